@@ -1,0 +1,38 @@
+// The editor's modal dialogs: pop-up menu, confirmation and message box. Each
+// saves the screen it covers, draws in the interface font, polls the mouse
+// until it is done and puts the screen back.
+#pragma once
+
+#include <cstdint>
+
+#include "fonts/font.h"
+#include "fonts/text.h"
+
+namespace dialogs {
+
+// The fonts that the dialogs switch between: they draw in the interface font
+// and leave the edited font current. The program binds its own two fonts once
+// at start-up; the Font objects must outlive every dialog.
+void BindFonts(const fonts::Font& interface_font, const fonts::Font& edited_font);
+void SelectInterfaceFont();
+void SelectEditedFont();
+
+// The PC speaker at 200 Hz for 100 ms, then silence.
+void ClickSound();
+
+// A one-pixel frame on the rectangle's outer rows and columns around an
+// interior in the fill colour; x1 < x2, y1 < y2.
+void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill);
+// A menu at (x, y) from a "|"-separated list whose first entry is the title;
+// in the current font. The chosen item 1..n, or 0 for a click outside.
+std::uint8_t PopupMenu(int x, int y, const fonts::Text& list);
+// Drops typed keys, then waits for the left button alone (and its release) or
+// a key, which is left in the buffer.
+void WaitClickOrKey();
+// One line in a box at row 50 until a key is waiting or the left button alone
+// is down.
+void MessageBox(const fonts::Text& text);
+// The "Really?" menu at (170, 20); true for "YEAH!!!".
+bool Confirm();
+
+}  // namespace dialogs

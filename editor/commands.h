@@ -1,0 +1,57 @@
+// The editor's commands, run by the main loop for a press on a panel or a
+// menu-bar cell. Each runs to completion and leaves the edited font current.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace editor {
+
+// Pixel editing and selection (press regions of the main loop).
+void PaintPixel();
+void SelectCharacter();
+void SelectSwatchColour();
+void PickGlyphColour();
+void SetAdvanceWidth();
+
+// Whole characters and undo.
+void UndoLastChange();
+void ClearCharacter();
+void CopyCharacter();
+void SwapCharacters();
+std::optional<std::uint8_t> PickTableCharacter();
+
+// Glyph transforms: the arrow pad and the Font menu.
+void ShiftGlyph();
+void RotateLeft();
+void RotateRight();
+void RotateUp();
+void RotateDown();
+void FontMenu();
+void ShiftAllGlyphs();
+void ClearAllGlyphs();
+void ResizeFont();
+void AddCzechLetters();
+
+// Colours.
+void ColourMenu();
+void SwapColours();
+void ReplaceColour();
+
+// Files, the DOS shell and quitting.
+void LoadMenu();
+void LoadFontCommand();
+void LoadPalette();
+void SaveCommand();
+void DosShell();
+void QuitCommand();
+
+// Preview and try.
+void PreviewFont();
+void TryFont();
+
+// The menu-bar cell under the pointer, and the main loop that never returns.
+void RunMenuCommand();
+[[noreturn]] void RunMainLoop();
+
+}  // namespace editor

@@ -1,0 +1,36 @@
+// The editor's panels: character table, zoomed grid, width bar, colour box,
+// palette swatches, and the markers of the current character and colour. They
+// paint in the current font (the edited font whenever they are called) and
+// leave the pointer alone: callers hide and show it.
+#pragma once
+
+#include <cstdint>
+
+namespace editor {
+
+// Screen layout constants.
+inline constexpr int kGridLeft = 202;  // cell (c, r) at (202 + 5c, 110 + 5r)
+inline constexpr int kGridTop = 110;
+inline constexpr int kCellSize = 5;
+inline constexpr int kTableColumns = 13;
+inline constexpr int kTableCellWidth = 15;
+inline constexpr int kTableCellHeight = 18;
+inline constexpr int kWidthBarLeft = 202;
+inline constexpr int kWidthBarTop = 95;
+inline constexpr int kSwatchLeft = 280;
+inline constexpr int kSwatchTop = 71;
+inline constexpr int kPictureLeft = 202;
+inline constexpr int kPictureTop = 74;
+inline constexpr std::uint8_t kScreenBackground = 64;
+inline constexpr std::uint8_t kMarkColour = 0;
+
+void DrawCharacterTable();
+void FrameCharacter(std::uint8_t code, std::uint8_t colour);
+void DrawGrid();
+void DrawZoomedGlyph(std::uint8_t code);
+void DrawWidthBar();
+void DrawColourBox();
+void DrawSwatches();
+void MarkColour(std::uint8_t colour_index, std::uint8_t marker_colour);
+
+}  // namespace editor

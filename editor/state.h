@@ -1,0 +1,52 @@
+// The editor's state and its shared steps.
+//
+// glyphora and glyphora09 share one editor: the same state, screen layout,
+// panels and main loop. Where the earlier editor's form of an operation
+// differs, the operation looks at `form` (see editor09/ for that program's own
+// start-up and commands).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fonts/font.h"
+#include "fonts/text.h"
+#include "screen/framebuffer.h"
+
+namespace editor {
+
+enum class Form { kGlyphora, kGlyphora09 };
+
+struct EditorState {
+  Form form = Form::kGlyphora;
+  fonts::Font interface_font;  // menus, prompts, messages and the menu bar; never edited
+  fonts::Font edited_font;     // the font being edited, 140 + 138 * W * H bytes
+  fonts::Font undo_copy;       // the edited font as it was before the last change
+  std::uint8_t current_character = 65;
+  std::uint8_t current_colour = 0;
+  std::uint8_t last_painted_column = 255;
+  std::uint8_t last_painted_row = 255;
+  fonts::Text font_file_name;  // offered by LOAD > Font and SAVE
+  fonts::Text text_buffer;     // palette name, Resize numbers, the Try line
+  std::uint16_t pointer_x = 0;  // the position of the last sample
+  std::uint16_t pointer_y = 0;
+  screen::Palette palette{};  // programmed by every repaint
+  std::vector<std::uint8_t> picture;  // the arrow pad, drawn at (202, 74)
+  std::uint16_t picture_width = 0;
+  std::uint16_t picture_height = 0;
+};
+
+// The one editor of the running program.
+EditorState& Editor();
+
+// Copies the whole edited font over the undo copy (same size).
+void SaveUndo();
+// The PC speaker at 200 Hz for 100 ms, then silence.
+void ClickSound();
+void SelectEditedFont();
+void SelectInterfaceFont();
+// Repaints the whole screen from the state; makes character 65 and colour 0
+// current and resets the mouse.
+void RepaintScreen();
+
+}  // namespace editor

@@ -1,0 +1,144 @@
+// Reading and writing font files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "fonts/font.h"
+#include "platform/pc.h"
+
+namespace fonts {
+
+namespace {
+
+// Reads up to `count` bytes; the number read, or -1 with errno set.
+long ReadFully(int fd, std::uint8_t* into, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::read(fd, into + done, count - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<long>(done);
+}
+
+bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// The run-time error number for a failed file operation's errno.
+int RunTimeErrorNumber(int error, int otherwise) {
+  switch (error) {
+    case ENOENT:
+      return pc::kErrorFileNotFound;
+    case ENOTDIR:
+      return pc::kErrorPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return pc::kErrorAccessDenied;
+    default:
+      return otherwise;
+  }
+}
+
+}  // namespace
+
+FontFileResult ReadFontFile(const std::string& path) {
+  FontFileResult result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.error_number = errno;
+    return result;
+  }
+  std::uint8_t size[2] = {0, 0};
+  const long got_size = ReadFully(fd, size, 2);
+  if (got_size < 0) {
+    result.error_number = errno;
+    ::close(fd);
+    return result;
+  }
+  if (got_size < 2 || !IsFontSize(size[0], size[1])) {
+    ::close(fd);
+    result.status = FontFileStatus::kNotAFont;
+    return result;
+  }
+  result.font = MakeFont(size[0], size[1]);
+  const std::size_t rest = result.font.bytes.size() - 2;
+  const long got = ReadFully(fd, result.font.bytes.data() + 2, rest);
+  const int read_error = errno;
+  ::close(fd);
+  if (got < 0) {
+    result.error_number = read_error;
+    result.font = {};
+    return result;
+  }
+  if (static_cast<std::size_t>(got) < rest) {
+    result.status = FontFileStatus::kNotAFont;
+    result.font = {};
+    return result;
+  }
+  result.status = FontFileStatus::kRead;
+  return result;
+}
+
+void LoadFont(Font& font, const std::string& path) {
+  FontFileResult result = ReadFontFile(path);
+  switch (result.status) {
+    case FontFileStatus::kCannotRead:
+      pc::RunTimeError(RunTimeErrorNumber(result.error_number, pc::kErrorReadShort), "read font",
+                       path);
+    case FontFileStatus::kNotAFont:
+      pc::RunTimeError(pc::kErrorNotAFont, "read font (not a font file)", path);
+    case FontFileStatus::kRead:
+      break;
+  }
+  font = std::move(result.font);
+  SelectFont(font);
+}
+
+int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const auto slash = path.find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temporary = directory + "." + name + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  // mkstemp makes the file private; a saved font gets the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  int error = 0;
+  if (!WriteFully(fd, bytes) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+void SaveFont(const std::string& path) {
+  const auto& font = CurrentFont();
+  const std::size_t size = FontBytes(CurrentWidth(), CurrentHeight());
+  const std::span<const std::uint8_t> bytes(font.bytes.data(), std::min(size, font.bytes.size()));
+  const int error = WriteFileAtomically(path, bytes);
+  if (error != 0) {
+    pc::RunTimeError(RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
+  }
+}
+
+}  // namespace fonts

@@ -1,0 +1,61 @@
+// Texts, and drawing and typing them in the current font.
+//
+// A text is at most 255 8-bit codes of the Kamenický code page, addressed by
+// position 1..length. The text pen is where the next glyph's top-left corner
+// goes; drawing moves it right by each character's advance width.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fonts {
+
+inline constexpr int kMaxTextLength = 255;
+inline constexpr std::uint8_t kCursorCode = 127;
+inline constexpr std::uint8_t kEraseCode = 32;
+
+struct Text {
+  std::array<std::uint8_t, kMaxTextLength> codes{};
+  std::uint8_t length = 0;
+};
+
+// A text from readable UTF-8 ("Soubor není typu PAL" holds í as 161); longer
+// input is cut at 255 codes.
+Text MakeText(std::string_view utf8);
+std::string TextToUtf8(const Text& text);
+// The code at position 1..length.
+std::uint8_t CodeAt(const Text& text, int position);
+// Appends codes up to the 255-code limit.
+void AppendText(Text& text, const Text& more);
+
+struct TextPen {
+  int x = 0;
+  int y = 0;
+};
+
+void SetTextPos(int x, int y);
+TextPen TextPos();
+
+std::uint16_t TextWidth(const Text& text);
+// Sum of the advance widths at positions first..last; 0 if first > last.
+std::uint16_t TextWidthRange(int first, int last, const Text& text);
+// The glyph of code, opaque / keyed on the font background colour, with its
+// top-left corner at (x, y); the pen does not move. Codes outside 32..169 draw
+// nothing.
+void DrawGlyph(int x, int y, std::uint8_t code);
+void DrawGlyphKeyed(int x, int y, std::uint8_t code);
+// Opaque glyphs at the pen, moving it by each advance width.
+void DrawText(const Text& text);
+// Keyed glyphs at positions first..last; nothing if first > last.
+void DrawTextRange(int first, int last, const Text& text);
+
+// Reads a typed line into text, starting empty; at most the length the text
+// has on entry. Enter ends it; Backspace takes the last character back.
+void ReadText(Text& text);
+// Draws text, then lets the user remove characters from its end and add new
+// ones, up to limit characters in all.
+void EditText(Text& text, std::uint8_t limit);
+
+}  // namespace fonts

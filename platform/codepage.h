@@ -1,0 +1,30 @@
+// The Kamenický code page: codes 0..127 are ASCII, 128..169 the 42 Czech
+// letters. Texts of the system are 8-bit codes of this page; the terminal, the
+// file system and the window's text input speak UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+// The code of a character: ASCII as itself, a Czech letter as 128..169,
+// anything else none.
+std::optional<std::uint8_t> CodeFromCodePoint(char32_t code_point);
+// The character of a code 0..169; codes 170..255 have none (U+FFFD).
+char32_t CodePointFromCode(std::uint8_t code);
+
+// UTF-8 to codes; a character outside the page becomes '?', and a malformed
+// byte is taken as '?' too.
+std::vector<std::uint8_t> CodesFromUtf8(std::string_view utf8);
+std::string Utf8FromCodes(std::span<const std::uint8_t> codes);
+
+// Decodes one UTF-8 character at `pos`, moving `pos` past it; malformed input
+// gives U+FFFD and moves one byte.
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
+
+}  // namespace pc

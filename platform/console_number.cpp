@@ -1,0 +1,27 @@
+#include <charconv>
+
+#include "platform/pc.h"
+
+namespace pc {
+
+std::int64_t ConsoleReadNumber() {
+  for (;;) {
+    const auto line = ConsoleReadLine();
+    if (!line) RunTimeError(kErrorReadShort, "read number", "console");
+    const auto start = line->find_first_not_of(" \t");
+    if (start == std::string::npos) continue;  // an empty line: wait for the next
+    auto end = line->find_first_of(" \t", start);
+    if (end == std::string::npos) end = line->size();
+    const char* first = line->data() + start;
+    const char* last = line->data() + end;
+    if (*first == '+' && last - first > 1) ++first;
+    std::int64_t value = 0;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || stop != last) {
+      RunTimeError(kErrorInvalidNumber, "read number", "console");
+    }
+    return value;
+  }
+}
+
+}  // namespace pc

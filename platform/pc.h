@@ -1,0 +1,162 @@
+// The emulated PC: the hardware and DOS services that the programs drive.
+//
+// Everything above platform/ reaches the machine only through these free
+// functions. Two implementations exist, chosen at link time: the window PC
+// (SDL2; platform/window) for people, and the headless PC (platform/headless)
+// for tests and glyphplay. Both keep the same device model (platform/devices.h)
+// and differ only in where input comes from, where pixels and sound go, and how
+// time passes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kVideoBytes = kScreenWidth * kScreenHeight;
+
+// VGA ports that the programs write or read.
+inline constexpr std::uint16_t kPortPelMask = 0x3C6;
+inline constexpr std::uint16_t kPortDacWriteIndex = 0x3C8;
+inline constexpr std::uint16_t kPortDacData = 0x3C9;
+inline constexpr std::uint16_t kPortInputStatus = 0x3DA;
+inline constexpr std::uint8_t kStatusRetraceBit = 0x08;
+
+// Video BIOS modes.
+inline constexpr std::uint8_t kModeGraphics = 0x13;
+inline constexpr std::uint8_t kModeText = 0x03;
+
+// Mouse driver button bits (function 3, BX).
+inline constexpr std::uint16_t kButtonLeft = 1;
+inline constexpr std::uint16_t kButtonRight = 2;
+inline constexpr std::uint16_t kButtonMiddle = 4;
+
+// DOS directory search results.
+inline constexpr std::uint8_t kFound = 0;
+inline constexpr std::uint8_t kFileNotFound = 2;
+inline constexpr std::uint8_t kPathNotFound = 3;
+inline constexpr std::uint8_t kNoMoreFiles = 18;
+
+// Run-time error numbers (the exit code of a program that ends with a report).
+inline constexpr int kErrorFileNotFound = 2;
+inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorReadShort = 100;
+inline constexpr int kErrorWriteFailed = 101;
+inline constexpr int kErrorInvalidNumber = 106;
+inline constexpr int kErrorNotAFont = 110;
+inline constexpr int kErrorBadBitmap = 111;
+inline constexpr int kErrorOutOfMemory = 203;
+
+// ---- Video ----------------------------------------------------------------
+
+// The 64,000 bytes of video memory at A000h, pixel (x, y) at 320 * y + x.
+// Valid for the whole run; writes show on the next presented frame.
+std::span<std::uint8_t, kVideoBytes> VideoMemory();
+
+// Interrupt 10h, AH = 0: mode 13h clears video memory and loads the BIOS
+// default colours into the DAC; mode 3 is the text console (the window PC
+// hides its window).
+void SetVideoMode(std::uint8_t mode);
+
+// OUT to a VGA port: 3C6h PEL mask, 3C8h DAC write index, 3C9h DAC data (the
+// low six bits of each component; after blue the index moves on).
+void OutPort(std::uint16_t port, std::uint8_t value);
+
+// IN from a port; only 3DAh is modelled, its bit 3 set during vertical
+// retrace. Each read is a poll: it lets time pass on the headless PC.
+std::uint8_t InPort(std::uint16_t port);
+
+// ---- Mouse driver, interrupt 33h -------------------------------------------
+
+// Function 0: resets the driver; the pointer is hidden (show counter -1), the
+// ranges are the whole screen and the pointer is at the screen's centre.
+void MouseDriverReset();
+// Functions 1 and 2: the driver's counted show and hide. The pointer is seen
+// while the counter is 0; show never raises it above 0.
+void MouseDriverShow();
+void MouseDriverHide();
+
+struct MouseState {
+  std::uint16_t buttons;  // BX: bit 0 left, bit 1 right, bit 2 middle
+  std::uint16_t column;   // CX: 0..639 in mode 13h, twice the pixel column
+  std::uint16_t row;      // DX: 0..199
+};
+// Function 3: position and buttons now. Each call is a poll.
+MouseState MouseDriverState();
+// Functions 7 and 8: confine the pointer to columns min..max (driver units,
+// 0..639) and rows min..max.
+void MouseDriverSetColumnRange(std::uint16_t min, std::uint16_t max);
+void MouseDriverSetRowRange(std::uint16_t min, std::uint16_t max);
+
+// ---- Keyboard ---------------------------------------------------------------
+
+// BIOS type-ahead buffer of 15 keystrokes. A keystroke is scan code << 8 |
+// character; keys without a character have character 0.
+// True when a keystroke waits (nothing is taken out). A poll.
+bool BiosKeyWaiting();
+// Takes the next keystroke, waiting for one if the buffer is empty.
+std::uint16_t BiosTakeKey();
+// DOS function 0Ch with 08h: empties the type-ahead buffer, then waits for a
+// key and returns its character without echo (0 for a key without one; its
+// scan code is dropped by the next flush).
+std::uint8_t DosFlushAndReadKey();
+
+// ---- DOS files --------------------------------------------------------------
+
+// Directory search, find first with attribute mask 63: 0 when the name exists
+// (any kind of entry), 3 when a directory on its path does not exist or is not
+// a directory, 2 when the directory exists but the name does not, and the
+// system's error number otherwise. The path is a file-system path (UTF-8).
+std::uint8_t DosFindFirst(const std::string& path);
+
+// ---- Text console -------------------------------------------------------------
+
+// Clears the text screen (the terminal, when standard output is one).
+void ConsoleClear();
+// Writes one whole line (UTF-8) and a line end.
+void ConsoleWriteLine(std::string_view line);
+// Reads one line without its line end; nothing at the end of input.
+std::optional<std::string> ConsoleReadLine();
+// Reads one whole number as the console's number read does: blanks and empty
+// lines before it are skipped, the number ends at the next blank or the end of
+// the line, and the rest of the line is dropped. Anything that is not a whole
+// number ends the program with run-time error 106, the end of input with 100.
+std::int64_t ConsoleReadNumber();
+
+// ---- Speaker and time -----------------------------------------------------------
+
+// PC speaker: a square wave at frequency_hz until SpeakerOff. Never fails:
+// where there is no sound device the tone is silent.
+void SpeakerOn(std::uint32_t frequency_hz);
+void SpeakerOff();
+// Waits delay_ms milliseconds (virtual time on the headless PC). The window
+// keeps responding meanwhile.
+void Delay(std::uint32_t delay_ms);
+
+// ---- Program --------------------------------------------------------------------
+
+// Ends the program with exit code `code`.
+[[noreturn]] void ExitProgram(int code);
+// The run-time error report: writes "Runtime error <code> at <operation>:
+// <file>" to standard error and ends the program with exit code `code`.
+[[noreturn]] void RunTimeError(int code, std::string_view operation, std::string_view file);
+
+// Runs the command interpreter (COMSPEC, else SHELL, else /bin/sh) with no
+// arguments on the terminal and waits for it; false when it could not be run.
+// The headless PC only records the request.
+bool RunCommandInterpreter();
+
+// True once after the person asked to close the window (the headless PC never
+// asks). Programs with a main loop take it there and ask "Really?".
+bool TakeCloseRequest();
+// When set, a close of the window ends the program at once with exit code 0
+// (for programs without a main loop that could take the request).
+void SetCloseEndsProgram(bool ends);
+
+}  // namespace pc

@@ -1,0 +1,39 @@
+// The mouse and keyboard layer: the pointer on and off, the pointer sampled on
+// demand, a hit test of the last stored position, and single-key reads. There
+// are no events and no queue: every caller polls.
+#pragma once
+
+#include <cstdint>
+
+namespace screen {
+
+// The editor's reset is driver function 0 alone. The earlier editor's reset
+// also confines the pointer to columns 0..318 and rows 0..198 and shows it.
+enum class MouseResetForm { kPlain, kConfinedAndShown };
+
+void MouseReset(MouseResetForm form = MouseResetForm::kPlain);
+void MouseShow();
+void MouseHide();
+// Each is its own driver call (function 3), so the three values of one sample
+// may come from slightly different moments.
+std::uint16_t MouseX();        // 0..319: the driver's column halved
+std::uint16_t MouseY();        // 0..199
+std::uint16_t MouseButtons();  // bit 0 left, bit 1 right, bit 2 middle
+
+// The last pointer position, stored by the pop-up menu on every pass of its
+// loop and read by MouseInRect.
+void StoreLastPointer(std::uint16_t x, std::uint16_t y);
+// x <= px < x + width and y <= py < y + height for the last stored position,
+// all compared as unsigned 16-bit numbers; asks the driver nothing.
+bool MouseInRect(std::uint16_t width, std::uint16_t height, std::uint16_t x, std::uint16_t y);
+
+// Empties the type-ahead buffer, then waits for a key and returns its
+// character (0 for a key without one).
+std::uint8_t ReadKey();
+// True when a keystroke waits; takes nothing out.
+bool KeyWaiting();
+// Takes the next keystroke, waiting if there is none; for a key without a
+// character returns 0 and keeps its scan code for the next call.
+std::uint8_t TakeKey();
+
+}  // namespace screen

@@ -1,0 +1,48 @@
+// glyphplay PROGRAM SCRIPT: runs one of the programs on the headless PC, in
+// the current directory, driven by a script.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "tools/program_entry.h"
+#include "tools/script.h"
+
+namespace {
+
+constexpr int kStatusMalformed = 125;
+
+int Usage() {
+  std::cerr << "usage: glyphplay PROGRAM SCRIPT\n"
+               "  PROGRAM: " << glyphplay::ProgramNames() << "\n";
+  return kStatusMalformed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Usage();
+  const std::string program = argv[1];
+  if (!glyphplay::IsProgram(program)) {
+    std::cerr << "glyphplay: unknown program '" << program << "'\n";
+    return Usage();
+  }
+  std::ifstream file(argv[2], std::ios::binary);
+  if (!file) {
+    std::cerr << "glyphplay: cannot read script " << argv[2] << "\n";
+    return kStatusMalformed;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  const glyphplay::ParsedScript script = glyphplay::ParseScript(text.str());
+  if (!script.ok) {
+    std::cerr << "glyphplay: " << argv[2] << ":" << script.error_line << ": " << script.error
+              << "\n";
+    return kStatusMalformed;
+  }
+  headless::Reset();
+  headless::SetEcho(true);
+  headless::Schedule(script.steps);
+  return glyphplay::PlayProgram(program);
+}

@@ -1,0 +1,29 @@
+// glyphplay's scripts: text, one step a line, turned into the timed steps of
+// the headless PC.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace glyphplay {
+
+inline constexpr int kTypeIntervalMs = 50;
+inline constexpr int kClickHoldMs = 30;
+
+struct ParsedScript {
+  std::vector<headless::Step> steps;  // in time order, ending with a kEnd step
+  bool ok = true;
+  int error_line = 0;
+  std::string error;
+};
+
+// Parses a whole script. `wait` and `type` take virtual time; every other step
+// is due at the time reached so far. Lines whose first non-blank character is
+// '#' are comments; on steps with numeric or no arguments a '#' also ends the
+// line. `type`, `line`, `shot` and `dump` take the rest of the line as it is.
+ParsedScript ParseScript(std::string_view script);
+
+}  // namespace glyphplay
