@@ -39,12 +39,11 @@ struct EditorState {
 // The one editor of the running program.
 EditorState& Editor();
 
+// (The click sound and the switch between the interface font and the edited
+// font are the dialogs' own: dialogs::ClickSound, dialogs::SelectEditedFont.)
+
 // Copies the whole edited font over the undo copy (same size).
 void SaveUndo();
-// The PC speaker at 200 Hz for 100 ms, then silence.
-void ClickSound();
-void SelectEditedFont();
-void SelectInterfaceFont();
 // Repaints the whole screen from the state; makes character 65 and colour 0
 // current and resets the mouse.
 void RepaintScreen();
