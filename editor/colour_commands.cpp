@@ -1,0 +1,61 @@
+// The Color menu: swapping two colours or replacing one colour in every glyph,
+// the other colour being picked from the current glyph.
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/font_edits.h"
+#include "editor/panels.h"
+#include "editor/state.h"
+#include "screen/input.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kMenuLeft = 170;
+constexpr int kMenuTop = 20;
+
+enum ColourMenuItem : std::uint8_t { kSwapItem = 1, kReplaceItem };
+
+}  // namespace
+
+void ColourMenu() {
+  dialogs::SelectInterfaceFont();
+  const std::uint8_t item =
+      dialogs::PopupMenu(kMenuLeft, kMenuTop, fonts::MakeText("Color...|Swap|Replace|"));
+  dialogs::SelectEditedFont();
+  dialogs::ClickSound();
+  if (item == kSwapItem) {
+    SwapColours();
+  } else if (item == kReplaceItem) {
+    ReplaceColour();
+  }
+  screen::MouseHide();
+  DrawZoomedGlyph(Editor().current_character);
+  DrawCharacterTable();
+  screen::MouseShow();
+}
+
+void SwapColours() {
+  auto& editor = Editor();
+  SaveUndo();
+  const std::uint8_t current = editor.current_colour;
+  PickGlyphColour();
+  // The picked colour stays current; the pick has marked it already.
+  SwapGlyphColours(editor.edited_font, current, editor.current_colour);
+}
+
+void ReplaceColour() {
+  auto& editor = Editor();
+  SaveUndo();
+  const std::uint8_t current = editor.current_colour;
+  PickGlyphColour();
+  const std::uint8_t picked = editor.current_colour;
+  ReplaceGlyphColour(editor.edited_font, picked, current);
+  // The colour that was current stays current.
+  MarkColour(picked, kScreenBackground);
+  editor.current_colour = current;
+  DrawColourBox();
+  MarkColour(current, kMarkColour);
+}
+
+}  // namespace editor

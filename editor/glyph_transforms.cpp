@@ -1,0 +1,149 @@
+// The arrow pad and the Font menu: rotating one glyph or all glyphs, clearing
+// all glyphs and deriving the Czech letters.
+#include <algorithm>
+
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/font_edits.h"
+#include "editor/panels.h"
+#include "editor/press_regions.h"
+#include "editor/state.h"
+#include "platform/pc.h"
+#include "screen/input.h"
+
+namespace editor {
+
+namespace {
+
+// The arrow pad's press region's split: the left arrow's columns, the right arrow's columns, and in
+// the middle the up arrow above a dead row above the down arrow.
+constexpr int kLeftArrowRight = 208;
+constexpr int kRightArrowLeft = 219;
+constexpr int kUpArrowBottom = 78;
+constexpr int kDeadRow = 79;
+
+constexpr std::uint32_t kShiftPauseMs = 100;
+constexpr std::uint32_t kShiftAllPauseMs = 50;
+
+constexpr int kMenuLeft = 170;
+constexpr int kMenuTop = 20;
+
+enum FontMenuItem : std::uint8_t {
+  kShiftItem = 1,
+  kClearItem,
+  kResizeItem,
+  kAddCzechItem,
+  kPreviewItem,
+  kTryItem,
+};
+
+// The direction of a press in the arrow pad's press region.
+Direction ArrowPadDirection(int x, int y) {
+  if (x <= kLeftArrowRight) return Direction::kLeft;
+  if (x >= kRightArrowLeft) return Direction::kRight;
+  if (y <= kUpArrowBottom) return Direction::kUp;
+  if (y == kDeadRow) return Direction::kNone;
+  return Direction::kDown;
+}
+
+void RotateCurrentGlyph(Direction direction) {
+  RotateGlyph(Editor().edited_font, Editor().current_character, direction);
+}
+
+// The zoomed glyph and the table after glyphs changed; the pointer is hidden.
+void RedrawGlyphs() {
+  DrawZoomedGlyph(Editor().current_character);
+  DrawCharacterTable();
+}
+
+}  // namespace
+
+void RotateLeft() {
+  RotateCurrentGlyph(Direction::kLeft);
+}
+void RotateRight() {
+  RotateCurrentGlyph(Direction::kRight);
+}
+void RotateUp() {
+  RotateCurrentGlyph(Direction::kUp);
+}
+void RotateDown() {
+  RotateCurrentGlyph(Direction::kDown);
+}
+
+void ShiftGlyph() {
+  SaveUndo();
+  RotateCurrentGlyph(ArrowPadDirection(Editor().pointer_x, Editor().pointer_y));
+  screen::MouseHide();
+  RedrawGlyphs();
+  screen::MouseShow();
+  pc::Delay(kShiftPauseMs);
+}
+
+void FontMenu() {
+  dialogs::SelectInterfaceFont();
+  const std::uint8_t item = dialogs::PopupMenu(
+      kMenuLeft, kMenuTop, fonts::MakeText("Font...|Shift|Clear|Resize|Add czech|Preview|Try|"));
+  dialogs::ClickSound();
+  dialogs::SelectEditedFont();
+  switch (item) {
+    case kShiftItem:
+      ShiftAllGlyphs();
+      break;
+    case kClearItem:
+      ClearAllGlyphs();
+      break;
+    case kResizeItem:
+      if (dialogs::Confirm()) ResizeFont();
+      break;
+    case kAddCzechItem:
+      AddCzechLetters();
+      break;
+    case kPreviewItem:
+      PreviewFont();
+      break;
+    case kTryItem:
+      TryFont();
+      break;
+    default:
+      break;
+  }
+}
+
+void ShiftAllGlyphs() {
+  auto& editor = Editor();
+  for (;;) {
+    SamplePointerUntilPress();
+    // A press off the pad ends the mode and is left to the main loop.
+    if (!InArrowPadPressRegion(editor.pointer_x, editor.pointer_y)) return;
+    SaveUndo();
+    const Direction direction = ArrowPadDirection(editor.pointer_x, editor.pointer_y);
+    for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+      RotateGlyph(editor.edited_font, code, direction);
+    }
+    screen::MouseHide();
+    RedrawGlyphs();
+    pc::Delay(kShiftAllPauseMs);
+    screen::MouseShow();
+  }
+}
+
+void ClearAllGlyphs() {
+  SaveUndo();
+  std::ranges::fill(GlyphBytes(Editor().edited_font), Editor().current_colour);
+  screen::MouseHide();
+  RedrawGlyphs();
+  screen::MouseShow();
+}
+
+void AddCzechLetters() {
+  SaveUndo();
+  CopyCzechBaseLetters(Editor().edited_font);
+  screen::MouseHide();
+  DrawZoomedGlyph(Editor().current_character);
+  DrawWidthBar();
+  DrawCharacterTable();
+  screen::MouseShow();
+}
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+// Preview and Try: the edited font alone on a screen of its background colour.
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/state.h"
+#include "fonts/text.h"
+#include "screen/framebuffer.h"
+#include "screen/input.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kPreviewColumns = 20;
+constexpr std::uint8_t kTryLimit = 250;
+
+void ClearToFontBackground() {
+  screen::MouseHide();
+  screen::ClearScreen(fonts::BackgroundColour(Editor().edited_font));
+}
+
+}  // namespace
+
+void PreviewFont() {
+  ClearToFontBackground();
+  // The glyph size, not the advance widths, sets the sheet's grid.
+  const int width = fonts::CurrentWidth();
+  const int height = fonts::CurrentHeight();
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    const int cell = code - fonts::kFirstCode;
+    fonts::DrawGlyph(width * (cell % kPreviewColumns), height * (cell / kPreviewColumns),
+                     static_cast<std::uint8_t>(code));
+  }
+  dialogs::WaitClickOrKey();
+  RepaintScreen();
+}
+
+void TryFont() {
+  ClearToFontBackground();
+  fonts::SetTextPos(0, 0);
+  auto& line = Editor().text_buffer;
+  line.length = kTryLimit;
+  fonts::ReadText(line);
+  RepaintScreen();
+}
+
+}  // namespace editor
