@@ -43,8 +43,10 @@ void StoreLastPointer(std::uint16_t x, std::uint16_t y) {
 
 bool MouseInRect(std::uint16_t width, std::uint16_t height, std::uint16_t x, std::uint16_t y) {
   const std::uint16_t px = State().last_x, py = State().last_y;
-  return x <= px && px < static_cast<std::uint32_t>(x) + width && y <= py &&
-         py < static_cast<std::uint32_t>(y) + height;
+  // The sums are 16-bit as the comparison is, so they wrap as the driver's do.
+  const auto right = static_cast<std::uint16_t>(x + width);
+  const auto bottom = static_cast<std::uint16_t>(y + height);
+  return x <= px && px < right && y <= py && py < bottom;
 }
 
 std::uint8_t ReadKey() {

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the programs and starts the editor in its window.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGLYPH_BENCH=OFF >/dev/null
+cmake --build build/run -j"$(nproc)" >/dev/null
+if [ -x build/run/editor/glyphora ]; then
+  exec build/run/editor/glyphora
+fi
+exec build/run/converter/glyphcut

@@ -1,0 +1,155 @@
+#include "fonts/font.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+
+namespace {
+
+std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fonts::Font PatternFont(int width, int height) {
+  fonts::Font font = fonts::MakeFont(width, height);
+  for (std::size_t i = 2; i < font.bytes.size(); ++i) {
+    font.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  }
+  return font;
+}
+
+TEST(FontRecord, SizesAndOffsets) {
+  EXPECT_EQ(fonts::FontBytes(7, 11), 10766u);
+  EXPECT_EQ(fonts::FontBytes(14, 17), 32984u);
+  EXPECT_EQ(fonts::FontBytes(1, 1), 278u);
+  EXPECT_EQ(fonts::FontBytes(255, 255), 8973590u);
+  EXPECT_EQ(fonts::AdvanceWidthOffset(32), 2u);
+  EXPECT_EQ(fonts::AdvanceWidthOffset(169), 139u);
+  EXPECT_EQ(fonts::GlyphOffset(65, 7, 11) + 2 * 7 + 3, 2698u);
+  const fonts::Font font = PatternFont(7, 11);
+  const auto last = fonts::Glyph(font, 169);
+  EXPECT_EQ(last.data() + last.size(), font.bytes.data() + font.bytes.size());
+  EXPECT_TRUE(fonts::Glyph(font, 170).empty());
+  EXPECT_TRUE(fonts::Glyph(font, 31).empty());
+}
+
+TEST(FontRecord, AShortRecordGivesNoGlyphBeyondItsEnd) {
+  fonts::Font font = PatternFont(7, 11);
+  font.bytes.resize(140 + 77);  // just the space glyph
+  EXPECT_EQ(fonts::Glyph(font, 32).size(), 77u);
+  EXPECT_TRUE(fonts::Glyph(font, 33).empty());
+  font.bytes.resize(1);
+  EXPECT_EQ(fonts::FontHeight(font), 0);
+  EXPECT_EQ(fonts::AdvanceWidth(font, 169), 0);
+}
+
+TEST(FontFile, SaveAndLoadRoundTripByteForByte) {
+  headless::Reset();
+  for (auto [w, h] : {std::pair{7, 11}, std::pair{14, 17}, std::pair{1, 1}}) {
+    const fonts::Font font = PatternFont(w, h);
+    fonts::SelectFont(font);
+    const std::string path = TempPath("round.fon");
+    fonts::SaveFont(path);
+    EXPECT_EQ(ReadBytes(path), font.bytes);
+    fonts::Font loaded;
+    fonts::LoadFont(loaded, path);
+    EXPECT_EQ(loaded.bytes, font.bytes);
+    EXPECT_EQ(&fonts::CurrentFont(), &loaded);  // current without SelectFont
+    EXPECT_EQ(fonts::CurrentWidth(), w);
+    EXPECT_EQ(fonts::CurrentHeight(), h);
+  }
+}
+
+TEST(FontFile, ExtraBytesAfterTheFontAreNotRead) {
+  const fonts::Font font = PatternFont(3, 4);
+  auto bytes = font.bytes;
+  bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
+  WriteBytes(TempPath("extra.fon"), bytes);
+  const auto result = fonts::ReadFontFile(TempPath("extra.fon"));
+  ASSERT_EQ(result.status, fonts::FontFileStatus::kRead);
+  EXPECT_EQ(result.font.bytes, font.bytes);
+}
+
+TEST(FontFile, DamagedFilesAreRefused) {
+  const auto good = PatternFont(7, 11).bytes;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"one byte", {7}},
+      {"header only", {7, 11}},
+      {"one byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1)},
+      {"width 0", {0, 11, 1, 2, 3}},
+      {"width 15", {15, 11}},
+      {"height 0", {7, 0}},
+      {"height 18", {7, 18}},
+      {"both 255", std::vector<std::uint8_t>(70000, 255)},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(TempPath("bad.fon"), c.bytes);
+    EXPECT_EQ(fonts::ReadFontFile(TempPath("bad.fon")).status, fonts::FontFileStatus::kNotAFont)
+        << c.what;
+  }
+  EXPECT_EQ(fonts::ReadFontFile(TempPath("none.fon")).status, fonts::FontFileStatus::kCannotRead);
+  EXPECT_EQ(fonts::ReadFontFile(::testing::TempDir()).status, fonts::FontFileStatus::kCannotRead);
+}
+
+TEST(FontFile, LoadFontEndsTheProgramOnADamagedFile) {
+  headless::Reset();
+  WriteBytes(TempPath("short.fon"), {7, 11, 7});
+  fonts::Font font = PatternFont(2, 2);
+  try {
+    fonts::LoadFont(font, TempPath("short.fon"));
+    FAIL();
+  } catch (const headless::ProgramEnded& ended) {
+    EXPECT_EQ(ended.code, pc::kErrorNotAFont);
+  }
+  EXPECT_EQ(font.bytes, PatternFont(2, 2).bytes);
+  try {
+    fonts::LoadFont(font, TempPath("missing.fon"));
+    FAIL();
+  } catch (const headless::ProgramEnded& ended) {
+    EXPECT_EQ(ended.code, pc::kErrorFileNotFound);
+  }
+}
+
+TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {
+  const std::string directory = TempPath("atomic");
+  ::mkdir(directory.c_str(), 0755);
+  const std::string target = directory + "/kept.fon";
+  WriteBytes(target, {1, 2, 3});
+  const std::vector<std::uint8_t> bytes(100, 9);
+  // The target is a directory: the rename fails.
+  ::mkdir((directory + "/dir.fon").c_str(), 0755);
+  EXPECT_NE(fonts::WriteFileAtomically(directory + "/dir.fon", bytes), 0);
+  // Through a regular file used as a directory: nothing can be created.
+  EXPECT_NE(fonts::WriteFileAtomically(target + "/x.fon", bytes), 0);
+  EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(fonts::WriteFileAtomically(target, bytes), 0);
+  EXPECT_EQ(ReadBytes(target), bytes);
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_NE(info.st_mode & 0044, 0u);  // readable by others, as any saved file
+  int entries = 0;
+  for (const char* name : {"kept.fon", "dir.fon"}) {
+    entries += ::stat((directory + "/" + name).c_str(), &info) == 0;
+  }
+  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(std::system(("test $(ls -A " + directory + " | wc -l) -eq 2").c_str()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/pc.h"
+
+namespace {
+
+// Runs in a fresh temporary directory and goes back afterwards.
+class DirectorySearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/glyph-search-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    directory_ = name;
+    ASSERT_NE(::getcwd(previous_, sizeof previous_), nullptr);
+    ASSERT_EQ(::chdir(directory_.c_str()), 0);
+    std::ofstream("file.fon") << "x";
+    ::mkdir("sub", 0755);
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(previous_), 0);
+    std::system(("rm -rf " + directory_).c_str());
+  }
+  std::string directory_;
+  char previous_[PATH_MAX] = {};
+};
+
+TEST_F(DirectorySearch, ResultCodes) {
+  struct Case {
+    const char* path;
+    std::uint8_t code;
+  } cases[] = {
+      {"file.fon", pc::kFound},         {"sub", pc::kFound},
+      {"missing.fon", pc::kFileNotFound}, {"sub/missing.fon", pc::kFileNotFound},
+      {"", pc::kFileNotFound},           {"nodir/x.fon", pc::kPathNotFound},
+      {"file.fon/x.fon", pc::kPathNotFound}, {"nodir/deeper/x", pc::kPathNotFound},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pc::DosFindFirst(c.path), c.code) << c.path;
+  EXPECT_EQ(pc::DosFindFirst(std::string(5000, 'n')), ENAMETOOLONG);
+}
+
+}  // namespace

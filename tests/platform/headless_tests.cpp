@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "tools/script.h"
+
+namespace {
+
+void Play(const char* script) {
+  headless::Reset();
+  const auto parsed = glyphplay::ParseScript(script);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  headless::Schedule(parsed.steps);
+}
+
+TEST(HeadlessClock, PollsStepAndDelaysAdvanceByTheirLength) {
+  Play("wait 1000\n");
+  pc::MouseDriverState();
+  EXPECT_EQ(headless::NowMs(), headless::kPollStepMs);
+  pc::Delay(250);
+  EXPECT_EQ(headless::NowMs(), 250 + headless::kPollStepMs);
+}
+
+TEST(HeadlessClock, AStepIsAppliedAtTheFirstPollAtOrAfterItsTime) {
+  Play("wait 10\nmove 100 50\ndown right\nwait 20\n");
+  while (pc::MouseDriverState().buttons == 0) {
+  }
+  EXPECT_EQ(headless::NowMs(), 10u);
+  const auto state = pc::MouseDriverState();
+  EXPECT_EQ(state.column, 200);
+  EXPECT_EQ(state.row, 50);
+  EXPECT_EQ(state.buttons, pc::kButtonRight);
+}
+
+TEST(HeadlessClock, AWaitForAKeyJumpsToTheNextStep) {
+  Play("wait 5000\ntype ab\n");
+  EXPECT_EQ(pc::DosFlushAndReadKey(), 'a');
+  EXPECT_EQ(headless::NowMs(), 5000u);
+  EXPECT_EQ(pc::DosFlushAndReadKey(), 'b');
+  EXPECT_EQ(headless::NowMs(), 5050u);
+}
+
+TEST(HeadlessClock, ReadKeyDropsKeysTypedBeforeTheCall) {
+  Play("type x\nwait 100\nkey 65\nwait 10\n");
+  pc::Delay(50);  // the program is busy while x is typed
+  EXPECT_EQ(pc::DosFlushAndReadKey(), 'A');
+}
+
+TEST(HeadlessClock, TheRunEndsWhenThePolledStepsAreUsedUp) {
+  Play("wait 3\n");
+  EXPECT_THROW(
+      {
+        for (;;) pc::BiosKeyWaiting();
+      },
+      headless::InputExhausted);
+  EXPECT_EQ(headless::NowMs(), 3u);
+  EXPECT_THROW(pc::Delay(1), headless::InputExhausted);
+}
+
+TEST(HeadlessPc, RecordsTonesWithTheirVirtualTimes) {
+  Play("wait 1000\n");
+  pc::Delay(40);
+  pc::SpeakerOn(200);
+  pc::Delay(100);
+  pc::SpeakerOff();
+  ASSERT_EQ(headless::Tones().size(), 1u);
+  EXPECT_EQ(headless::Tones()[0].frequency_hz, 200u);
+  EXPECT_EQ(headless::Tones()[0].start_ms, 40u);
+  EXPECT_EQ(headless::Tones()[0].length_ms, 100u);
+}
+
+TEST(HeadlessPc, ExtendedKeysArriveAsZeroAndScanCode) {
+  Play("key up\nkey 13\nwait 10\n");
+  EXPECT_EQ(pc::BiosTakeKey(), 72 << 8);
+  EXPECT_EQ(pc::BiosTakeKey(), 13);
+}
+
+TEST(HeadlessPc, ConsoleNumbersSkipBlanksAndEmptyLines) {
+  Play("line\nline    42 and the rest\nline +7\nline 12abc\n");
+  EXPECT_EQ(pc::ConsoleReadNumber(), 42);
+  EXPECT_EQ(pc::ConsoleReadNumber(), 7);
+  try {
+    pc::ConsoleReadNumber();
+    FAIL() << "a number with letters must end the program";
+  } catch (const headless::ProgramEnded& ended) {
+    EXPECT_EQ(ended.code, pc::kErrorInvalidNumber);
+  }
+  EXPECT_NE(headless::ErrorReports().find("Runtime error 106"), std::string::npos);
+}
+
+TEST(HeadlessPc, ModeThirteenClearsVideoAndLoadsBiosColours) {
+  Play("wait 10\n");
+  pc::VideoMemory()[100] = 7;
+  pc::OutPort(pc::kPortPelMask, 0x0F);
+  pc::SetVideoMode(pc::kModeGraphics);
+  EXPECT_EQ(pc::VideoMemory()[100], 0);
+  EXPECT_EQ(pc::TheMachine().dac.pel_mask, 0xFF);
+  EXPECT_EQ(pc::TheMachine().dac.entries[4], (std::array<std::uint8_t, 3>{42, 0, 0}));
+  ASSERT_EQ(headless::PortLog().size(), 1u);
+  EXPECT_EQ(headless::PortLog()[0].port, pc::kPortPelMask);
+}
+
+TEST(HeadlessPc, ExpectPixelFailsWithTheScriptLine) {
+  Play("# comment\nexpect-pixel 3 0 9\nwait 5\n");
+  pc::VideoMemory()[3] = 9;
+  EXPECT_NO_THROW(pc::MouseDriverState());
+  Play("# comment\nexpect-pixel 3 0 9\nwait 5\n");
+  try {
+    pc::MouseDriverState();
+    FAIL();
+  } catch (const headless::ScriptFailed& failed) {
+    EXPECT_NE(failed.message.find("line 2"), std::string::npos) << failed.message;
+  }
+}
+
+TEST(HeadlessPc, ShotWritesAPng) {
+  const std::string path = ::testing::TempDir() + "shot.png";
+  Play(("shot " + path + "\nwait 5\n").c_str());
+  pc::MouseDriverState();
+  std::ifstream png(path, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  std::remove(path.c_str());
+}
+
+}  // namespace
