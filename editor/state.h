@@ -17,15 +17,19 @@ namespace editor {
 
 enum class Form { kGlyphora, kGlyphora09 };
 
+inline constexpr std::uint8_t kStartCharacter = 65;  // the letter A
+inline constexpr std::uint8_t kStartColour = 0;
+inline constexpr std::uint8_t kNoCell = 255;
+
 struct EditorState {
   Form form = Form::kGlyphora;
   fonts::Font interface_font;  // menus, prompts, messages and the menu bar; never edited
   fonts::Font edited_font;     // the font being edited, 140 + 138 * W * H bytes
   fonts::Font undo_copy;       // the edited font as it was before the last change
-  std::uint8_t current_character = 65;
-  std::uint8_t current_colour = 0;
-  std::uint8_t last_painted_column = 255;
-  std::uint8_t last_painted_row = 255;
+  std::uint8_t current_character = kStartCharacter;
+  std::uint8_t current_colour = kStartColour;
+  std::uint8_t last_painted_column = kNoCell;
+  std::uint8_t last_painted_row = kNoCell;
   fonts::Text font_file_name;  // offered by LOAD > Font and SAVE
   fonts::Text text_buffer;     // palette name, Resize numbers, the Try line
   std::uint16_t pointer_x = 0;  // the position of the last sample
@@ -47,5 +51,12 @@ void SaveUndo();
 // Repaints the whole screen from the state; makes character 65 and colour 0
 // current and resets the mouse.
 void RepaintScreen();
+
+// One sample of the pointer: x, then y, each its own driver call, stored as
+// the editor's pointer position.
+void SamplePointer();
+// Samples until a button (any) is down; that sample's position is the
+// editor's pointer position. No pause before the first sample.
+void SamplePointerUntilPress();
 
 }  // namespace editor

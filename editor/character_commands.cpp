@@ -1,0 +1,99 @@
+// Commands on whole characters: undo, clear, copy and swap. COPY and SWAP take
+// the other character from a press in the character table right after them.
+#include <algorithm>
+
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/panels.h"
+#include "editor/press_regions.h"
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "screen/input.h"
+
+namespace editor {
+
+namespace {
+
+void RedrawGlyphAndTable() {
+  screen::MouseHide();
+  DrawZoomedGlyph(Editor().current_character);
+  DrawCharacterTable();
+  screen::MouseShow();
+}
+
+// The picked character becomes current, framed, zoomed and measured.
+void MakePickedCharacterCurrent(std::uint8_t code) {
+  EditorState& state = Editor();
+  screen::MouseHide();
+  FrameCharacter(state.current_character, kScreenBackground);
+  state.current_character = code;
+  FrameCharacter(code, kMarkColour);
+  DrawZoomedGlyph(code);
+  DrawWidthBar();
+  DrawCharacterTable();
+  screen::MouseShow();
+}
+
+}  // namespace
+
+// The undo copy stays, so a second UNDO changes nothing more; the current
+// character and colour stay as they are.
+void UndoLastChange() {
+  EditorState& state = Editor();
+  state.edited_font.bytes = state.undo_copy.bytes;
+  screen::MouseHide();
+  DrawZoomedGlyph(state.current_character);
+  DrawWidthBar();
+  DrawCharacterTable();
+  screen::MouseShow();
+}
+
+void ClearCharacter() {
+  EditorState& state = Editor();
+  SaveUndo();
+  std::ranges::fill(fonts::Glyph(state.edited_font, state.current_character), state.current_colour);
+  RedrawGlyphAndTable();
+}
+
+std::optional<std::uint8_t> PickTableCharacter() {
+  SamplePointerUntilPress();
+  const EditorState& state = Editor();
+  if (!InTablePressRegion(state.pointer_x)) return std::nullopt;
+  const std::uint8_t code = TableCharacter(state.pointer_x, state.pointer_y);
+  if (code > fonts::kLastCode) return std::nullopt;
+  return code;
+}
+
+void CopyCharacter() {
+  if (const auto target = PickTableCharacter()) {
+    EditorState& state = Editor();
+    SaveUndo();
+    const auto from = fonts::Glyph(state.edited_font, state.current_character);
+    const auto to = fonts::Glyph(state.edited_font, *target);
+    if (*target != state.current_character && from.size() == to.size()) {
+      std::ranges::copy(from, to.begin());
+    }
+    fonts::SetAdvanceWidth(state.edited_font, *target,
+                           fonts::AdvanceWidth(state.edited_font, state.current_character));
+    MakePickedCharacterCurrent(*target);
+  }
+  dialogs::ClickSound();
+}
+
+void SwapCharacters() {
+  if (const auto target = PickTableCharacter()) {
+    EditorState& state = Editor();
+    SaveUndo();
+    const std::uint8_t current = state.current_character;
+    std::ranges::swap_ranges(fonts::Glyph(state.edited_font, current),
+                             fonts::Glyph(state.edited_font, *target));
+    const std::uint8_t current_width = fonts::AdvanceWidth(state.edited_font, current);
+    fonts::SetAdvanceWidth(state.edited_font, current,
+                           fonts::AdvanceWidth(state.edited_font, *target));
+    fonts::SetAdvanceWidth(state.edited_font, *target, current_width);
+    MakePickedCharacterCurrent(*target);
+  }
+  dialogs::ClickSound();
+}
+
+}  // namespace editor

@@ -1,0 +1,3 @@
+#include "editor/glyphora.h"
+
+int main() { glyphora::RunProgram(); }

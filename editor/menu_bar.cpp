@@ -1,0 +1,112 @@
+#include "editor/menu_bar.h"
+
+#include <array>
+#include <string_view>
+
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/press_regions.h"
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "fonts/text.h"
+#include "screen/framebuffer.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kMenuTextLeft = 249;
+constexpr int kMenuTextTop = 1;
+constexpr int kMenuRowHeight = 12;
+constexpr int kMenuBarLeft = 248;
+constexpr int kMenuBarMiddle = 282;
+constexpr int kMenuBarRight = 319;
+constexpr int kMenuBarBottom = 60;
+constexpr std::uint8_t kMenuLineColour = 20;
+
+constexpr std::array<std::string_view, 5> kMenuRows = {
+    "QUIT  COPY", "LOAD  SWAP", "SAVE CLEAR", "FONT COLOR", "UNDO DOS..",
+};
+
+// The ten cells, numbered from the bottom row up: the left column 0..4, the
+// right column 5..9.
+enum MenuCellNumber : std::uint8_t {
+  kUndoCell = 0,
+  kFontCell = 1,
+  kSaveCell = 2,
+  kLoadCell = 3,
+  kQuitCell = 4,
+  kDosCell = 5,
+  kColourCell = 6,
+  kClearCell = 7,
+  kSwapCell = 8,
+  kCopyCell = 9,
+};
+
+void DrawMenuLabels() {
+  fonts::SelectFont(Editor().interface_font);
+  for (int i = 0; i < static_cast<int>(kMenuRows.size()); ++i) {
+    fonts::SetTextPos(kMenuTextLeft, kMenuRowHeight * i + kMenuTextTop);
+    fonts::DrawText(fonts::MakeText(kMenuRows[i]));
+  }
+  fonts::SelectFont(Editor().edited_font);
+}
+
+void DrawMenuLines() {
+  for (int x : {kMenuBarMiddle, kMenuBarRight, kMenuBarLeft}) {
+    screen::DrawLine(x, 0, x, kMenuBarBottom, kMenuLineColour);
+  }
+  for (int i = 0; i <= 5; ++i) {
+    screen::DrawLine(kMenuBarLeft, kMenuRowHeight * i, kMenuBarRight, kMenuRowHeight * i,
+                     kMenuLineColour);
+  }
+}
+
+}  // namespace
+
+void DrawMenuBar() {
+  DrawMenuLabels();
+  DrawMenuLines();
+}
+
+// The columns x 317..319 give cells 10..14, which run nothing.
+void RunMenuCommand() {
+  dialogs::ClickSound();
+  const EditorState& state = Editor();
+  switch (MenuCell(state.pointer_x, state.pointer_y)) {
+    case kUndoCell:
+      UndoLastChange();
+      break;
+    case kFontCell:
+      FontMenu();
+      break;
+    case kSaveCell:
+      SaveCommand();
+      break;
+    case kLoadCell:
+      LoadMenu();
+      break;
+    case kQuitCell:
+      QuitCommand();
+      break;
+    case kDosCell:
+      DosShell();
+      break;
+    case kColourCell:
+      ColourMenu();
+      break;
+    case kClearCell:
+      ClearCharacter();
+      break;
+    case kSwapCell:
+      SwapCharacters();
+      break;
+    case kCopyCell:
+      CopyCharacter();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace editor

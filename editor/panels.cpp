@@ -1,0 +1,134 @@
+#include "editor/panels.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "fonts/text.h"
+#include "screen/framebuffer.h"
+
+namespace editor {
+
+namespace {
+
+struct TableCell {
+  int x;  // the cell's top-left corner; its glyph sits one pixel right and below
+  int y;
+};
+
+TableCell CellOf(std::uint8_t code) {
+  const int index = code - fonts::kFirstCode;
+  return {kTableCellWidth * (index % kTableColumns), kTableCellHeight * (index / kTableColumns)};
+}
+
+int GridRight() { return kCellSize * fonts::CurrentWidth() + kGridLeft; }
+int GridBottom() { return kCellSize * fonts::CurrentHeight() + kGridTop; }
+
+void DrawGridFrame() {
+  const int right = GridRight(), bottom = GridBottom();
+  screen::DrawLine(kGridFrameLeft, kGridFrameTop, right, kGridFrameTop, kMarkColour);
+  screen::DrawLine(kGridFrameLeft, bottom, right, bottom, kMarkColour);
+  screen::DrawLine(kGridFrameLeft, kGridFrameTop, kGridFrameLeft, bottom, kMarkColour);
+  screen::DrawLine(right, kGridFrameTop, right, bottom, kMarkColour);
+}
+
+// One tick per cell boundary, one pixel outside the frame on every side.
+void DrawGridTicks() {
+  const int right = GridRight(), bottom = GridBottom();
+  for (int i = 0; i <= fonts::CurrentWidth(); ++i) {
+    screen::PutPixel(kCellSize * i + kGridLeft, kGridFrameTop - 1, kMarkColour);
+    screen::PutPixel(kCellSize * i + kGridLeft, bottom + 1, kMarkColour);
+  }
+  for (int j = 0; j <= fonts::CurrentHeight(); ++j) {
+    screen::PutPixel(kGridFrameLeft - 1, kCellSize * j + kGridTop, kMarkColour);
+    screen::PutPixel(right + 1, kCellSize * j + kGridTop, kMarkColour);
+  }
+}
+
+}  // namespace
+
+void DrawCharacterTable() {
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    const TableCell cell = CellOf(static_cast<std::uint8_t>(code));
+    fonts::DrawGlyph(cell.x + 1, cell.y + 1, static_cast<std::uint8_t>(code));
+  }
+}
+
+void FrameCharacter(std::uint8_t code, std::uint8_t colour) {
+  const TableCell cell = CellOf(code);
+  const int right = cell.x + fonts::CurrentWidth() + 1;
+  const int bottom = cell.y + fonts::CurrentHeight() + 1;
+  screen::DrawLine(cell.x, cell.y, right, cell.y, colour);
+  screen::DrawLine(cell.x, bottom, right, bottom, colour);
+  screen::DrawLine(cell.x, cell.y, cell.x, bottom, colour);
+  screen::DrawLine(right, cell.y, right, bottom, colour);
+}
+
+void DrawGrid() {
+  DrawGridFrame();
+  DrawGridTicks();
+}
+
+// Each glyph row is widened once into a screen row of 5W bytes, which then
+// goes out five times.
+void DrawZoomedGlyph(std::uint8_t code) {
+  DrawGrid();
+  const int width = fonts::CurrentWidth(), height = fonts::CurrentHeight();
+  const std::span<const std::uint8_t> glyph = fonts::Glyph(fonts::CurrentFont(), code);
+  if (glyph.size() < static_cast<std::size_t>(width) * height) return;
+  std::array<std::uint8_t, kCellSize * fonts::kMaxWidth> screen_row{};
+  const int row_bytes = std::min<int>(kCellSize * width, screen_row.size());
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c * kCellSize < row_bytes; ++c) {
+      std::fill_n(screen_row.begin() + kCellSize * c, kCellSize, glyph[r * width + c]);
+    }
+    for (int line = 0; line < kCellSize; ++line) {
+      screen::PutBlock(row_bytes, 1, kGridLeft, kGridTop + kCellSize * r + line,
+                       std::span<const std::uint8_t>(screen_row).first(row_bytes));
+    }
+  }
+}
+
+void DrawWidthBar() {
+  const int advance = fonts::AdvanceWidth(fonts::CurrentFont(), Editor().current_character);
+  screen::FillRect(kWidthBarWidth, kWidthBarHeight, kWidthBarLeft, kWidthBarTop,
+                   kScreenBackground);
+  for (int i = 0; i < std::min(advance, kWidthBarBlocks); ++i) {
+    screen::FillRect(kWidthBlockWidth, kWidthBarHeight, kWidthBarLeft + 1 + kWidthBlockStep * i,
+                     kWidthBarTop, kWidthBlockColour);
+  }
+}
+
+void DrawColourBox() {
+  screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxLeft, kColourBoxBottom, kMarkColour);
+  screen::DrawLine(kColourBoxRight, kColourBoxTop, kColourBoxRight, kColourBoxBottom,
+                   kMarkColour);
+  screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxRight, kColourBoxTop, kMarkColour);
+  screen::DrawLine(kColourBoxLeft, kColourBoxBottom, kColourBoxRight, kColourBoxBottom,
+                   kMarkColour);
+  screen::FillRect(kColourBoxRight - kColourBoxLeft - 1, kColourBoxBottom - kColourBoxTop - 1,
+                   kColourBoxLeft + 1, kColourBoxTop + 1, Editor().current_colour);
+}
+
+void DrawSwatches() {
+  for (int j = 0; j < 8; ++j) {
+    for (int k = 0; k < kSwatchRows; ++k) {
+      screen::FillRect(kSwatchSize, kSwatchSize, kSwatchLeft + kSwatchColumnStep * j,
+                       kSwatchTop + kSwatchSize * k,
+                       static_cast<std::uint8_t>(kSwatchRows * j + k));
+    }
+  }
+}
+
+void MarkColour(std::uint8_t colour_index, std::uint8_t marker_colour) {
+  const int j = colour_index / kSwatchRows, r = colour_index % kSwatchRows;
+  const int top = kSwatchTop + kSwatchSize * r, bottom = top + kSwatchSize - 1;
+  const int left = kSwatchLeft - 1 + kSwatchColumnStep * j;
+  const int right = left + kSwatchColumnStep;
+  screen::DrawLine(left, top, left, bottom, marker_colour);
+  screen::DrawLine(right, top, right, bottom, marker_colour);
+}
+
+}  // namespace editor

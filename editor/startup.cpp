@@ -1,0 +1,60 @@
+// glyphora's start-up: the built-in resources, the edited font and its undo
+// copy, the screen and the banner, then the main loop.
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/glyphora.h"
+#include "editor/resources/resources.h"
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "fonts/text.h"
+
+namespace glyphora {
+
+namespace {
+
+using editor::Editor;
+
+constexpr const char* kBanner = "GLYPHORA ver.2.0";
+
+// The current font's width and height are the interface font's until the
+// edited font exists.
+void BindResources() {
+  editor::EditorState& state = Editor();
+  state.palette = editor::DefaultPalette();
+  state.interface_font = editor::InterfaceFont();
+  const auto picture = editor::ArrowPadPicture();
+  state.picture.assign(picture.begin(), picture.end());
+  state.picture_width = editor::kArrowPadWidth;
+  state.picture_height = editor::kArrowPadHeight;
+  fonts::SelectFont(state.interface_font);
+  dialogs::BindFonts(state.interface_font, state.edited_font);
+}
+
+void AllocateFonts() {
+  editor::EditorState& state = Editor();
+  const std::size_t size = fonts::FontBytes(fonts::CurrentWidth(), fonts::CurrentHeight());
+  state.undo_copy.bytes.assign(size, 0);
+  state.edited_font.bytes.assign(size, 0);
+}
+
+void CopyInterfaceFontIntoEditedFont() {
+  editor::EditorState& state = Editor();
+  state.edited_font.bytes = state.interface_font.bytes;
+  fonts::SelectFont(state.edited_font);
+}
+
+}  // namespace
+
+void RunProgram() {
+  Editor() = editor::EditorState{};
+  BindResources();
+  Editor().font_file_name = fonts::Text{};
+  AllocateFonts();
+  CopyInterfaceFontIntoEditedFont();
+  editor::SaveUndo();
+  editor::RepaintScreen();
+  dialogs::MessageBox(fonts::MakeText(kBanner));
+  editor::RunMainLoop();
+}
+
+}  // namespace glyphora

@@ -1,0 +1,77 @@
+#include "editor/state.h"
+
+#include "editor/menu_bar.h"
+#include "editor/panels.h"
+#include "screen/input.h"
+
+namespace editor {
+
+EditorState& Editor() {
+  static EditorState state;
+  return state;
+}
+
+void SaveUndo() { Editor().undo_copy.bytes = Editor().edited_font.bytes; }
+
+namespace {
+
+// glyphora programs its palette in two passes at the retrace; glyphora09 in
+// one run.
+void ProgramPalette() {
+  const EditorState& state = Editor();
+  screen::SetPalette(state.palette, state.form == Form::kGlyphora09
+                                        ? screen::PaletteTiming::kOneRun
+                                        : screen::PaletteTiming::kTwoPassesAtRetrace);
+}
+
+// glyphora09's reset also confines the pointer and shows it by itself.
+void ResetAndShowPointer() {
+  if (Editor().form == Form::kGlyphora09) {
+    screen::MouseReset(screen::MouseResetForm::kConfinedAndShown);
+    return;
+  }
+  screen::MouseReset(screen::MouseResetForm::kPlain);
+  screen::MouseShow();
+}
+
+void DrawPanels() {
+  EditorState& state = Editor();
+  DrawSwatches();
+  DrawCharacterTable();
+  DrawGrid();
+  state.current_colour = kStartColour;
+  state.current_character = kStartCharacter;
+  DrawZoomedGlyph(state.current_character);
+  DrawWidthBar();
+  FrameCharacter(state.current_character, kMarkColour);
+  MarkColour(state.current_colour, kMarkColour);
+  DrawColourBox();
+}
+
+}  // namespace
+
+void RepaintScreen() {
+  const EditorState& state = Editor();
+  screen::EnterGraphicsMode();
+  ProgramPalette();
+  screen::ClearScreen(kScreenBackground);
+  screen::PutBlock(state.picture_width, state.picture_height, kPictureLeft, kPictureTop,
+                   state.picture);
+  DrawPanels();
+  DrawMenuBar();
+  ResetAndShowPointer();
+}
+
+void SamplePointer() {
+  EditorState& state = Editor();
+  state.pointer_x = screen::MouseX();
+  state.pointer_y = screen::MouseY();
+}
+
+void SamplePointerUntilPress() {
+  do {
+    SamplePointer();
+  } while (screen::MouseButtons() == 0);
+}
+
+}  // namespace editor
