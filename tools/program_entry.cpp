@@ -3,18 +3,20 @@
 #include <iostream>
 
 #include "converter/glyphcut.h"
+#include "editor/glyphora.h"
 #include "platform/headless/headless.h"
 
 namespace glyphplay {
 
-bool IsProgram(const std::string& name) { return name == "glyphcut"; }
+bool IsProgram(const std::string& name) { return name == "glyphcut" || name == "glyphora"; }
 
-std::string ProgramNames() { return "glyphcut"; }
+std::string ProgramNames() { return "glyphcut glyphora"; }
 
 namespace {
 
 void RunNamed(const std::string& name) {
   if (name == "glyphcut") glyphcut::RunProgram();
+  if (name == "glyphora") glyphora::RunProgram();
 }
 
 }  // namespace
