@@ -72,6 +72,10 @@ void OutPort(std::uint16_t port, std::uint8_t value);
 // retrace. Each read is a poll: it lets time pass on the headless PC.
 std::uint8_t InPort(std::uint16_t port);
 
+// The title of the program's window (the window PC; the headless PC has
+// none). Until it is set the window bears the program's file name.
+void SetWindowTitle(std::string_view title);
+
 // ---- Mouse driver, interrupt 33h -------------------------------------------
 
 // Function 0: resets the driver; the pointer is hidden (show counter -1), the

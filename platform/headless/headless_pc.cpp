@@ -163,6 +163,8 @@ void SetVideoMode(std::uint8_t mode) {
   }
 }
 
+void SetWindowTitle(std::string_view) {}
+
 void OutPort(std::uint16_t port, std::uint8_t value) {
   auto& run = TheRun();
   if (run.port_log.size() < headless::kPortLogLimit) run.port_log.push_back({port, value});

@@ -1,0 +1,252 @@
+// The window and its frames: video memory, the mode switch, the DAC ports,
+// and presenting the screen scaled into the window surface.
+#include <SDL.h>
+#include <errno.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/devices.h"
+#include "platform/pc.h"
+#include "platform/window/window_pc.h"
+
+namespace window {
+
+namespace {
+
+constexpr int kStartScale = 3;
+constexpr std::uint64_t kFrameIntervalUs = 1'000'000 / 60;
+
+struct Display {
+  SDL_Window* window = nullptr;
+  bool shown = false;
+  bool cursor_shown = true;  // what the window's pointer was last set to
+  bool repaint = false;
+  std::string title;
+  SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
+  std::array<std::uint8_t, pc::kVideoBytes> presented_video{};
+  pc::Dac presented_dac;
+  std::uint64_t last_present_us = 0;
+};
+
+Display& TheDisplay() {
+  static Display display;
+  return display;
+}
+
+std::string DefaultTitle() {
+  return program_invocation_short_name;
+}
+
+bool FrameChanged() {
+  const auto& display = TheDisplay();
+  const auto& machine = pc::TheMachine();
+  return display.presented_dac.pel_mask != machine.dac.pel_mask ||
+         display.presented_dac.entries != machine.dac.entries ||
+         display.presented_video != machine.video;
+}
+
+PixelLayout LayoutOf(const SDL_PixelFormat& format) {
+  return {format.Rshift, format.Gshift, format.Bshift, format.Amask};
+}
+
+bool DirectlyWritable(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
+}
+
+// Converts the machine's screen into a 32-bit surface of 8-bit components.
+void ConvertInto(SDL_Surface& surface, const Letterbox& box) {
+  const auto& machine = pc::TheMachine();
+  const PixelLayout layout = LayoutOf(*surface.format);
+  const ColourTable colours = BuildColourTable(machine.dac, layout);
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+  const int pitch = surface.pitch / 4;
+  const PixelTarget target{
+      std::span(static_cast<std::uint32_t*>(surface.pixels),
+                static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface.h)),
+      surface.w, surface.h, pitch};
+  ConvertFrame(machine.video, colours, box, BorderPixel(layout), target);
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
+SDL_Surface* StagingSurface(int width, int height) {
+  auto& display = TheDisplay();
+  if (display.staging && (display.staging->w != width || display.staging->h != height)) {
+    SDL_FreeSurface(display.staging);
+    display.staging = nullptr;
+  }
+  if (!display.staging) {
+    display.staging =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+  }
+  return display.staging;
+}
+
+void DrawFrame() {
+  auto& display = TheDisplay();
+  SDL_Surface* surface = SDL_GetWindowSurface(display.window);
+  if (!surface) return;
+  const Letterbox box = ChooseLetterbox(surface->w, surface->h);
+  if (DirectlyWritable(*surface->format)) {
+    ConvertInto(*surface, box);
+  } else if (SDL_Surface* staging = StagingSurface(surface->w, surface->h)) {
+    ConvertInto(*staging, box);
+    SDL_BlitSurface(staging, nullptr, surface, nullptr);
+  }
+  SDL_UpdateWindowSurface(display.window);
+}
+
+// Presents now, whatever the rate, and remembers what the window shows.
+void Present() {
+  auto& display = TheDisplay();
+  const auto& machine = pc::TheMachine();
+  DrawFrame();
+  display.presented_video = machine.video;
+  display.presented_dac = machine.dac;
+  display.last_present_us = NowUs();
+  display.repaint = false;
+}
+
+[[noreturn]] void CannotOpenWindow() {
+  std::cerr << "Cannot open the window: " << SDL_GetError() << '\n';
+  TidyDown();
+  std::exit(1);
+}
+
+}  // namespace
+
+bool WindowOpen() {
+  return TheDisplay().window != nullptr;
+}
+bool WindowShown() {
+  return TheDisplay().shown;
+}
+
+void OpenWindow() {
+  auto& display = TheDisplay();
+  if (display.window) return;
+  // One thread and a plain window surface: no GPU context, no renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Ctrl+C and termination signals keep their usual meaning.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpenWindow();
+  std::atexit(TidyDown);
+  if (display.title.empty()) display.title = DefaultTitle();
+  display.window =
+      SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       pc::kScreenWidth * kStartScale, pc::kScreenHeight * kStartScale,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!display.window) CannotOpenWindow();
+  SDL_SetWindowMinimumSize(display.window, pc::kScreenWidth, pc::kScreenHeight);
+  if (!SDL_GetWindowSurface(display.window)) CannotOpenWindow();
+  SDL_StartTextInput();
+}
+
+void ShowWindow() {
+  auto& display = TheDisplay();
+  if (!display.window || display.shown) return;
+  SDL_ShowWindow(display.window);
+  SDL_RaiseWindow(display.window);
+  display.shown = true;
+  Present();
+  ApplyPointerVisibility();
+}
+
+void HideWindow() {
+  auto& display = TheDisplay();
+  if (!display.window || !display.shown) return;
+  SDL_HideWindow(display.window);
+  display.shown = false;
+  pc::TheMachine().mouse.buttons = 0;  // a release while hidden never arrives
+}
+
+FrameState PresentIfDue() {
+  auto& display = TheDisplay();
+  if (!display.shown || (!display.repaint && !FrameChanged())) return FrameState::kClean;
+  if (UsUntilFrameDue() > 0) return FrameState::kDue;
+  Present();
+  return FrameState::kPresented;
+}
+
+std::uint64_t UsUntilFrameDue() {
+  const std::uint64_t due = TheDisplay().last_present_us + kFrameIntervalUs;
+  const std::uint64_t now = NowUs();
+  return now >= due ? 0 : due - now;
+}
+
+void RequestRepaint() {
+  TheDisplay().repaint = true;
+}
+
+void ApplyPointerVisibility() {
+  auto& display = TheDisplay();
+  if (!display.window) return;
+  const bool shown = pc::PointerShown(pc::TheMachine().mouse);
+  if (shown == display.cursor_shown) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  display.cursor_shown = shown;
+}
+
+ScreenPoint ScreenPointAt(int window_x, int window_y) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(TheDisplay().window, &width, &height);
+  return ScreenPointFromWindow(ChooseLetterbox(width, height), window_x, window_y);
+}
+
+bool CurrentPointer(ScreenPoint& point) {
+  auto& display = TheDisplay();
+  if (!display.window || SDL_GetMouseFocus() != display.window) return false;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  point = ScreenPointAt(x, y);
+  return true;
+}
+
+void TidyDown() {
+  auto& display = TheDisplay();
+  CloseSpeaker();
+  if (display.staging) SDL_FreeSurface(display.staging);
+  display.staging = nullptr;
+  if (display.window) SDL_DestroyWindow(display.window);
+  display.window = nullptr;
+  display.shown = false;
+  SDL_Quit();
+}
+
+}  // namespace window
+
+namespace pc {
+
+std::span<std::uint8_t, kVideoBytes> VideoMemory() {
+  return TheMachine().video;
+}
+
+void SetVideoMode(std::uint8_t mode) {
+  auto& machine = TheMachine();
+  machine.mode = mode;
+  if (mode != kModeGraphics) {
+    window::HideWindow();
+    return;
+  }
+  machine.video.fill(0);
+  LoadBiosDefaultColours(machine.dac);
+  machine.dac.pel_mask = 0xFF;
+  window::OpenWindow();
+  window::ShowWindow();
+  window::RequestRepaint();
+}
+
+void OutPort(std::uint16_t port, std::uint8_t value) {
+  WriteDacPort(TheMachine().dac, port, value);
+}
+
+void SetWindowTitle(std::string_view title) {
+  auto& display = window::TheDisplay();
+  display.title = title;
+  if (display.window) SDL_SetWindowTitle(display.window, display.title.c_str());
+}
+
+}  // namespace pc

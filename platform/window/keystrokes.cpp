@@ -1,0 +1,67 @@
+#include "platform/window/keystrokes.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/devices.h"
+
+namespace window {
+
+namespace {
+
+constexpr std::uint16_t Scan(std::uint16_t scan_code) {
+  return static_cast<std::uint16_t>(scan_code << 8);
+}
+
+constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 25> kKeys{{
+    {SDLK_RETURN, pc::kKeyEnter},
+    {SDLK_KP_ENTER, pc::kKeyEnter},
+    {SDLK_BACKSPACE, pc::kKeyBackspace},
+    {SDLK_ESCAPE, pc::kKeyEscape},
+    {SDLK_TAB, pc::kKeyTab},
+    {SDLK_UP, pc::kKeyUp},
+    {SDLK_DOWN, pc::kKeyDown},
+    {SDLK_LEFT, pc::kKeyLeft},
+    {SDLK_RIGHT, pc::kKeyRight},
+    {SDLK_HOME, Scan(71)},
+    {SDLK_END, Scan(79)},
+    {SDLK_PAGEUP, Scan(73)},
+    {SDLK_PAGEDOWN, Scan(81)},
+    {SDLK_INSERT, Scan(82)},
+    {SDLK_DELETE, Scan(83)},
+    {SDLK_F1, pc::kKeyF1},
+    {SDLK_F2, Scan(60)},
+    {SDLK_F3, Scan(61)},
+    {SDLK_F4, Scan(62)},
+    {SDLK_F5, Scan(63)},
+    {SDLK_F6, Scan(64)},
+    {SDLK_F7, Scan(65)},
+    {SDLK_F8, Scan(66)},
+    {SDLK_F9, Scan(67)},
+    {SDLK_F10, Scan(68)},
+}};
+
+constexpr std::uint8_t kFirstPrintable = 32;
+constexpr std::uint8_t kDelete = 127;
+
+}  // namespace
+
+std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key) {
+  for (const auto& [code, keystroke] : kKeys) {
+    if (code == key) return keystroke;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::uint16_t> KeystrokesFromText(std::string_view utf8) {
+  std::vector<std::uint16_t> keystrokes;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto code = pc::CodeFromCodePoint(pc::DecodeUtf8(utf8, pos));
+    if (code && *code >= kFirstPrintable && *code != kDelete) keystrokes.push_back(*code);
+  }
+  return keystrokes;
+}
+
+}  // namespace window

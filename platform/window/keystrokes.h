@@ -1,0 +1,25 @@
+// How the window's keyboard becomes BIOS keystrokes: control keys and keys
+// without a character from key presses, characters from the text the window
+// system composes. Pure functions over SDL's key codes: no window is needed.
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace window {
+
+// The keystroke of a pressed key that the text input does not deliver: Enter
+// (either one) 13, Backspace 8, Escape 27, Tab 9, and the arrows, F1..F10,
+// Home, End, PgUp, PgDn, Insert and Delete as their scan code << 8. None for
+// every other key (printable keys arrive as text).
+std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key);
+
+// The keystrokes of composed text (UTF-8): ASCII 32..126 as themselves and the
+// Czech letters of the code page as 128..169; other characters are dropped.
+std::vector<std::uint16_t> KeystrokesFromText(std::string_view utf8);
+
+}  // namespace window

@@ -1,0 +1,83 @@
+// What the files of the window PC offer one another. Each file keeps its own
+// state: the window and its frames (display.cpp), the events and the poll
+// rule (events.cpp), the speaker (speaker.cpp), time (timing.cpp), the text
+// console (console.cpp) and the program's end and child processes
+// (program.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window/frame_conversion.h"
+
+namespace window {
+
+// ---- Time (timing.cpp) ----
+
+// Microseconds of real time since the program started.
+std::uint64_t NowUs();
+
+// ---- Window and frames (display.cpp) ----
+
+// True once the window exists (the first mode 13h made it).
+bool WindowOpen();
+// True while the window is on the screen.
+bool WindowShown();
+// Makes the window, hidden; ends the program with a message where no window
+// can be opened. Does nothing when the window exists.
+void OpenWindow();
+// Puts the window on the screen and presents the frame at once.
+void ShowWindow();
+void HideWindow();
+
+enum class FrameState {
+  kClean,      // the window shows what the machine holds (or is hidden)
+  kPresented,  // a changed frame was presented just now
+  kDue,        // a changed frame waits for its turn (at most 60 frames a second)
+};
+// Presents the frame when the framebuffer or the colours differ from what the
+// window shows (or the window asked for its picture) and a frame's time has
+// passed since the last one.
+FrameState PresentIfDue();
+// Microseconds until a due frame may be presented.
+std::uint64_t UsUntilFrameDue();
+// The window lost its picture (exposed, resized): present it again.
+void RequestRepaint();
+// Shows or hides the pointer over the window as the mouse driver's counter
+// says.
+void ApplyPointerVisibility();
+// The screen pixel under a window pixel.
+ScreenPoint ScreenPointAt(int window_x, int window_y);
+// Where the pointer is over the window now, in screen pixels; none when SDL
+// does not know.
+bool CurrentPointer(ScreenPoint& point);
+// Closes the speaker, the window and SDL; safe to call more than once.
+void TidyDown();
+
+// ---- Events and polls (events.cpp) ----
+
+// Handles every event waiting; true when input changed (pointer pixel,
+// buttons, keys).
+bool PumpEvents();
+// Waits up to timeout_ms (forever when negative) for an event and handles it
+// and any that follow; true when input changed.
+bool WaitForEvents(int timeout_ms);
+// One round of keeping the window alive: events, frame, pointer, speaker.
+struct Service {
+  bool input = false;
+  FrameState frame = FrameState::kClean;
+};
+Service ServiceWindow();
+// How long an idle wait may block: until a due frame, or a speaker top-up,
+// else forever (negative).
+int IdleWaitMs(FrameState frame);
+// Throws away the input events waiting and releases the buttons.
+void DropPendingInput();
+
+// ---- Speaker (speaker.cpp) ----
+
+// Keeps the queued tone ahead of the sound device.
+void TopUpSpeaker();
+bool SpeakerSounding();
+void CloseSpeaker();
+
+}  // namespace window

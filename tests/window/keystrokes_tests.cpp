@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/devices.h"
+#include "platform/window/keystrokes.h"
+
+namespace {
+
+TEST(KeystrokeFromKey, GivesControlCharactersAndScanCodes) {
+  struct Case {
+    SDL_Keycode key;
+    std::uint16_t keystroke;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, 13},
+      {SDLK_KP_ENTER, 13},
+      {SDLK_BACKSPACE, 8},
+      {SDLK_ESCAPE, 27},
+      {SDLK_TAB, 9},
+      {SDLK_UP, 72 << 8},
+      {SDLK_DOWN, 80 << 8},
+      {SDLK_LEFT, 75 << 8},
+      {SDLK_RIGHT, 77 << 8},
+      {SDLK_F1, 59 << 8},
+      {SDLK_F2, 60 << 8},
+      {SDLK_F9, 67 << 8},
+      {SDLK_F10, 68 << 8},
+      {SDLK_HOME, 71 << 8},
+      {SDLK_END, 79 << 8},
+      {SDLK_PAGEUP, 73 << 8},
+      {SDLK_PAGEDOWN, 81 << 8},
+      {SDLK_INSERT, 82 << 8},
+      {SDLK_DELETE, 83 << 8},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window::KeystrokeFromKey(c.key), std::optional<std::uint16_t>(c.keystroke))
+        << "key " << c.key;
+  }
+}
+
+TEST(KeystrokeFromKey, LeavesPrintableAndOtherKeysToTheTextInput) {
+  for (const SDL_Keycode key : {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_F11, SDLK_KP_5}) {
+    EXPECT_FALSE(window::KeystrokeFromKey(key).has_value()) << "key " << key;
+  }
+}
+
+TEST(KeystrokesFromText, KeepsPrintableAsciiAndCzechLetters) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::uint16_t> keystrokes;
+  };
+  const Case cases[] = {
+      {"a Z~", {'a', ' ', 'Z', '~'}},
+      {"č", {135}},
+      {"Čř", {128, 169}},
+      {"€ß", {}},        // not in the code page
+      {"\t\r\x7f", {}},  // control characters come as key presses, not text
+      {"x\xff"
+       "y",
+       {'x', 'y'}},  // a malformed byte is dropped
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window::KeystrokesFromText(c.utf8), c.keystrokes) << c.utf8;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The speaker's square wave and the display's retrace timing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/window/retrace.h"
+#include "platform/window/square_wave.h"
+
+namespace {
+
+TEST(SquareWave, HalfHighHalfLowAtTheFrequency) {
+  auto wave = window::MakeSquareWave(1000, 8000);
+  std::vector<std::int16_t> samples(16);
+  window::FillSquareWave(wave, 100, samples);
+  const std::vector<std::int16_t> expected{100, 100, 100, 100, -100, -100, -100, -100,
+                                           100, 100, 100, 100, -100, -100, -100, -100};
+  EXPECT_EQ(samples, expected);
+}
+
+int RisingEdges(const std::vector<std::int16_t>& samples) {
+  int edges = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) edges += samples[i - 1] < 0 && samples[i] > 0;
+  return edges;
+}
+
+TEST(SquareWave, KeepsItsPhaseAcrossBlocks) {
+  auto whole = window::MakeSquareWave(3000, 22050);
+  std::vector<std::int16_t> one_block(22050);
+  window::FillSquareWave(whole, 1, one_block);
+
+  auto pieces = window::MakeSquareWave(3000, 22050);
+  std::vector<std::int16_t> joined;
+  for (std::size_t size : {7u, 256u, 1000u, 20787u}) {
+    std::vector<std::int16_t> block(size);
+    window::FillSquareWave(pieces, 1, block);
+    joined.insert(joined.end(), block.begin(), block.end());
+  }
+  EXPECT_EQ(joined, one_block);
+  // One second of it holds the frequency's number of cycles.
+  EXPECT_NEAR(RisingEdges(one_block), 3000, 1);
+}
+
+TEST(SquareWave, FrequencyZeroIsSilence) {
+  auto wave = window::MakeSquareWave(0, 22050);
+  std::vector<std::int16_t> samples(50, 7);
+  window::FillSquareWave(wave, 100, samples);
+  EXPECT_EQ(samples, std::vector<std::int16_t>(50, 0));
+}
+
+TEST(InVerticalRetrace, LastTenthOfEachOf70FramesASecond) {
+  EXPECT_FALSE(window::InVerticalRetrace(0));
+  EXPECT_FALSE(window::InVerticalRetrace(12857));
+  EXPECT_TRUE(window::InVerticalRetrace(12858));
+  EXPECT_TRUE(window::InVerticalRetrace(14285));
+  EXPECT_FALSE(window::InVerticalRetrace(14286));  // the next frame begins
+  int retraces = 0, retrace_us = 0;
+  bool before = false;
+  for (std::uint64_t us = 0; us < 1'000'000; ++us) {
+    const bool now = window::InVerticalRetrace(us);
+    retraces += now && !before;
+    retrace_us += now;
+    before = now;
+  }
+  EXPECT_EQ(retraces, 70);
+  EXPECT_EQ(retrace_us, 100'000);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// A small program on the window PC for the real-window test: it enters
+// graphics mode, sets a few colours, draws rectangles, waits for a left click
+// with the pointer shown, marks the clicked pixel in white, and ends with the
+// next key's character as its exit code.
+#include <cstdint>
+
+#include "platform/pc.h"
+
+namespace {
+
+constexpr std::uint8_t kRed = 1;        // 63, 0, 0 -> 255, 0, 0
+constexpr std::uint8_t kGreen = 2;      // 0, 42, 0 -> 0, 170, 0
+constexpr std::uint8_t kBlue = 3;       // 0, 0, 21 -> 0, 0, 85
+constexpr std::uint8_t kWhite = 4;      // 63, 63, 63
+constexpr std::uint8_t kMasked = 0x12;  // shown as kGreen through a PEL mask of 0Fh
+
+void SetColour(std::uint8_t entry, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  pc::OutPort(pc::kPortDacWriteIndex, entry);
+  pc::OutPort(pc::kPortDacData, red);
+  pc::OutPort(pc::kPortDacData, green);
+  pc::OutPort(pc::kPortDacData, blue);
+}
+
+void FillRect(int width, int height, int x, int y, std::uint8_t colour) {
+  auto video = pc::VideoMemory();
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      video[pc::kScreenWidth * row + column] = colour;
+    }
+  }
+}
+
+pc::MouseState WaitForButtons(bool pressed) {
+  for (;;) {
+    const pc::MouseState state = pc::MouseDriverState();
+    if ((state.buttons != 0) == pressed) return state;
+  }
+}
+
+}  // namespace
+
+int main() {
+  pc::SetWindowTitle("window probe");
+  pc::SetVideoMode(pc::kModeGraphics);
+  pc::OutPort(pc::kPortPelMask, 0x0F);
+  SetColour(kRed, 63, 0, 0);
+  SetColour(kGreen, 0, 42, 0);
+  SetColour(kBlue, 0, 0, 21);
+  SetColour(kWhite, 63, 63, 63);
+  FillRect(160, 100, 0, 0, kRed);
+  FillRect(160, 100, 160, 0, kMasked);
+  FillRect(160, 100, 0, 100, kBlue);
+
+  pc::MouseDriverReset();
+  pc::MouseDriverShow();
+  const pc::MouseState click = WaitForButtons(true);
+  WaitForButtons(false);
+  pc::MouseDriverHide();
+  pc::VideoMemory()[pc::kScreenWidth * click.row + click.column / 2] = kWhite;
+  pc::MouseDriverShow();
+  pc::ExitProgram(pc::DosFlushAndReadKey());
+}

@@ -1,0 +1,168 @@
+# Drives programs of the window PC in a private X server (Xvfb). Source it:
+#
+#   source tests/window/xvfb_harness.sh
+#   xvfb_start                        # a free display; exports DISPLAY and the SDL drivers
+#   xvfb_run_program ./glyphora       # starts it in the background: $XVFB_APP_PID
+#   win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+#   xvfb_geometry "$win"              # WIN_WIDTH WIN_HEIGHT WIN_SCALE WIN_LEFT WIN_TOP
+#   xvfb_click "$win" 100 60          # screen pixel (100, 60), left button
+#   xvfb_shot "$win" shot.png
+#   [ "$(xvfb_screen_pixel shot.png 100 60)" = "ffffff" ] || fail
+#   xvfb_key Return
+#   code=$(xvfb_wait_exit "$XVFB_APP_PID" 5)
+#
+# Functions (screen pixels are the program's 320 x 200 pixels; window pixels
+# are those of the X window; colours are six lower-case hex digits "rrggbb"):
+#   xvfb_start                  Starts Xvfb -noreset on the first free display from :90,
+#                               waits until it answers, makes a scratch directory
+#                               $XVFB_TMP, exports DISPLAY,
+#                               SDL_VIDEODRIVER=x11 and SDL_AUDIODRIVER=dummy, and
+#                               sets an EXIT trap that runs xvfb_cleanup (set
+#                               XVFB_NO_TRAP=1 before to call xvfb_cleanup yourself).
+#   xvfb_run_program CMD...     Runs CMD in the background; its pid in XVFB_APP_PID
+#                               (also remembered for xvfb_cleanup).
+#   xvfb_find_window PID [S]    Prints the id of PID's visible window, waiting up to S
+#                               seconds (default 10); fails when none appears.
+#   xvfb_geometry WIN           Sets WIN_X WIN_Y (on the root) WIN_WIDTH WIN_HEIGHT and
+#                               the letterbox of the window PC: WIN_SCALE WIN_LEFT WIN_TOP.
+#   xvfb_window_point X Y       Prints "wx wy", the window pixel at the centre of screen
+#                               pixel (X, Y) (after xvfb_geometry).
+#   xvfb_move WIN X Y           Moves the pointer onto screen pixel (X, Y).
+#   xvfb_down / xvfb_up [B]     Presses / releases button B (1 left, 2 middle, 3 right).
+#   xvfb_click WIN X Y [B]      Moves onto screen pixel (X, Y) and clicks button B
+#                               (default 1).
+#   xvfb_type TEXT              Types TEXT (UTF-8) into the focused window.
+#   xvfb_key NAME...            Presses keys by X name (Return, Escape, Up, F1, ...).
+#   xvfb_shot WIN FILE          Writes a PNG of the window (window pixels).
+#   xvfb_pixel FILE X Y         Prints the colour of window pixel (X, Y) of a shot.
+#   xvfb_screen_pixel FILE X Y  Prints the colour of screen pixel (X, Y) of a shot
+#                               (after xvfb_geometry).
+#   xvfb_wait_exit PID [S]      Waits up to S seconds (default 10) for PID to end and
+#                               prints its exit code; fails (and prints nothing) on
+#                               timeout. PID must be a child of this shell.
+#   xvfb_cleanup                Kills what this harness started (by pid), newest
+#                               first, and removes $XVFB_TMP.
+#
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick's import and convert.
+
+XVFB_PIDS=()
+XVFB_APP_PID=
+XVFB_TMP=
+XVFB_SCREEN=${XVFB_SCREEN:-1280x1024x24}
+
+xvfb_start() {
+  local display=90
+  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+  done
+  Xvfb ":${display}" -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset >/dev/null 2>&1 &
+  XVFB_PIDS+=("$!")
+  XVFB_TMP=$(mktemp -d)
+  export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  if [ -z "${XVFB_NO_TRAP:-}" ]; then trap xvfb_cleanup EXIT; fi
+  local i
+  for i in $(seq 200); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    if ! kill -0 "${XVFB_PIDS[0]}" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  echo "xvfb_harness: Xvfb did not start on $DISPLAY" >&2
+  return 1
+}
+
+xvfb_run_program() {
+  "$@" &
+  XVFB_APP_PID=$!
+  XVFB_PIDS+=("$XVFB_APP_PID")
+}
+
+xvfb_find_window() {
+  local pid=$1 seconds=${2:-10} i win
+  for i in $(seq $((seconds * 20))); do
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    if [ -n "$win" ]; then
+      echo "$win"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "xvfb_harness: no window of pid $pid" >&2
+  return 1
+}
+
+xvfb_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  WIN_X=$X WIN_Y=$Y WIN_WIDTH=$WIDTH WIN_HEIGHT=$HEIGHT
+  local sx=$((WIDTH / 320)) sy=$((HEIGHT / 200))
+  WIN_SCALE=$((sx < sy ? sx : sy))
+  [ "$WIN_SCALE" -ge 1 ] || WIN_SCALE=1
+  WIN_LEFT=$(((WIDTH - 320 * WIN_SCALE) / 2))
+  WIN_TOP=$(((HEIGHT - 200 * WIN_SCALE) / 2))
+}
+
+xvfb_window_point() {
+  echo "$((WIN_LEFT + $1 * WIN_SCALE + WIN_SCALE / 2)) $((WIN_TOP + $2 * WIN_SCALE + WIN_SCALE / 2))"
+}
+
+xvfb_move() {
+  local win=$1 point
+  xvfb_geometry "$win"
+  point=$(xvfb_window_point "$2" "$3")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$win" $point
+}
+
+xvfb_down() { xdotool mousedown "${1:-1}"; }
+xvfb_up() { xdotool mouseup "${1:-1}"; }
+
+xvfb_click() {
+  xvfb_move "$1" "$2" "$3"
+  xdotool click "${4:-1}"
+}
+
+xvfb_type() { xdotool type --delay 40 -- "$1"; }
+xvfb_key() { xdotool key --delay 40 "$@"; }
+
+xvfb_shot() { import -window "$1" "$2"; }
+
+xvfb_pixel() {
+  convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+xvfb_screen_pixel() {
+  local point
+  point=$(xvfb_window_point "$2" "$3")
+  # shellcheck disable=SC2086
+  xvfb_pixel "$1" $point
+}
+
+xvfb_wait_exit() {
+  local pid=$1 seconds=${2:-10} i
+  for i in $(seq $((seconds * 20))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      echo $?
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "xvfb_harness: pid $pid still runs after ${seconds}s" >&2
+  return 1
+}
+
+xvfb_cleanup() {
+  local pid i
+  for ((i = ${#XVFB_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${XVFB_PIDS[i]}
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  XVFB_PIDS=()
+  if [ -n "$XVFB_TMP" ]; then rm -rf "$XVFB_TMP"; fi
+  XVFB_TMP=
+}
