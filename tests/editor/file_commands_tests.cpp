@@ -1,0 +1,447 @@
+// LOAD (font, palette), SAVE and DOS.., in a fresh directory of their own.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "command_fixture.h"
+
+namespace commands_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Load menu at (150, 20) and the "Really?" menu.
+constexpr const char* kLoadFontItem = "click 160 37\n";
+constexpr const char* kLoadBitmapItem = "click 160 49\n";
+constexpr const char* kLoadPaletteItem = "click 160 61\n";
+constexpr const char* kYeah = "wait 300\nclick 180 38\n";
+constexpr const char* kNnno = "wait 300\nclick 180 50\n";
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.flush()) << path;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::uint8_t> PaletteBytes(int seed, std::size_t size = 768) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 5);
+  return bytes;
+}
+
+// The editor's palette and the DAC both hold `palette`.
+void ExpectPalette(const std::vector<std::uint8_t>& palette) {
+  const auto& editor_palette = editor::Editor().palette;
+  ASSERT_TRUE(std::equal(editor_palette.begin(), editor_palette.end(), palette.begin()));
+  const auto& dac = pc::TheMachine().dac;
+  for (int i = 0; i < 256; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(dac.entries[i][k], palette[3 * i + k] >> 2) << i;
+    }
+  }
+}
+
+// Typing a name into a prompt that has just opened.
+std::string TypeName(const std::string& name) {
+  return "wait 300\n" + (name.empty() ? "" : "type " + name + "\n") + "key enter\nwait 2000\n";
+}
+
+class FileCommandTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "glyphora-commands-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    old_directory_ = fs::current_path();
+    fs::current_path(directory_);
+  }
+
+  void TearDown() override {
+    for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
+    fs::current_path(old_directory_);
+    fs::remove_all(directory_);
+  }
+
+  // A small file system of its own at `name` in the test directory.
+  bool MountSmallDisk(const std::string& name, const char* options) {
+    fs::create_directory(name);
+    const std::string path = directory_ + "/" + name;
+    if (::mount("tmpfs", path.c_str(), "tmpfs", 0, options) != 0) return false;
+    mounts_.push_back(path);
+    return true;
+  }
+
+  static bool MakeReadOnly(const std::string& name) {
+    return ::mount(nullptr, name.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+  static void LoadFont(const std::string& typed) {
+    Play(std::string(kLoadFontItem) + kYeah + TypeName(typed));
+  }
+  static void LoadPalette(const std::string& typed) {
+    Play(std::string(kLoadPaletteItem) + kYeah + TypeName(typed));
+  }
+  static void Save(const std::string& typed) { Play(TypeName(typed)); }
+
+  std::string directory_;
+  fs::path old_directory_;
+  std::vector<std::string> mounts_;
+};
+
+// ---- LOAD > Font ----------------------------------------------------------------
+
+TEST_F(FileCommandTest, LoadFontTakesAFontOfAnySizeAndKeepsTheCurrentCharacter) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{1, 1}, {7, 11}, {14, 17}, {3, 5}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height));
+    UseFont(PatternFont(7, 11));
+    editor::Editor().current_character = 'p';
+    editor::Editor().current_colour = 40;
+    editor::Editor().font_file_name = {};
+    const fonts::Font file = PatternFont(test.width, test.height, 9);
+    WriteBytes("f.fon", file.bytes);
+    LoadFont("f");
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+    EXPECT_EQ(Edited().bytes, file.bytes);
+    EXPECT_EQ(Undo().bytes, file.bytes);
+    EXPECT_EQ(fonts::CurrentWidth(), test.width);
+    EXPECT_EQ(fonts::CurrentHeight(), test.height);
+    EXPECT_EQ(&fonts::CurrentFont(), &Edited());
+    EXPECT_EQ(editor::Editor().current_character, 'p');
+    EXPECT_EQ(editor::Editor().current_colour, 40);
+    ExpectShowsFont(file, 'p');
+    // Right after loading, UNDO changes nothing.
+    editor::UndoLastChange();
+    EXPECT_EQ(Edited().bytes, file.bytes);
+  }
+}
+
+TEST_F(FileCommandTest, LoadFontCompletesTheNameAndTakesAnyExtension) {
+  struct Case {
+    const char* typed;
+    const char* file;
+  };
+  const Case cases[] = {{"abc", "abc.fon"}, {"abc.fonts", "abc.fon"}, {"abc.xyz", "abc.xyz"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    editor::Editor().font_file_name = {};
+    const fonts::Font file = PatternFont(5, 6);
+    WriteBytes(test.file, file.bytes);
+    LoadFont(test.typed);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+    EXPECT_EQ(Edited().bytes, file.bytes);
+    EXPECT_EQ(fonts::TextToUtf8(editor::Editor().font_file_name), test.file);
+    UseFont(PatternFont(7, 11));
+  }
+}
+
+TEST_F(FileCommandTest, LoadFontFailuresShowTheirMessageAndLoseNothing) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", " File not found "},    {"nodir/x", " Path not found "},
+      {"file.txt/x", " Path not found "}, {"wide", " Not a font file "},
+      {"flat", " Not a font file "},      {"short", " Not a font file "},
+      {"tiny", " Not a font file "},      {"folder", " DosError "},
+      {"loop/x", " DosError "},
+  };
+  WriteBytes("file.txt", {1, 2, 3});
+  WriteBytes("wide.fon", PatternFont(14, 17).bytes);
+  fs::resize_file("wide.fon", fonts::FontBytes(14, 17) + 100);
+  std::vector<std::uint8_t> wide = *ReadBytes("wide.fon");
+  wide[0] = 15;  // one column too wide for the editor
+  WriteBytes("wide.fon", wide);
+  WriteBytes("flat.fon", {7, 0, 1, 2, 3});
+  std::vector<std::uint8_t> short_font = PatternFont(7, 11).bytes;
+  short_font.pop_back();
+  WriteBytes("short.fon", short_font);
+  WriteBytes("tiny.fon", {7});
+  fs::create_directory("folder.fon");
+  fs::create_directory_symlink("loop", "loop");
+
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    UseFont(PatternFont(7, 11));
+    Undo() = PatternFont(7, 11, 3);
+    editor::Editor().current_character = 'k';
+    editor::Editor().font_file_name = {};
+    const fonts::Font font = Edited(), undo = Undo();
+    const auto before = Screen();
+    LoadFont(test.typed);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kInputExhausted);  // the message waits
+    ExpectMessageShown(test.message, &before);
+    EXPECT_EQ(Edited().bytes, font.bytes);
+    EXPECT_EQ(Undo().bytes, undo.bytes);
+    EXPECT_EQ(editor::Editor().current_character, 'k');
+    EXPECT_EQ(fonts::CurrentWidth(), 7);
+    EXPECT_TRUE(headless::ErrorReports().empty());
+  }
+}
+
+TEST_F(FileCommandTest, LoadFontWithoutConfirmationAsksNothing) {
+  WriteBytes("f.fon", PatternFont(3, 3).bytes);
+  const fonts::Font font = Edited();
+  const auto before = Screen();
+  Play(std::string(kLoadFontItem) + kNnno + TypeName("f"));
+  ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+  EXPECT_EQ(Edited().bytes, font.bytes);
+  EXPECT_EQ(editor::Editor().font_file_name.length, 0);
+  EXPECT_TRUE(Screen() == before);
+}
+
+TEST_F(FileCommandTest, LoadBitmapAndAPressOutsideTheMenuDoNothing) {
+  const char* presses[] = {kLoadBitmapItem, "click 100 150\n"};
+  for (const char* press : presses) {
+    SCOPED_TRACE(press);
+    const fonts::Font font = Edited();
+    const auto before = Screen();
+    const int sounds = ClickSounds();
+    Play(std::string(press) + "wait 1000\n");
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+    EXPECT_EQ(Edited().bytes, font.bytes);
+    EXPECT_EQ(ClickSounds(), sounds + 1);
+    EXPECT_EQ(&fonts::CurrentFont(), &Edited());
+    EXPECT_TRUE(Screen() == before);
+  }
+}
+
+// ---- LOAD > Palette ---------------------------------------------------------------
+
+TEST_F(FileCommandTest, LoadPaletteReadsTheFirst768Bytes) {
+  struct Case {
+    const char* typed;
+    const char* file;
+    std::size_t size;
+  };
+  const Case cases[] = {{"p", "p.pal", 768}, {"q.pal", "q.pal", 768}, {"long", "long.pal", 1000}};
+  int seed = 1;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    const auto bytes = PaletteBytes(++seed, test.size);
+    WriteBytes(test.file, bytes);
+    LoadPalette(test.typed);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+    ExpectPalette({bytes.begin(), bytes.begin() + 768});
+    // A later repaint programs the loaded palette.
+    Repaint();
+    ExpectPalette({bytes.begin(), bytes.begin() + 768});
+  }
+}
+
+TEST_F(FileCommandTest, LoadPaletteFailuresShowTheirMessageAndKeepThePalette) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"P.PAL", "Soubor není typu PAL"},
+      {"p.txt", "Soubor není typu PAL"},
+      {"short", "Soubor není typu PAL"},
+      {"nodir/p", "Neplatná cesta"},
+      {"file.txt/p", "Neplatná cesta"},
+      {"none", "Soubor nenalezen"},
+      {"folder", "DosError"},
+      {"loop/p", "DosError"},
+  };
+  WriteBytes("P.PAL", PaletteBytes(7));
+  WriteBytes("p.txt", PaletteBytes(7));
+  WriteBytes("short.pal", PaletteBytes(7, 767));
+  WriteBytes("file.txt", {1});
+  fs::create_directory("folder.pal");
+  fs::create_directory_symlink("loop", "loop");
+  const auto palette = PaletteBytes(3);
+  std::ranges::copy(palette, editor::Editor().palette.begin());
+  Repaint();
+
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    const auto before = Screen();
+    LoadPalette(test.typed);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kInputExhausted);
+    ExpectMessageShown(test.message, &before);
+    ExpectPalette(palette);
+    EXPECT_TRUE(headless::ErrorReports().empty());
+  }
+}
+
+TEST_F(FileCommandTest, LoadPaletteWithoutConfirmationKeepsThePalette) {
+  WriteBytes("p.pal", PaletteBytes(9));
+  const auto palette = PaletteBytes(3);
+  std::ranges::copy(palette, editor::Editor().palette.begin());
+  Repaint();
+  Play(std::string(kLoadPaletteItem) + kNnno + TypeName("p"));
+  ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+  ExpectPalette(palette);
+}
+
+TEST_F(FileCommandTest, FilesThatAreOnlyReadOpenOnAReadOnlyDisk) {
+  if (!MountSmallDisk("disk", "size=256k")) GTEST_SKIP() << "cannot mount: " << errno;
+  const fonts::Font file = PatternFont(4, 4);
+  WriteBytes("disk/f.fon", file.bytes);
+  const auto palette = PaletteBytes(11);
+  WriteBytes("disk/p.pal", palette);
+  ASSERT_TRUE(MakeReadOnly("disk"));
+  LoadFont("disk/f");
+  ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+  EXPECT_EQ(Edited().bytes, file.bytes);
+  LoadPalette("disk/p");
+  ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+  ExpectPalette(palette);
+}
+
+// ---- SAVE -------------------------------------------------------------------------
+
+TEST_F(FileCommandTest, SaveWritesTheWholeFontUnderTheCompletedName) {
+  struct Case {
+    int width, height;
+    const char* typed;
+    const char* file;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {7, 11, "out", "out.fon", 10'766},
+      {14, 17, "big.fonts", "big.fon", 32'984},
+      {1, 1, "x.abc", "x.abc", 278},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    UseFont(PatternFont(test.width, test.height));
+    editor::Editor().font_file_name = {};
+    Save(test.typed);
+    ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
+    const auto written = ReadBytes(test.file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size(), test.size);
+    EXPECT_EQ(*written, Edited().bytes);
+    EXPECT_EQ(fonts::TextToUtf8(editor::Editor().font_file_name), test.file);
+  }
+}
+
+TEST_F(FileCommandTest, SaveOffersTheRememberedNameAndReplacesTheFile) {
+  WriteBytes("kept.fon", {1, 2, 3, 4, 5});
+  editor::Editor().font_file_name = fonts::MakeText("kept.fon");
+  Save("");
+  ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
+  EXPECT_EQ(ReadBytes("kept.fon"), Edited().bytes);
+  EXPECT_EQ(Entries("."), std::vector<std::string>{"kept.fon"});
+}
+
+TEST_F(FileCommandTest, SaveFailuresShowTheirMessageAndWriteNothing) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"nodir/x", " Path not found "},
+      {"file.txt/x", " Path not found "},
+      {"folder", " DosError "},  // the target is a directory
+      {"loop/x", " DosError "},
+  };
+  WriteBytes("file.txt", {1, 2, 3});
+  fs::create_directory("folder.fon");
+  fs::create_directory_symlink("loop", "loop");
+  const auto entries = Entries(".");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.typed);
+    editor::Editor().font_file_name = {};
+    const auto before = Screen();
+    Save(test.typed);
+    ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kInputExhausted);
+    ExpectMessageShown(test.message, &before);
+    EXPECT_EQ(Entries("."), entries);
+    EXPECT_TRUE(fs::is_empty("folder.fon"));
+    EXPECT_EQ(ReadBytes("file.txt"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(headless::ErrorReports().empty());
+  }
+}
+
+TEST_F(FileCommandTest, SaveToAFullDiskKeepsTheOlderFile) {
+  if (!MountSmallDisk("full", "size=64k")) GTEST_SKIP() << "cannot mount: " << errno;
+  const std::vector<std::uint8_t> old_bytes(100, 42);
+  WriteBytes("full/old.fon", old_bytes);
+  {
+    // Fill the disk to its last byte.
+    std::ofstream filler("full/filler", std::ios::binary);
+    const std::vector<char> block(1024, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  const auto entries = Entries("full");
+  Save("full/old");
+  ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kInputExhausted);
+  ExpectMessageShown(" DosError ");
+  EXPECT_EQ(ReadBytes("full/old.fon"), old_bytes);
+  EXPECT_EQ(Entries("full"), entries);
+  EXPECT_TRUE(headless::ErrorReports().empty());
+}
+
+TEST_F(FileCommandTest, SaveToAReadOnlyDiskKeepsTheOlderFile) {
+  if (!MountSmallDisk("locked", "size=256k")) GTEST_SKIP() << "cannot mount: " << errno;
+  const std::vector<std::uint8_t> old_bytes(100, 42);
+  WriteBytes("locked/old.fon", old_bytes);
+  ASSERT_TRUE(MakeReadOnly("locked"));
+  Save("locked/old");
+  ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kInputExhausted);
+  ExpectMessageShown(" DosError ");
+  EXPECT_EQ(ReadBytes("locked/old.fon"), old_bytes);
+  EXPECT_EQ(Entries("locked"), std::vector<std::string>{"old.fon"});
+}
+
+// ---- DOS.. ------------------------------------------------------------------------
+
+TEST_F(FileCommandTest, DosShellRunsTheInterpreterAndComesBackWithTheBanner) {
+  auto& editor = editor::Editor();
+  editor.current_character = 'x';
+  editor.current_colour = 33;
+  editor.font_file_name = fonts::MakeText("a.fon");
+  Undo() = PatternFont(7, 11, 3);
+  const fonts::Font font = Edited(), undo = Undo();
+  Play("wait 500\n");
+  ASSERT_EQ(RunCommand(editor::DosShell), Ending::kInputExhausted);  // the banner waits
+  EXPECT_EQ(headless::ConsoleOutput(), "GLYPHORA ver.2.0\nType EXIT to return to glyphora...\n");
+  EXPECT_EQ(headless::CommandInterpreterRuns(), 1);
+  EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
+  ExpectMessageShown("GLYPHORA ver.2.0");
+  EXPECT_EQ(editor.current_character, 65);
+  EXPECT_EQ(editor.current_colour, 0);
+  EXPECT_EQ(Edited().bytes, font.bytes);
+  EXPECT_EQ(Undo().bytes, undo.bytes);
+  EXPECT_EQ(fonts::TextToUtf8(editor.font_file_name), "a.fon");
+}
+
+TEST_F(FileCommandTest, DosShellBannerClosesOnAKeyOverTheRepaintedEditor) {
+  Play("wait 10\nkey enter\nwait 100\n");
+  ASSERT_EQ(RunCommand(editor::DosShell), Ending::kReturned);
+  ExpectShowsFont(Edited(), 'A');
+  EXPECT_EQ(&fonts::CurrentFont(), &Edited());
+}
+
+}  // namespace
+}  // namespace commands_test
