@@ -1,0 +1,64 @@
+// The message box, the wait for a click or a key, and the confirmation menu.
+#include "dialogs/line_box.h"
+#include "dialogs/menu.h"
+#include "fonts/font.h"
+#include "platform/pc.h"
+#include "screen/input.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kMessageTop = 50;
+constexpr int kConfirmLeft = 170;
+constexpr int kConfirmTop = 20;
+constexpr std::uint8_t kYeahItem = 1;
+
+bool LeftAloneDown() {
+  return screen::MouseButtons() == pc::kButtonLeft;
+}
+
+}  // namespace
+
+void WaitClickOrKey() {
+  while (screen::KeyWaiting()) screen::TakeKey();
+  while (!LeftAloneDown() && !screen::KeyWaiting()) {
+  }
+  if (LeftAloneDown()) {
+    while (screen::MouseButtons() != 0) {
+    }
+  }
+}
+
+// The box is as wide as the text plus one glyph width on each side. It ends on
+// a waiting key, left in the buffer, or on the left button alone, without
+// waiting for its release.
+void MessageBox(const fonts::Text& text) {
+  screen::MouseHide();
+  SelectInterfaceFont();
+  LineBox box = PlaceLineBox(fonts::TextWidth(text) + 2 * fonts::CurrentWidth(), kMessageTop);
+  SaveUnder(box);
+  DrawLineBox(box, LineBoxBorder::kRinged);
+  SetPenInside(box);
+  fonts::DrawText(text);
+  screen::MouseShow();
+
+  while (!screen::KeyWaiting() && !LeftAloneDown()) {
+  }
+
+  screen::MouseHide();
+  RestoreUnder(box);
+  SelectEditedFont();
+  screen::MouseShow();
+}
+
+bool Confirm() {
+  SelectInterfaceFont();
+  const std::uint8_t item =
+      PopupMenu(kConfirmLeft, kConfirmTop, fonts::MakeText("Really?|YEAH!!!|NNNO...|"));
+  ClickSound();
+  SelectEditedFont();
+  return item == kYeahItem;
+}
+
+}  // namespace dialogs
