@@ -1,0 +1,35 @@
+// The converter's one run: dialogue, sheet, slicing, font file, sample.
+#include "converter/glyphcut.h"
+
+#include <string>
+#include <vector>
+
+#include "converter/bmp_sheet.h"
+#include "converter/dialogue.h"
+#include "converter/glyph_slicing.h"
+#include "converter/sample_display.h"
+#include "fonts/text.h"
+#include "platform/pc.h"
+
+namespace glyphcut {
+
+void RunProgram() {
+  // No main loop could take a close request: closing the window ends the run.
+  pc::SetCloseEndsProgram(true);
+  fonts::Text name = AskSheetName();
+  if (!IsBmpName(name)) Refuse(kNotBmpName);
+  const std::string sheet_path = fonts::TextToUtf8(name);
+  RefuseMissingSheet(sheet_path);
+  SheetRead sheet = ReadBmpFile(sheet_path);
+  if (!sheet.refusal.empty()) Refuse(sheet.refusal);
+  const std::uint8_t width = AskFontWidth();
+  const std::uint8_t height = AskFontHeight();
+  const std::string font_path = fonts::TextToUtf8(OutputName(name));
+  ShowPicture(sheet.picture);
+  const std::vector<std::uint8_t> glyph_area = SliceGlyphs(width, height);
+  WriteFontFile(font_path, width, height, glyph_area);
+  sheet = {};  // the picture is on the screen and in the font: its buffer goes
+  ShowSample(font_path, name);
+}
+
+}  // namespace glyphcut

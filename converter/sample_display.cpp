@@ -1,0 +1,45 @@
+#include "converter/sample_display.h"
+
+#include "fonts/font.h"
+#include "platform/pc.h"
+#include "screen/framebuffer.h"
+#include "screen/input.h"
+
+namespace glyphcut {
+
+namespace {
+
+// The font read back; current until the program ends.
+fonts::Font& SampleFont() {
+  static fonts::Font font;
+  return font;
+}
+
+void WaitForKey() {
+  while (!screen::KeyWaiting()) {
+  }
+}
+
+}  // namespace
+
+fonts::Text SampleLine() {
+  return fonts::MakeText("Zeměpis, z ní piš. Zemepis, z ni pis.");
+}
+
+void ShowSample(const std::string& font_path, fonts::Text& typing_buffer) {
+  fonts::LoadFont(SampleFont(), font_path);
+  screen::ClearScreen(kSampleBackground);
+  fonts::SetTextPos(kSampleX, kSampleY);
+  fonts::DrawText(SampleLine());
+  typing_buffer.length = kTypingLength;
+  fonts::SetTextPos(kTypingX, kTypingY);
+  fonts::ReadText(typing_buffer);
+  fonts::SetTextPos(kEchoX, kEchoY);
+  fonts::DrawText(typing_buffer);
+  pc::Delay(kFinalDelayMs);
+  WaitForKey();
+  screen::LeaveGraphicsMode();
+  pc::ExitProgram(0);
+}
+
+}  // namespace glyphcut
