@@ -1,0 +1,193 @@
+// The one-line prompts of both editors.
+#include <string>
+
+#include "dialog_fixture.h"
+#include "dialogs/prompts.h"
+
+namespace dialog_tests {
+namespace {
+
+using dialogs::PromptForm;
+
+enum class Prompt { kPalette, kFontName, kLabelled, kLabelled09, kFileName09 };
+
+struct Geometry {
+  const char* what;
+  Prompt prompt;
+  const char* label;
+  int limit;  // the answer's length on entry
+  int x, width;
+  int cursor_x;  // where the first cursor is drawn, on row 55
+};
+
+void OpenPrompt(Prompt prompt, const char* label, fonts::Text& answer) {
+  switch (prompt) {
+    case Prompt::kPalette:
+      dialogs::PalettePrompt(answer);
+      break;
+    case Prompt::kFontName:
+      dialogs::FontNamePrompt(answer);
+      break;
+    case Prompt::kLabelled:
+      dialogs::LabelledPrompt(fonts::MakeText(label), answer);
+      break;
+    case Prompt::kLabelled09:
+      dialogs::LabelledPrompt(fonts::MakeText(label), answer, PromptForm::kGlyphora09);
+      break;
+    case Prompt::kFileName09:
+      dialogs::FileNamePrompt09(answer);
+      break;
+  }
+}
+
+bool EditorForm(Prompt prompt) {
+  return prompt != Prompt::kLabelled09 && prompt != Prompt::kFileName09;
+}
+
+using Prompts = DialogTest;
+
+TEST_F(Prompts, BoxesAreCentredAtRow50) {
+  const Geometry cases[] = {
+      {"palette name", Prompt::kPalette, "", 0, 47, 225, 52},
+      {"font name", Prompt::kFontName, "", 0, 30, 260, 35},
+      {"New width:", Prompt::kLabelled, "New width:", 2, 110, 99, 115 + 70},
+      {"New height:", Prompt::kLabelled, "New height:", 2, 107, 106, 112 + 77},
+      {"glyphora09 file name", Prompt::kFileName09, "", 40, 12, 295, 17},
+      {"glyphora09 message", Prompt::kLabelled09, "Really?", 0, 128, 64, 133 + 49},
+  };
+  for (const Geometry& c : cases) {
+    SetUp();
+    fonts::Text answer;
+    answer.length = static_cast<std::uint8_t>(c.limit);
+    ASSERT_TRUE(StillOpen([&] { OpenPrompt(c.prompt, c.label, answer); })) << c.what;
+
+    const int right = c.x + c.width - 1;
+    const std::uint8_t border = EditorForm(c.prompt) ? 25 : 20;
+    const std::uint8_t ring = EditorForm(c.prompt) ? 30 : 20;
+    for (auto [x, y] : {std::pair{c.x, 50}, {right, 68}, {c.x + 1, 51}, {right - 1, 67}})
+      EXPECT_EQ(At(x, y), border) << c.what << " " << x << "," << y;
+    EXPECT_EQ(At(c.x + 2, 52), ring) << c.what;
+    EXPECT_EQ(At(right - 2, 66), ring) << c.what;
+    EXPECT_EQ(At(c.x + 3, 53), 64) << c.what;
+    EXPECT_EQ(At(right - 3, 65), 64) << c.what;
+    EXPECT_EQ(ChangedOutside(c.x, 50, c.width, 19), 0) << c.what;
+
+    if (c.label[0] != '\0') {
+      EXPECT_EQ(At(c.x + 5, 55), c.label[0]) << c.what;
+    }
+    EXPECT_EQ(At(c.cursor_x, 55), fonts::kCursorCode) << c.what;
+    EXPECT_EQ(At(c.cursor_x + 6, 55), fonts::kCursorCode) << c.what;
+    EXPECT_NE(At(c.cursor_x - 1, 55), fonts::kCursorCode) << c.what;
+    // The editor's prompts hide the pointer while open; glyphora09's leave it.
+    EXPECT_EQ(PointerCounter(), EditorForm(c.prompt) ? -2 : -1) << c.what;
+  }
+}
+
+const std::string kThirtyOne = "abcdefghijklmnopqrstuvwxyzABCDE";
+
+TEST_F(Prompts, PaletteNameTakesThirtyCharactersWhateverTheAnswersLength) {
+  fonts::Text answer = fonts::MakeText("xy");
+  Play("wait 10\ntype " + kThirtyOne + "\nwait 10\n");
+  ASSERT_TRUE(StillOpen([&] { dialogs::PalettePrompt(answer); }));
+  // The cursor after 30 characters is the last seven columns of the interior.
+  EXPECT_EQ(At(262, 55), fonts::kCursorCode);
+  EXPECT_EQ(At(268, 55), fonts::kCursorCode);
+  EXPECT_EQ(At(269, 55), 30);
+  EXPECT_EQ(At(255, 55), 'D');
+
+  SetUp();
+  answer = fonts::MakeText("xy");
+  Play("wait 10\ntype " + kThirtyOne + "\nwait 50\nkey enter\nwait 10\n");
+  dialogs::PalettePrompt(answer);
+  EXPECT_EQ(fonts::TextToUtf8(answer), kThirtyOne.substr(0, 30));
+  EXPECT_TRUE(ScreenIsPattern());
+  EXPECT_TRUE(EditedFontCurrent());
+  EXPECT_EQ(PointerCounter(), -1);
+}
+
+TEST_F(Prompts, FontNameEditsTheRememberedName) {
+  fonts::Text name = fonts::MakeText("old.fon");
+  ASSERT_TRUE(StillOpen([&] { dialogs::FontNamePrompt(name); }));
+  EXPECT_EQ(At(35, 55), 'o');
+  EXPECT_EQ(At(35 + 42, 55), 'n');
+  EXPECT_EQ(At(35 + 49, 55), fonts::kCursorCode);
+
+  struct Case {
+    std::string remembered, typed, result;
+  };
+  const Case cases[] = {
+      {"old.fon",
+       "key backspace\nwait 50\nkey backspace\nwait 50\nkey backspace\nwait 50\ntype pal",
+       "old.pal"},
+      {std::string(30, 'a'), "type bcdefg", std::string(30, 'a') + "bcde"},  // limit 34
+      {"", "type new", "new"},
+      {"ab", "key backspace\nwait 50\nkey backspace\nwait 50\nkey backspace\nwait 50\ntype c", "c"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    name = fonts::MakeText(c.remembered);
+    Play("wait 10\n" + c.typed + "\nwait 50\nkey enter\nwait 10\n");
+    dialogs::FontNamePrompt(name);
+    EXPECT_EQ(fonts::TextToUtf8(name), c.result) << c.remembered;
+    EXPECT_TRUE(ScreenIsPattern()) << c.remembered;
+    EXPECT_TRUE(EditedFontCurrent()) << c.remembered;
+    EXPECT_EQ(PointerCounter(), -1) << c.remembered;
+  }
+}
+
+TEST_F(Prompts, LimitsComeFromTheAnswersLengthOnEntry) {
+  struct Case {
+    Prompt prompt;
+    const char* label;
+    int limit;
+    std::string typed, result;
+  };
+  const Case cases[] = {
+      {Prompt::kLabelled, "New width:", 2, "123", "12"},
+      {Prompt::kLabelled09, "New width:", 2, "123", "12"},
+      {Prompt::kFileName09, "", 40, std::string(41, 'f'), std::string(40, 'f')},
+      {Prompt::kLabelled09, "message", 0, "abc", ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fonts::Text answer;
+    answer.length = static_cast<std::uint8_t>(c.limit);
+    Play("wait 10\ntype " + c.typed + "\nwait 50\nkey enter\nwait 10\n");
+    OpenPrompt(c.prompt, c.label, answer);
+    EXPECT_EQ(fonts::TextToUtf8(answer), c.result) << c.label << " " << c.limit;
+    EXPECT_TRUE(ScreenIsPattern()) << c.label << " " << c.limit;
+    EXPECT_TRUE(EditedFontCurrent()) << c.label << " " << c.limit;
+    EXPECT_EQ(PointerCounter(), -1) << c.label << " " << c.limit;
+  }
+}
+
+// glyphora09 shows a message as a labelled prompt whose entry has length 0:
+// the mouse and every key but Enter leave it open and unchanged.
+TEST_F(Prompts, AMessageOfGlyphora09ClosesOnlyOnEnter) {
+  const fonts::Text message = fonts::MakeText("Soubor nenalezen");
+  const std::string others =
+      "wait 10\ntype abc\nwait 50\nkey escape\nwait 50\nkey backspace\nwait 50\n"
+      "click 100 55\nwait 50\n";
+  fonts::Text entry;
+  Play(others);
+  ASSERT_TRUE(StillOpen([&] { dialogs::LabelledPrompt(message, entry, PromptForm::kGlyphora09); }));
+  // 16 characters: the box is 127 wide at x = 96, the cursor fills the last
+  // seven columns of the interior.
+  const int cursor = 96 + 5 + 16 * 7;
+  EXPECT_EQ(At(cursor, 55), fonts::kCursorCode);
+  EXPECT_EQ(At(cursor + 6, 55), fonts::kCursorCode);
+  EXPECT_EQ(At(cursor + 7, 55), 20);
+  EXPECT_EQ(At(cursor - 7, 55), 'n');
+  EXPECT_EQ(ChangedOutside(96, 50, 127, 19), 0);
+
+  SetUp();
+  entry.length = 0;
+  Play(others + "key enter\nwait 10\n");
+  dialogs::LabelledPrompt(message, entry, PromptForm::kGlyphora09);
+  EXPECT_EQ(entry.length, 0);
+  EXPECT_TRUE(ScreenIsPattern());
+  EXPECT_TRUE(EditedFontCurrent());
+}
+
+}  // namespace
+}  // namespace dialog_tests
