@@ -6,11 +6,12 @@
 namespace commands_test {
 namespace {
 
-constexpr const char* kSwapItem = "click 180 37\n";
-constexpr const char* kReplaceItem = "click 180 49\n";
+const std::string kSwapItem = Press(180, 37);
+const std::string kReplaceItem = Press(180, 49);
 // The pick waits 250 ms after the menu's click sound; these presses come after.
-constexpr const char* kPickPixel10 = "wait 700\nclick 208 111\nwait 1000\n";  // grid cell (1, 0)
-constexpr const char* kPickOutside = "wait 700\nclick 100 150\nwait 1000\n";
+const std::string kPickPixel10 =
+    "wait 700\n" + Press(208, 111) + "wait 1000\n";  // grid cell (1, 0)
+const std::string kPickOutside = "wait 700\n" + Press(100, 150) + "wait 1000\n";
 
 // Every glyph byte one of 10..13, so that each colour shows in every glyph.
 fonts::Font FourColourFont() {
@@ -93,8 +94,8 @@ TEST_F(ColourCommandTest, SwappingBackRestoresTheFontAndTheColour) {
 }
 
 TEST_F(ColourCommandTest, APickOutsideTheGridChangesNothingButTakesUndo) {
-  const char* items[] = {kSwapItem, kReplaceItem};
-  for (const char* item : items) {
+  const std::string items[] = {kSwapItem, kReplaceItem};
+  for (const std::string& item : items) {
     SCOPED_TRACE(item);
     SetCurrentColour(10);
     Undo() = PatternFont(7, 11);
@@ -135,7 +136,7 @@ TEST_F(ColourCommandTest, APressOutsideTheMenuStillRedrawsTheGlyphs) {
   pc::TheMachine().video[320 * 110 + 202] = 251;  // the zoomed glyph
   pc::TheMachine().video[320 * 37 + 106] = 251;   // A in the table
   const int sounds = ClickSounds();
-  Play("click 100 150\nwait 1000\n");
+  Play(Press(100, 150) + "wait 1000\n");
   ASSERT_EQ(RunCommand(editor::ColourMenu), Ending::kReturned);
   EXPECT_EQ(Edited().bytes, original_.bytes);
   EXPECT_EQ(ClickSounds(), sounds + 1);

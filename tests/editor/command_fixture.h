@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,13 @@ inline std::uint8_t Pixel(int x, int y) {
 inline std::vector<std::uint8_t> Screen() {
   const auto& video = pc::TheMachine().video;
   return {video.begin(), video.end()};
+}
+
+// Script lines of a left click at (x, y). The pointer moves 5 ms before the
+// button goes down: a sample reads x and y in two driver calls, and must not
+// see the new row with the old column.
+inline std::string Press(int x, int y) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 30\nup\n";
 }
 
 // When the steps scheduled so far are all due; a new script starts no
@@ -203,6 +211,16 @@ class EditorFixture : public ::testing::Test {
     Play("wait 200\n");
     editor::RepaintScreen();
     Drain();
+  }
+
+  // Makes code the current character, as a press on the table does.
+  static void MakeCurrentCharacter(std::uint8_t code) {
+    auto& editor = editor::Editor();
+    editor::FrameCharacter(editor.current_character, kBackground);
+    editor.current_character = code;
+    editor::FrameCharacter(code, 0);
+    editor::DrawZoomedGlyph(code);
+    editor::DrawWidthBar();
   }
 
   static fonts::Font& Edited() { return editor::Editor().edited_font; }

@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The Load menu at (150, 20) and the "Really?" menu.
-constexpr const char* kLoadFontItem = "click 160 37\n";
-constexpr const char* kLoadBitmapItem = "click 160 49\n";
-constexpr const char* kLoadPaletteItem = "click 160 61\n";
-constexpr const char* kYeah = "wait 300\nclick 180 38\n";
-constexpr const char* kNnno = "wait 300\nclick 180 50\n";
+const std::string kLoadFontItem = Press(160, 37);
+const std::string kLoadBitmapItem = Press(160, 49);
+const std::string kLoadPaletteItem = Press(160, 61);
+const std::string kYeah = "wait 300\n" + Press(180, 38);
+const std::string kNnno = "wait 300\n" + Press(180, 50);
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -121,7 +121,7 @@ TEST_F(FileCommandTest, LoadFontTakesAFontOfAnySizeAndKeepsTheCurrentCharacter) 
   for (const Case& test : cases) {
     SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height));
     UseFont(PatternFont(7, 11));
-    editor::Editor().current_character = 'p';
+    MakeCurrentCharacter('p');
     editor::Editor().current_colour = 40;
     editor::Editor().font_file_name = {};
     const fonts::Font file = PatternFont(test.width, test.height, 9);
@@ -167,13 +167,13 @@ TEST_F(FileCommandTest, LoadFontFailuresShowTheirMessageAndLoseNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing", " File not found "},    {"nodir/x", " Path not found "},
-      {"file.txt/x", " Path not found "}, {"wide", " Not a font file "},
-      {"flat", " Not a font file "},      {"short", " Not a font file "},
-      {"tiny", " Not a font file "},      {"folder", " DosError "},
+      {"missing", " File not found "}, {"nodir/x", " Path not found "},
+      {"plain/x", " Path not found "}, {"wide", " Not a font file "},
+      {"flat", " Not a font file "},   {"short", " Not a font file "},
+      {"tiny", " Not a font file "},   {"folder", " DosError "},
       {"loop/x", " DosError "},
   };
-  WriteBytes("file.txt", {1, 2, 3});
+  WriteBytes("plain", {1, 2, 3});
   WriteBytes("wide.fon", PatternFont(14, 17).bytes);
   fs::resize_file("wide.fon", fonts::FontBytes(14, 17) + 100);
   std::vector<std::uint8_t> wide = *ReadBytes("wide.fon");
@@ -191,7 +191,7 @@ TEST_F(FileCommandTest, LoadFontFailuresShowTheirMessageAndLoseNothing) {
     SCOPED_TRACE(test.typed);
     UseFont(PatternFont(7, 11));
     Undo() = PatternFont(7, 11, 3);
-    editor::Editor().current_character = 'k';
+    MakeCurrentCharacter('k');
     editor::Editor().font_file_name = {};
     const fonts::Font font = Edited(), undo = Undo();
     const auto before = Screen();
@@ -218,8 +218,8 @@ TEST_F(FileCommandTest, LoadFontWithoutConfirmationAsksNothing) {
 }
 
 TEST_F(FileCommandTest, LoadBitmapAndAPressOutsideTheMenuDoNothing) {
-  const char* presses[] = {kLoadBitmapItem, "click 100 150\n"};
-  for (const char* press : presses) {
+  const std::string presses[] = {kLoadBitmapItem, Press(100, 150)};
+  for (const std::string& press : presses) {
     SCOPED_TRACE(press);
     const fonts::Font font = Edited();
     const auto before = Screen();
@@ -266,7 +266,7 @@ TEST_F(FileCommandTest, LoadPaletteFailuresShowTheirMessageAndKeepThePalette) {
       {"p.txt", "Soubor není typu PAL"},
       {"short", "Soubor není typu PAL"},
       {"nodir/p", "Neplatná cesta"},
-      {"file.txt/p", "Neplatná cesta"},
+      {"plain/p", "Neplatná cesta"},
       {"none", "Soubor nenalezen"},
       {"folder", "DosError"},
       {"loop/p", "DosError"},
@@ -274,7 +274,7 @@ TEST_F(FileCommandTest, LoadPaletteFailuresShowTheirMessageAndKeepThePalette) {
   WriteBytes("P.PAL", PaletteBytes(7));
   WriteBytes("p.txt", PaletteBytes(7));
   WriteBytes("short.pal", PaletteBytes(7, 767));
-  WriteBytes("file.txt", {1});
+  WriteBytes("plain", {1});
   fs::create_directory("folder.pal");
   fs::create_directory_symlink("loop", "loop");
   const auto palette = PaletteBytes(3);
@@ -361,11 +361,11 @@ TEST_F(FileCommandTest, SaveFailuresShowTheirMessageAndWriteNothing) {
   };
   const Case cases[] = {
       {"nodir/x", " Path not found "},
-      {"file.txt/x", " Path not found "},
+      {"plain/x", " Path not found "},
       {"folder", " DosError "},  // the target is a directory
       {"loop/x", " DosError "},
   };
-  WriteBytes("file.txt", {1, 2, 3});
+  WriteBytes("plain", {1, 2, 3});
   fs::create_directory("folder.fon");
   fs::create_directory_symlink("loop", "loop");
   const auto entries = Entries(".");
@@ -378,7 +378,7 @@ TEST_F(FileCommandTest, SaveFailuresShowTheirMessageAndWriteNothing) {
     ExpectMessageShown(test.message, &before);
     EXPECT_EQ(Entries("."), entries);
     EXPECT_TRUE(fs::is_empty("folder.fon"));
-    EXPECT_EQ(ReadBytes("file.txt"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadBytes("plain"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_TRUE(headless::ErrorReports().empty());
   }
 }

@@ -7,13 +7,13 @@ namespace commands_test {
 namespace {
 
 // Font menu items at (170, 20): item k's band starts at row 20 + 12k.
-constexpr const char* kShiftItem = "click 180 37\n";
-constexpr const char* kClearItem = "click 180 49\n";
-constexpr const char* kResizeItem = "click 180 61\n";
-constexpr const char* kAddCzechItem = "click 180 73\n";
+const std::string kShiftItem = Press(180, 37);
+const std::string kClearItem = Press(180, 49);
+const std::string kResizeItem = Press(180, 61);
+const std::string kAddCzechItem = Press(180, 73);
 // "YEAH!!!" and "NNNO..." of the "Really?" menu.
-constexpr const char* kYeah = "click 180 38\n";
-constexpr const char* kNnno = "click 180 50\n";
+const std::string kYeah = Press(180, 38);
+const std::string kNnno = Press(180, 50);
 
 // The glyph of code in `font` with every pixel (c, r) taken from
 // (c + dc, r + dr) of `from`, wrapping at the edges.
@@ -126,11 +126,11 @@ TEST_F(GlyphTransformTest, OnePixelFontsStayButTakeUndoAndRedraw) {
 TEST_F(GlyphTransformTest, ShiftModeRotatesAllGlyphsUntilAPressOffThePad) {
   const fonts::Font original = Edited();
   auto& editor = editor::Editor();
-  editor.current_character = 'Q';
+  MakeCurrentCharacter('Q');
   editor.current_colour = 0;
   // Up, then left, each one click; then a press on the grid cell (2, 2).
-  Play(std::string(kShiftItem) +
-       "wait 400\nclick 213 75\nwait 200\nclick 204 80\nwait 200\nclick 213 122\nwait 2000\n");
+  Play(std::string(kShiftItem) + "wait 400\n" + Press(213, 75) + "wait 200\n" + Press(204, 80) +
+       "wait 200\n" + Press(213, 122) + "wait 2000\n");
   ASSERT_EQ(RunCommand(editor::FontMenu), Ending::kReturned);
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     ASSERT_EQ(GlyphOf(Edited(), code), Shifted(original, code, 1, 1)) << code;
@@ -174,7 +174,7 @@ class ResizeTest : public EditorFixture {
 
 TEST_F(ResizeTest, GrowingAddsBackgroundColumnsAndRowsAndShrinkingRestores) {
   const fonts::Font original = Edited();
-  editor::Editor().current_character = 'R';
+  MakeCurrentCharacter('R');
   Resize("9", "13");
   ASSERT_EQ(fonts::FontWidth(Edited()), 9);
   ASSERT_EQ(fonts::FontHeight(Edited()), 13);
@@ -243,7 +243,7 @@ TEST_F(ResizeTest, WithoutConfirmationNothingChanges) {
 
 TEST_F(GlyphTransformTest, AddCzechCopiesBaseLettersAndUndoRestores) {
   const fonts::Font original = Edited();
-  editor::Editor().current_character = 128;
+  MakeCurrentCharacter(128);
   struct Case {
     int code;
     char base;

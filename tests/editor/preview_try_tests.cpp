@@ -61,8 +61,9 @@ TEST_F(PreviewTryTest, PreviewPacksTheGlyphsTwentyToARowOnTheBackground) {
 }
 
 TEST_F(PreviewTryTest, PreviewEndsOnAClickOrAKeyWithTheEditorRepainted) {
-  const char* endings[] = {"wait 100\nclick 10 10\nwait 500\n", "wait 100\nkey 32\nwait 500\n"};
-  for (const char* ending : endings) {
+  const std::string endings[] = {"wait 100\n" + Press(10, 10) + "wait 500\n",
+                                 "wait 100\nkey 32\nwait 500\n"};
+  for (const std::string& ending : endings) {
     SCOPED_TRACE(ending);
     Undo() = PatternFont(7, 11, 3);
     const fonts::Font font = Edited(), undo = Undo();
