@@ -4,7 +4,7 @@ namespace editor {
 namespace {
 
 bool InkAt(const InkMask& ink, int x, int y) {
-  return x >= 0 && y >= 0 && ink[y * kArtWidth + x];
+  return x >= 0 && y >= 0 && x < kArtWidth && y < kArtHeight && ink[y * kArtWidth + x];
 }
 
 bool InShadow(const InkMask& ink, int x, int y) {
