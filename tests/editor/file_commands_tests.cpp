@@ -10,6 +10,8 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "editor/resources/resources.h"
+#include "editor_run.h"
 
 namespace commands_test {
 namespace {
@@ -441,6 +443,52 @@ TEST_F(FileCommandTest, DosShellBannerClosesOnAKeyOverTheRepaintedEditor) {
   ASSERT_EQ(RunCommand(editor::DosShell), Ending::kReturned);
   ExpectShowsFont(Edited(), 'A');
   EXPECT_EQ(&fonts::CurrentFont(), &Edited());
+}
+
+// ---- Through the whole program ----------------------------------------------
+
+// Menu-bar cells.
+const std::string kFontCell = Press(260, 42);
+const std::string kSaveCell = Press(260, 30);
+const std::string kLoadCell = Press(260, 18);
+const std::string kDosCell = Press(300, 54);
+
+TEST_F(FileCommandTest, ProgramResizesSavesAndLoadsBackAFont) {
+  const std::string resize_and_save = editor_tests::kDismissBanner + kFontCell + "wait 300\n" +
+                                      Press(180, 61) + kYeah + "wait 300\ntype 3\nkey enter\n" +
+                                      "wait 100\ntype 4\nkey enter\nwait 300\n" + kSaveCell +
+                                      TypeName("small");
+  ASSERT_EQ(editor_tests::RunGlyphora(resize_and_save), std::nullopt);
+  const auto saved = ReadBytes("small.fon");
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->size(), fonts::FontBytes(3, 4));
+  EXPECT_EQ((*saved)[0], 3);
+  EXPECT_EQ((*saved)[1], 4);
+  const auto a = fonts::Glyph(editor::InterfaceFont(), 'A');
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ((*saved)[fonts::GlyphOffset('A', 3, 4) + 3 * r + c], a[7 * r + c]);
+    }
+  }
+
+  // A new run starts at 7 x 11 and loads the small font back.
+  const std::string load = editor_tests::kDismissBanner + kLoadCell + "wait 300\n" + kLoadFontItem +
+                           kYeah + TypeName("small");
+  ASSERT_EQ(editor_tests::RunGlyphora(load), std::nullopt);
+  EXPECT_EQ(Edited().bytes, *saved);
+  ExpectShowsFont(Edited(), 'A');
+}
+
+TEST_F(FileCommandTest, ProgramComesBackFromTheShellWithItsBanner) {
+  // "-" from the table becomes current, then the shell; its banner waits at
+  // the end.
+  const std::string script =
+      editor_tests::kDismissBanner + Press(10, 20) + "wait 200\n" + kDosCell + "wait 500\n";
+  ASSERT_EQ(editor_tests::RunGlyphora(script), std::nullopt);
+  EXPECT_EQ(headless::CommandInterpreterRuns(), 1);
+  EXPECT_EQ(headless::ConsoleOutput(), "GLYPHORA ver.2.0\nType EXIT to return to glyphora...\n");
+  EXPECT_EQ(editor::Editor().current_character, 65);
+  ExpectMessageShown("GLYPHORA ver.2.0");
 }
 
 }  // namespace
