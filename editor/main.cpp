@@ -1,3 +1,5 @@
 #include "editor/glyphora.h"
 
-int main() { glyphora::RunProgram(); }
+int main() {
+  glyphora::RunProgram();
+}

@@ -23,8 +23,12 @@ TableCell CellOf(std::uint8_t code) {
   return {kTableCellWidth * (index % kTableColumns), kTableCellHeight * (index / kTableColumns)};
 }
 
-int GridRight() { return kCellSize * fonts::CurrentWidth() + kGridLeft; }
-int GridBottom() { return kCellSize * fonts::CurrentHeight() + kGridTop; }
+int GridRight() {
+  return kCellSize * fonts::CurrentWidth() + kGridLeft;
+}
+int GridBottom() {
+  return kCellSize * fonts::CurrentHeight() + kGridTop;
+}
 
 void DrawGridFrame() {
   const int right = GridRight(), bottom = GridBottom();
@@ -93,8 +97,7 @@ void DrawZoomedGlyph(std::uint8_t code) {
 
 void DrawWidthBar() {
   const int advance = fonts::AdvanceWidth(fonts::CurrentFont(), Editor().current_character);
-  screen::FillRect(kWidthBarWidth, kWidthBarHeight, kWidthBarLeft, kWidthBarTop,
-                   kScreenBackground);
+  screen::FillRect(kWidthBarWidth, kWidthBarHeight, kWidthBarLeft, kWidthBarTop, kScreenBackground);
   for (int i = 0; i < std::min(advance, kWidthBarBlocks); ++i) {
     screen::FillRect(kWidthBlockWidth, kWidthBarHeight, kWidthBarLeft + 1 + kWidthBlockStep * i,
                      kWidthBarTop, kWidthBlockColour);
@@ -103,8 +106,7 @@ void DrawWidthBar() {
 
 void DrawColourBox() {
   screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxLeft, kColourBoxBottom, kMarkColour);
-  screen::DrawLine(kColourBoxRight, kColourBoxTop, kColourBoxRight, kColourBoxBottom,
-                   kMarkColour);
+  screen::DrawLine(kColourBoxRight, kColourBoxTop, kColourBoxRight, kColourBoxBottom, kMarkColour);
   screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxRight, kColourBoxTop, kMarkColour);
   screen::DrawLine(kColourBoxLeft, kColourBoxBottom, kColourBoxRight, kColourBoxBottom,
                    kMarkColour);

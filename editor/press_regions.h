@@ -33,7 +33,9 @@ inline constexpr std::uint16_t kWidthBarPressRight = 275;
 inline constexpr std::uint16_t kWidthBarPressTop = 94;
 inline constexpr std::uint16_t kWidthBarPressBottom = 103;
 
-constexpr std::uint8_t Low8(std::uint16_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+constexpr std::uint8_t Low8(std::uint16_t value) {
+  return static_cast<std::uint8_t>(value & 0xFF);
+}
 constexpr std::uint16_t Minus16(std::uint16_t a, std::uint16_t b) {
   return static_cast<std::uint16_t>(a - b);
 }
@@ -46,7 +48,9 @@ inline bool InGridPressRegion(std::uint16_t x, std::uint16_t y) {
 constexpr std::uint8_t GridColumn(std::uint16_t x) {
   return Low8(Minus16(x, kGridPressLeft) / 5);
 }
-constexpr std::uint8_t GridRow(std::uint16_t y) { return Low8(Minus16(y, kGridPressTop) / 5); }
+constexpr std::uint8_t GridRow(std::uint16_t y) {
+  return Low8(Minus16(y, kGridPressTop) / 5);
+}
 
 // (y div 18) * 13 + (x div 15) + 32: may lie above 169.
 constexpr std::uint8_t TableCharacter(std::uint16_t x, std::uint16_t y) {
@@ -59,7 +63,9 @@ constexpr std::uint8_t SwatchColour(std::uint16_t x, std::uint16_t y) {
 }
 
 // (x - 197) div 5: 1 for x 203..206, up to 15 for x 272..275.
-constexpr std::uint8_t WidthBarValue(std::uint16_t x) { return Low8(Minus16(x, 197) / 5); }
+constexpr std::uint8_t WidthBarValue(std::uint16_t x) {
+  return Low8(Minus16(x, 197) / 5);
+}
 
 // The menu-bar cells are numbered from the bottom row up, five to a column.
 constexpr std::uint8_t MenuCell(std::uint16_t x, std::uint16_t y) {
@@ -67,7 +73,9 @@ constexpr std::uint8_t MenuCell(std::uint16_t x, std::uint16_t y) {
                                          5 * (Minus16(x, 247) / 35)));
 }
 
-constexpr bool InTablePressRegion(std::uint16_t x) { return x <= kTablePressRight; }
+constexpr bool InTablePressRegion(std::uint16_t x) {
+  return x <= kTablePressRight;
+}
 constexpr bool InMenuBarPressRegion(std::uint16_t x, std::uint16_t y) {
   return x >= kMenuBarPressLeft && y <= kMenuBarPressBottom;
 }

@@ -7,6 +7,7 @@
 #include "editor/state.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
+#include "platform/pc.h"
 
 namespace glyphora {
 
@@ -46,6 +47,7 @@ void CopyInterfaceFontIntoEditedFont() {
 }  // namespace
 
 void RunProgram() {
+  pc::SetWindowTitle(kBanner);
   Editor() = editor::EditorState{};
   BindResources();
   Editor().font_file_name = fonts::Text{};

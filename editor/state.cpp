@@ -11,7 +11,9 @@ EditorState& Editor() {
   return state;
 }
 
-void SaveUndo() { Editor().undo_copy.bytes = Editor().edited_font.bytes; }
+void SaveUndo() {
+  Editor().undo_copy.bytes = Editor().edited_font.bytes;
+}
 
 namespace {
 

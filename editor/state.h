@@ -30,11 +30,11 @@ struct EditorState {
   std::uint8_t current_colour = kStartColour;
   std::uint8_t last_painted_column = kNoCell;
   std::uint8_t last_painted_row = kNoCell;
-  fonts::Text font_file_name;  // offered by LOAD > Font and SAVE
-  fonts::Text text_buffer;     // palette name, Resize numbers, the Try line
+  fonts::Text font_file_name;   // offered by LOAD > Font and SAVE
+  fonts::Text text_buffer;      // palette name, Resize numbers, the Try line
   std::uint16_t pointer_x = 0;  // the position of the last sample
   std::uint16_t pointer_y = 0;
-  screen::Palette palette{};  // programmed by every repaint
+  screen::Palette palette{};          // programmed by every repaint
   std::vector<std::uint8_t> picture;  // the arrow pad, drawn at (202, 74)
   std::uint16_t picture_width = 0;
   std::uint16_t picture_height = 0;

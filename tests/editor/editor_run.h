@@ -1,0 +1,80 @@
+// Running glyphora in-process on the headless PC, and looking at the result.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/glyphora.h"
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "platform/devices.h"
+#include "platform/headless/headless.h"
+#include "platform/pc.h"
+#include "tools/script.h"
+
+namespace editor_tests {
+
+// Script lines of a press at (x, y): the pointer moves first, so that no
+// sample sees the new row with the old column (x and y are separate driver
+// calls), then the button is held for hold_ms.
+inline std::string Press(int x, int y, int hold_ms = 30, const std::string& button = "left") {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown " + button +
+         "\nwait " + std::to_string(hold_ms) + "\nup\n";
+}
+inline std::string Wait(int ms) {
+  return "wait " + std::to_string(ms) + "\n";
+}
+
+// A click on the screen background between the panels closes the banner (its
+// button goes down at 105 ms); the main loop's first sample, with the button
+// still down, then finds nothing there. The script goes on at 185 ms.
+inline const std::string kDismissBanner = Wait(100) + Press(230, 62) + Wait(50);
+
+// Where the run ended: an exit code, or none when the script was used up.
+inline std::optional<int> RunGlyphora(const std::string& script) {
+  headless::Reset();
+  const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
+  EXPECT_TRUE(parsed.ok) << "line " << parsed.error_line << ": " << parsed.error;
+  headless::Schedule(parsed.steps);
+  try {
+    glyphora::RunProgram();
+  } catch (const headless::InputExhausted&) {
+    return std::nullopt;
+  } catch (const headless::ProgramEnded& ended) {
+    return ended.code;
+  }
+}
+
+inline std::uint8_t PixelAt(int x, int y) {
+  return pc::TheMachine().video[320 * y + x];
+}
+
+// The tones of the click sound (200 Hz), in order.
+inline std::vector<headless::Tone> ClickTones() {
+  std::vector<headless::Tone> clicks;
+  for (const auto& tone : headless::Tones()) {
+    if (tone.frequency_hz == 200) clicks.push_back(tone);
+  }
+  return clicks;
+}
+
+// The byte offsets at which two fonts of the same size differ.
+inline std::vector<std::size_t> Differences(const fonts::Font& a, const fonts::Font& b) {
+  std::vector<std::size_t> offsets;
+  EXPECT_EQ(a.bytes.size(), b.bytes.size());
+  for (std::size_t i = 0; i < a.bytes.size() && i < b.bytes.size(); ++i) {
+    if (a.bytes[i] != b.bytes[i]) offsets.push_back(i);
+  }
+  return offsets;
+}
+
+// Offset of glyph pixel (column, row) of code in a font of width x height.
+inline std::size_t PixelOffset(int code, int column, int row, int width, int height) {
+  return fonts::GlyphOffset(code, width, height) + static_cast<std::size_t>(row) * width + column;
+}
+
+}  // namespace editor_tests
