@@ -15,8 +15,9 @@ namespace editor {
 
 namespace {
 
-// The arrow pad's press region's split: the left arrow's columns, the right arrow's columns, and in
-// the middle the up arrow above a dead row above the down arrow.
+// How the arrow pad's press region splits: the left arrow's columns, the
+// right arrow's columns, and between them the up arrow above a dead row above
+// the down arrow.
 constexpr int kLeftArrowRight = 208;
 constexpr int kRightArrowLeft = 219;
 constexpr int kUpArrowBottom = 78;
