@@ -1,0 +1,75 @@
+#!/bin/bash
+# glyphcut on the window PC under Xvfb: the console answers come on standard
+# input, the typing test is typed into the window, and the run must give the
+# same font file and the same screen as the headless run of the same answers
+# (glyphplay with SCRIPT, whose "type" line is typed here), then end with exit
+# code 0 on a key.
+# Usage: window_glyphcut_test.sh GLYPHCUT GLYPHPLAY MAKE_DEMO_SHEET SCRIPT
+set -u
+glyphcut=$1 glyphplay=$2 make_sheet=$3 script=$4
+for tool in Xvfb xdotool xdpyinfo import convert compare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+source "$(dirname "$0")/../window/xvfb_harness.sh"
+xvfb_start || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+
+# The headless run: the reference font and screen.
+mkdir "$XVFB_TMP/headless" "$XVFB_TMP/window"
+cd "$XVFB_TMP/headless" || exit 1
+"$make_sheet" sheet.bmp || exit 1
+"$glyphplay" glyphcut "$script" >/dev/null || { echo "FAIL: the headless run"; exit 1; }
+typed=$(sed -n 's/^type //p' "$script")
+[ -n "$typed" ] || { echo "FAIL: $script types nothing"; exit 1; }
+
+cd "$XVFB_TMP/window" || exit 1
+cp ../headless/sheet.bmp .
+printf 'sheet\n8\n12\n' >answers.txt
+xvfb_run_program bash -c 'exec "$0" <answers.txt >console.txt 2>errors.txt' "$glyphcut"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+
+# The sample line stands once colour 100 fills the screen; then the typing
+# test waits for keys.
+background=$(xvfb_pixel ../headless/sample.png 300 60)
+xvfb_wait_screen_pixel "$win" shot.png 300 60 "$background" 10 ||
+  fail "the sample's background is $XVFB_SEEN, expected $background"
+xvfb_move "$win" 160 150
+xvfb_type "$typed"
+xvfb_key Return
+# The echo at (0, 100) shows the first typed glyph.
+echo_colour=$(xvfb_pixel ../headless/sample.png 0 100)
+xvfb_wait_screen_pixel "$win" shot.png 0 100 "$echo_colour" 10 ||
+  fail "the echo's first pixel is $XVFB_SEEN, expected $echo_colour"
+
+# The window's 320 x 200 screen, one pixel of each scaled block, against the
+# headless screen: the sample line, the typing test and the echo alike.
+xvfb_geometry "$win"
+convert shot.png -crop "$((320 * WIN_SCALE))x$((200 * WIN_SCALE))+${WIN_LEFT}+${WIN_TOP}" \
+  +repage -filter point -sample 320x200 screen.png
+differing=$(compare -metric AE screen.png ../headless/sample.png null: 2>&1)
+[ "$differing" = 0 ] || fail "$differing screen pixels differ from the headless run"
+for x in 0 9 100 200 295; do
+  seen=$(xvfb_screen_pixel shot.png "$x" 58)
+  expected=$(xvfb_pixel ../headless/sample.png "$x" 58)
+  [ "$seen" = "$expected" ] || fail "sample line pixel ($x, 58) is $seen, expected $expected"
+done
+
+cmp -s sheet.fon ../headless/sheet.fon || fail "the font file differs from the headless run's"
+[ "$(stat -c %s sheet.fon 2>/dev/null)" = 13388 ] || fail "sheet.fon is not 13,388 bytes"
+
+xvfb_key space
+if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+  [ "$XVFB_EXIT_CODE" = 0 ] || fail "exit code $XVFB_EXIT_CODE, expected 0"
+else
+  fail "glyphcut did not end after the key"
+fi
+grep -qx 'Type height of the font...' console.txt || fail "the dialogue: $(cat console.txt)"
+[ -s errors.txt ] && fail "reports: $(cat errors.txt)"
+
+[ "$failures" = 0 ] && echo "glyphcut in the window: all checks passed"
+exit $((failures > 0))
