@@ -112,6 +112,7 @@ struct Parser {
       if (args != 2 || !x() || !y()) return Fail(std::string(verb) + " needs X 0..319 and Y 0..199");
       Add({.kind = StepKind::kMove, .x = static_cast<int>(*x()), .y = static_cast<int>(*y())});
       if (verb == "click") {
+        now_ms += kClickSettleMs;
         Add({.kind = StepKind::kDown, .buttons = pc::kButtonLeft});
         now_ms += kClickHoldMs;
         Add({.kind = StepKind::kUp, .buttons = 7});

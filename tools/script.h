@@ -12,6 +12,10 @@ namespace glyphplay {
 
 inline constexpr int kTypeIntervalMs = 50;
 inline constexpr int kClickHoldMs = 30;
+// A click lets the pointer rest this long before the press: the programs read
+// x, y and the buttons in three separate polls, and a press at the very moment
+// of the move could be sampled with the old x and the new y.
+inline constexpr int kClickSettleMs = 5;
 
 struct ParsedScript {
   std::vector<headless::Step> steps;  // in time order, ending with a kEnd step

@@ -15,10 +15,10 @@ TEST(Script, StepsGetTheTimeReachedSoFar) {
     StepKind kind;
     std::uint64_t time;
   } want[] = {
-      {StepKind::kMove, 0},   {StepKind::kMove, 100}, {StepKind::kDown, 100},
-      {StepKind::kUp, 130},   {StepKind::kKey, 130},  {StepKind::kKey, 180},
-      {StepKind::kKey, 230},  {StepKind::kLine, 230}, {StepKind::kExpectPixel, 230},
-      {StepKind::kEnd, 230},
+      {StepKind::kMove, 0},   {StepKind::kMove, 100}, {StepKind::kDown, 105},
+      {StepKind::kUp, 135},   {StepKind::kKey, 135},  {StepKind::kKey, 185},
+      {StepKind::kKey, 235},  {StepKind::kLine, 235}, {StepKind::kExpectPixel, 235},
+      {StepKind::kEnd, 235},
   };
   ASSERT_EQ(script.steps.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
