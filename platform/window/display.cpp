@@ -4,6 +4,7 @@
 #include <errno.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -132,8 +133,9 @@ void OpenWindow() {
   // Ctrl+C and termination signals keep their usual meaning.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // No tidying at exit: when the X server goes away Xlib ends the program
+  // itself, and closing the window then would wait forever on the dead link.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpenWindow();
-  std::atexit(TidyDown);
   if (display.title.empty()) display.title = DefaultTitle();
   display.window =
       SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -206,14 +208,12 @@ bool CurrentPointer(ScreenPoint& point) {
 }
 
 void TidyDown() {
-  auto& display = TheDisplay();
   CloseSpeaker();
-  if (display.staging) SDL_FreeSurface(display.staging);
-  display.staging = nullptr;
-  if (display.window) SDL_DestroyWindow(display.window);
-  display.window = nullptr;
-  display.shown = false;
-  SDL_Quit();
+  // The window and the X connections go with the process. Destroying the
+  // window and quitting SDL at exit now and then ended the program with an X
+  // error (a message SDL sends to its own window arriving after the window
+  // was gone) in place of the program's own exit code.
+  std::fflush(stdout);
 }
 
 }  // namespace window

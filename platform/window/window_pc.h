@@ -50,7 +50,8 @@ ScreenPoint ScreenPointAt(int window_x, int window_y);
 // Where the pointer is over the window now, in screen pixels; none when SDL
 // does not know.
 bool CurrentPointer(ScreenPoint& point);
-// Closes the speaker, the window and SDL; safe to call more than once.
+// Readies the program's end: the speaker is closed; the window ends with
+// the process. Safe to call more than once.
 void TidyDown();
 
 // ---- Events and polls (events.cpp) ----

@@ -1,8 +1,13 @@
 // A small program on the window PC for the real-window test: it enters
 // graphics mode, sets a few colours, draws rectangles, waits for a left click
-// with the pointer shown, marks the clicked pixel in white, and ends with the
-// next key's character as its exit code.
+// with the pointer shown, sounds a click tone, marks the clicked pixel in
+// white, and ends with the next key's character as its exit code.
+//
+// `window_probe shell` instead runs the command interpreter from graphics
+// mode and, after the next key, ends with 1 when it ran and 2 when it could
+// not be run.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/pc.h"
 
@@ -37,11 +42,19 @@ pc::MouseState WaitForButtons(bool pressed) {
   }
 }
 
+[[noreturn]] void RunShell() {
+  FillRect(320, 200, 0, 0, kRed);
+  const bool ran = pc::RunCommandInterpreter();
+  pc::DosFlushAndReadKey();
+  pc::ExitProgram(ran ? 1 : 2);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   pc::SetWindowTitle("window probe");
   pc::SetVideoMode(pc::kModeGraphics);
+  if (argc > 1 && std::string_view(argv[1]) == "shell") RunShell();
   pc::OutPort(pc::kPortPelMask, 0x0F);
   SetColour(kRed, 63, 0, 0);
   SetColour(kGreen, 0, 42, 0);
@@ -55,6 +68,9 @@ int main() {
   pc::MouseDriverShow();
   const pc::MouseState click = WaitForButtons(true);
   WaitForButtons(false);
+  pc::SpeakerOn(200);
+  pc::Delay(100);
+  pc::SpeakerOff();
   pc::MouseDriverHide();
   pc::VideoMemory()[pc::kScreenWidth * click.row + click.column / 2] = kWhite;
   pc::MouseDriverShow();

@@ -1,7 +1,9 @@
 #!/bin/bash
 # The window PC in a real X window: the probe's colours through the DAC and
 # the PEL mask, the 3x start scale, the letterbox after a resize, a click
-# mapped back to the exact screen pixel, a typed Czech letter, the exit code.
+# mapped back to the exact screen pixel, a typed Czech letter, the exit code,
+# a tone with and without a sound device, the command interpreter, and the
+# end of the program when its X server goes away.
 # Usage: window_probe_test.sh PROBE
 set -u
 probe=$1
@@ -12,57 +14,113 @@ source "$(dirname "$0")/xvfb_harness.sh"
 xvfb_start || exit 1
 
 failures=0
-expect_colour() {  # what, got, expected
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1 is $2, expected $3"
-    failures=$((failures + 1))
-  fi
+fail() {
+  echo "FAIL: $1"
+  failures=$((failures + 1))
+}
+expect_colour() {  # what, seen, expected
+  [ "$2" = "$3" ] || fail "$1 is $2, expected $3"
+}
+# Waits for the first colour of a phase, so that a slow machine is no fault.
+wait_screen_colour() {  # what, shot, x, y, expected
+  xvfb_wait_screen_pixel "$win" "$2" "$3" "$4" "$5" || fail "$1 is $XVFB_SEEN, expected $5"
 }
 
 xvfb_run_program "$probe"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
-xvfb_geometry "$win"
-[ "$WIN_WIDTH x $WIN_HEIGHT" = "960 x 600" ] || {
-  echo "FAIL: the window starts at ${WIN_WIDTH} x ${WIN_HEIGHT}, expected 960 x 600"
-  failures=$((failures + 1))
-}
-sleep 0.3
 shot=$XVFB_TMP/start.png
-xvfb_shot "$win" "$shot"
-expect_colour "red at (10, 10)" "$(xvfb_screen_pixel "$shot" 10 10)" ff0000
+wait_screen_colour "red at (10, 10)" "$shot" 10 10 ff0000
+[ "$WIN_WIDTH x $WIN_HEIGHT" = "960 x 600" ] ||
+  fail "the window starts at $WIN_WIDTH x $WIN_HEIGHT, expected 960 x 600"
 expect_colour "masked 12h at (200, 50)" "$(xvfb_screen_pixel "$shot" 200 50)" 00aa00
 expect_colour "blue at (10, 150)" "$(xvfb_screen_pixel "$shot" 10 150)" 000055
 expect_colour "black at (319, 199)" "$(xvfb_screen_pixel "$shot" 319 199)" 000000
 
-# 700 x 500 holds the screen twice, with borders of 30 and 50 pixels.
+# 700 x 500 holds the screen twice, with borders of 30 and 50 pixels; window
+# pixel (29, 100) was red at 3x and is border now.
 xdotool windowsize "$win" 700 500
-sleep 0.3
-xvfb_geometry "$win"
-[ "$WIN_SCALE $WIN_LEFT $WIN_TOP" = "2 30 50" ] || {
-  echo "FAIL: resize gave ${WIN_WIDTH} x ${WIN_HEIGHT}"
-  failures=$((failures + 1))
-}
 shot=$XVFB_TMP/resized.png
-xvfb_shot "$win" "$shot"
-expect_colour "left border" "$(xvfb_pixel "$shot" 29 100)" 000000
+xvfb_wait_pixel "$win" "$shot" 29 100 000000 || fail "the left border is $XVFB_SEEN"
+xvfb_geometry "$win"
+[ "$WIN_SCALE $WIN_LEFT $WIN_TOP" = "2 30 50" ] || fail "resize gave $WIN_WIDTH x $WIN_HEIGHT"
 expect_colour "top border" "$(xvfb_pixel "$shot" 100 49)" 000000
+expect_colour "right border" "$(xvfb_pixel "$shot" 670 100)" 000000
 expect_colour "first picture pixel" "$(xvfb_pixel "$shot" 30 50)" ff0000
 expect_colour "red at (10, 10), scaled 2x" "$(xvfb_screen_pixel "$shot" 10 10)" ff0000
 
 xvfb_click "$win" 100 60
-sleep 0.3
 shot=$XVFB_TMP/clicked.png
-xvfb_shot "$win" "$shot"
-expect_colour "the clicked pixel (100, 60)" "$(xvfb_screen_pixel "$shot" 100 60)" ffffff
+wait_screen_colour "the clicked pixel (100, 60)" "$shot" 100 60 ffffff
 expect_colour "its left neighbour" "$(xvfb_screen_pixel "$shot" 99 60)" ff0000
 expect_colour "its right neighbour" "$(xvfb_screen_pixel "$shot" 101 60)" ff0000
 expect_colour "the pixel above" "$(xvfb_screen_pixel "$shot" 100 59)" ff0000
 expect_colour "the pixel below" "$(xvfb_screen_pixel "$shot" 100 61)" ff0000
 
 xvfb_type "č"
-code=$(xvfb_wait_exit "$XVFB_APP_PID" 10) || exit 1
-# č is code 135 of the code page.
-[ "$code" = 135 ] || { echo "FAIL: exit code $code, expected 135"; failures=$((failures + 1)); }
+if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+  # č is code 135 of the code page.
+  [ "$XVFB_EXIT_CODE" = 135 ] || fail "exit code $XVFB_EXIT_CODE, expected 135"
+else
+  fail "the probe did not end after the key"
+fi
+
+# Where no sound device opens the click tone is silent and nothing else
+# changes.
+SDL_AUDIODRIVER=no-such-driver xvfb_run_program "$probe"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+shot=$XVFB_TMP/silent.png
+wait_screen_colour "red, without sound" "$shot" 10 10 ff0000
+xvfb_click "$win" 50 150
+wait_screen_colour "the clicked pixel (50, 150), without sound" "$shot" 50 150 ffffff
+xvfb_type x
+if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+  [ "$XVFB_EXIT_CODE" = 120 ] || fail "exit code $XVFB_EXIT_CODE without sound, expected 120"
+else
+  fail "the silent probe did not end"
+fi
+
+# The command interpreter: started with no arguments while the window is
+# hidden, its own exit code 127 still a run; an interpreter that cannot be
+# started is reported. The window comes back afterwards and takes keys.
+interpreter=$XVFB_TMP/interpreter
+seen_file=$XVFB_TMP/interpreter.seen
+{
+  echo '#!/bin/bash'
+  echo 'if xdotool search --onlyvisible --pid $PPID >/dev/null 2>&1; then state=visible; else state=hidden; fi'
+  echo "echo \"\$state \$#\" >'$seen_file'"
+  echo 'exit 127'
+} >"$interpreter"
+chmod +x "$interpreter"
+for comspec in "$interpreter" /no/such/interpreter; do
+  rm -f "$seen_file"
+  COMSPEC=$comspec xvfb_run_program "$probe" shell
+  if [ "$comspec" = "$interpreter" ]; then
+    for i in $(seq 100); do
+      [ -e "$seen_file" ] && break
+      sleep 0.05
+    done
+  fi
+  sleep 0.5  # the window is shown again
+  win=$(xvfb_find_window "$XVFB_APP_PID") || { fail "no window after $comspec"; continue; }
+  xvfb_type x
+  xvfb_wait_exit "$XVFB_APP_PID" 10 || { fail "no end after $comspec"; continue; }
+  code=$XVFB_EXIT_CODE
+  if [ "$comspec" = "$interpreter" ]; then
+    [ "$code" = 1 ] || fail "the interpreter gave $code, expected 1 (ran)"
+    seen=$(cat "$seen_file" 2>/dev/null)
+    [ "$seen" = "hidden 0" ] || fail "the interpreter saw '$seen', expected 'hidden 0'"
+  else
+    [ "$code" = 2 ] || fail "a missing interpreter gave $code, expected 2 (not run)"
+  fi
+done
+
+# When the X server goes away the program ends instead of spinning on the
+# dead connection.
+xvfb_run_program "$probe"
+xvfb_find_window "$XVFB_APP_PID" >/dev/null || exit 1
+sleep 0.3  # into its wait for a click
+kill "${XVFB_PIDS[0]}"
+xvfb_wait_exit "$XVFB_APP_PID" 5 || fail "the probe outlived its X server"
 
 [ "$failures" = 0 ] && echo "window probe: all checks passed"
 exit $((failures > 0))

@@ -9,12 +9,13 @@
 #   xvfb_shot "$win" shot.png
 #   [ "$(xvfb_screen_pixel shot.png 100 60)" = "ffffff" ] || fail
 #   xvfb_key Return
-#   code=$(xvfb_wait_exit "$XVFB_APP_PID" 5)
+#   xvfb_wait_exit "$XVFB_APP_PID" 5 && echo "ended with $XVFB_EXIT_CODE"
 #
 # Functions (screen pixels are the program's 320 x 200 pixels; window pixels
 # are those of the X window; colours are six lower-case hex digits "rrggbb"):
-#   xvfb_start                  Starts Xvfb -noreset on the first free display from :90,
-#                               waits until it answers, makes a scratch directory
+#   xvfb_start                  Starts Xvfb -noreset on a display it finds free itself
+#                               (safe for tests run in parallel), waits until it
+#                               answers, makes a scratch directory
 #                               $XVFB_TMP, exports DISPLAY,
 #                               SDL_VIDEODRIVER=x11 and SDL_AUDIODRIVER=dummy, and
 #                               sets an EXIT trap that runs xvfb_cleanup (set
@@ -37,9 +38,19 @@
 #   xvfb_pixel FILE X Y         Prints the colour of window pixel (X, Y) of a shot.
 #   xvfb_screen_pixel FILE X Y  Prints the colour of screen pixel (X, Y) of a shot
 #                               (after xvfb_geometry).
+#   xvfb_wait_pixel WIN FILE X Y COLOUR [S]
+#                               Takes shots of WIN into FILE until window pixel (X, Y)
+#                               has COLOUR, for up to S seconds (default 5); the
+#                               colour last seen is in XVFB_SEEN; fails when COLOUR
+#                               does not come. Call it without $(...), or the
+#                               variables it sets are lost.
+#   xvfb_wait_screen_pixel WIN FILE X Y COLOUR [S]
+#                               The same for screen pixel (X, Y); reads the geometry
+#                               (WIN_*) anew.
 #   xvfb_wait_exit PID [S]      Waits up to S seconds (default 10) for PID to end and
-#                               prints its exit code; fails (and prints nothing) on
-#                               timeout. PID must be a child of this shell.
+#                               sets XVFB_EXIT_CODE to its exit code; fails on
+#                               timeout. PID must be a child of this shell: call it
+#                               without $(...).
 #   xvfb_cleanup                Kills what this harness started (by pid), newest
 #                               first, and removes $XVFB_TMP.
 #
@@ -48,25 +59,28 @@
 XVFB_PIDS=()
 XVFB_APP_PID=
 XVFB_TMP=
+XVFB_SEEN=
+XVFB_EXIT_CODE=
 XVFB_SCREEN=${XVFB_SCREEN:-1280x1024x24}
 
 xvfb_start() {
-  local display=90
-  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-  done
-  Xvfb ":${display}" -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset >/dev/null 2>&1 &
-  XVFB_PIDS+=("$!")
   XVFB_TMP=$(mktemp -d)
-  export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   if [ -z "${XVFB_NO_TRAP:-}" ]; then trap xvfb_cleanup EXIT; fi
-  local i
+  # Xvfb picks the first free display and writes its number to the file.
+  Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset \
+    3>"$XVFB_TMP/display" >/dev/null 2>&1 &
+  XVFB_PIDS+=("$!")
+  local i display=
   for i in $(seq 200); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    if ! kill -0 "${XVFB_PIDS[0]}" 2>/dev/null; then break; fi
+    display=$(head -1 "$XVFB_TMP/display" 2>/dev/null)
+    if [ -n "$display" ]; then
+      export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
     sleep 0.05
   done
-  echo "xvfb_harness: Xvfb did not start on $DISPLAY" >&2
+  echo "xvfb_harness: Xvfb did not start" >&2
   return 1
 }
 
@@ -139,12 +153,33 @@ xvfb_screen_pixel() {
   xvfb_pixel "$1" $point
 }
 
+xvfb_wait_pixel() {
+  local win=$1 file=$2 x=$3 y=$4 colour=$5 seconds=${6:-5} end
+  end=$((SECONDS + seconds))
+  XVFB_SEEN=
+  while :; do
+    xvfb_shot "$win" "$file" && XVFB_SEEN=$(xvfb_pixel "$file" "$x" "$y")
+    [ "$XVFB_SEEN" = "$colour" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.1
+  done
+  return 1
+}
+
+xvfb_wait_screen_pixel() {
+  local point
+  xvfb_geometry "$1"
+  point=$(xvfb_window_point "$3" "$4")
+  # shellcheck disable=SC2086
+  xvfb_wait_pixel "$1" "$2" $point "$5" "${6:-5}"
+}
+
 xvfb_wait_exit() {
   local pid=$1 seconds=${2:-10} i
   for i in $(seq $((seconds * 20))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
-      echo $?
+      XVFB_EXIT_CODE=$?
       return 0
     fi
     sleep 0.05
