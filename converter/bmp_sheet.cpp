@@ -162,8 +162,9 @@ bool ReadColourTable(const ReadOnlyFile& file, const BmpHeaders& headers, const 
 
 SheetRead ReadBmpFile(const std::string& path) {
   const ReadOnlyFile file(path);
-  if (file.fd < 0)
+  if (file.fd < 0) {
     pc::RunTimeError(FileErrorNumber(errno, pc::kErrorReadShort), "open bitmap", path);
+  }
   SheetRead read;
   HeaderBytes header_bytes{};
   const std::size_t got = ReadAt(file, 0, header_bytes, path);

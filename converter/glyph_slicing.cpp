@@ -13,7 +13,7 @@ namespace glyphcut {
 namespace {
 
 // The largest glyph, 14 x 17.
-constexpr std::size_t kCellBufferBytes = fonts::kMaxWidth * fonts::kMaxHeight;
+constexpr std::size_t kCellBufferBytes = std::size_t{fonts::kMaxWidth} * fonts::kMaxHeight;
 
 int ScreenRow(const Picture& picture, int file_row) {
   return picture.order == RowOrder::kBottomUp ? kSheetHeight - 1 - file_row : file_row;
