@@ -120,5 +120,33 @@ press "$win" 200 38
 code=$(xvfb_wait_exit "$XVFB_APP_PID" 10) || { fail "glyphora still runs after QUIT"; code=; }
 [ -z "$code" ] || [ "$code" = 0 ] || fail "exit code $code, expected 0"
 
+# Closing the window is the person's QUIT: "Really?" asks first.
+really_shown() {  # shot
+  [ "$(xvfb_screen_pixel "$1" 170 20)" = "$(headless_pixel banner.png 97 50)" ]  # frame colour 25
+}
+xvfb_run_program "$glyphora"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+press "$win" 230 62
+xvfb_move "$win" 240 66
+# The pointer moves after each close request: the window PC's idle poll wakes
+# for input, and a close request alone does not count as input yet.
+close_window() {
+  python3 "$(dirname "$0")/send_window_close.py" "$win" || fail "cannot ask the window to close"
+  sleep 0.1
+  xvfb_move "$win" 241 66
+  sleep 0.3
+}
+close_window
+xvfb_shot "$win" window_close.png
+xvfb_geometry "$win"
+really_shown window_close.png || fail "closing the window does not ask \"Really?\""
+press "$win" 200 50  # NNNO...
+kill -0 "$XVFB_APP_PID" 2>/dev/null || fail "NNNO... ended glyphora"
+close_window
+press "$win" 200 38  # YEAH!!!
+code=$(xvfb_wait_exit "$XVFB_APP_PID" 10) || { fail "glyphora still runs after closing"; code=; }
+[ -z "$code" ] || [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
+
 [ "$failures" = 0 ] && echo "glyphora window: all checks passed"
 exit $((failures > 0))
