@@ -85,8 +85,10 @@ void DrawZoomedGlyph(std::uint8_t code) {
   std::array<std::uint8_t, kCellSize * fonts::kMaxWidth> screen_row{};
   const int row_bytes = std::min<int>(kCellSize * width, screen_row.size());
   for (int r = 0; r < height; ++r) {
-    for (int c = 0; c * kCellSize < row_bytes; ++c) {
-      std::fill_n(screen_row.begin() + kCellSize * c, kCellSize, glyph[r * width + c]);
+    const auto glyph_row = glyph.subspan(static_cast<std::size_t>(r) * width, width);
+    for (std::size_t c = 0; c * kCellSize < static_cast<std::size_t>(row_bytes); ++c) {
+      std::fill_n(screen_row.begin() + static_cast<std::ptrdiff_t>(kCellSize * c), kCellSize,
+                  glyph_row[c]);
     }
     for (int line = 0; line < kCellSize; ++line) {
       screen::PutBlock(row_bytes, 1, kGridLeft, kGridTop + kCellSize * r + line,
