@@ -41,6 +41,9 @@ std::uint32_t QueueBytesFor(std::uint32_t ms) {
 void OpenDevice() {
   auto& speaker = TheSpeaker();
   speaker.tried = true;
+  // Opening takes several milliseconds: what the program drew before its
+  // first tone is shown first.
+  PresentIfDue();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;

@@ -1,11 +1,13 @@
 // A small program on the window PC for the real-window test: it enters
 // graphics mode, sets a few colours, draws rectangles, waits for a left click
-// with the pointer shown, sounds a click tone, marks the clicked pixel in
-// white, and ends with the next key's character as its exit code.
+// with the pointer shown, marks the clicked pixel in white, sounds a click
+// tone, and ends with the next key's character as its exit code.
 //
 // `window_probe shell` instead runs the command interpreter from graphics
 // mode and, after the next key, ends with 1 when it ran and 2 when it could
-// not be run.
+// not be run. `window_probe close-request` polls the mouse until a close of
+// the window is requested and ends with 3; `window_probe close-ends` lets a
+// close end it while it waits for a key (exit code 0).
 #include <cstdint>
 #include <string_view>
 
@@ -49,12 +51,26 @@ pc::MouseState WaitForButtons(bool pressed) {
   pc::ExitProgram(ran ? 1 : 2);
 }
 
+[[noreturn]] void WaitForCloseRequest() {
+  while (!pc::TakeCloseRequest()) pc::MouseDriverState();
+  pc::ExitProgram(3);
+}
+
+[[noreturn]] void WaitForKeyOrClose() {
+  pc::SetCloseEndsProgram(true);
+  pc::DosFlushAndReadKey();
+  pc::ExitProgram(4);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   pc::SetWindowTitle("window probe");
   pc::SetVideoMode(pc::kModeGraphics);
-  if (argc > 1 && std::string_view(argv[1]) == "shell") RunShell();
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "shell") RunShell();
+  if (mode == "close-request") WaitForCloseRequest();
+  if (mode == "close-ends") WaitForKeyOrClose();
   pc::OutPort(pc::kPortPelMask, 0x0F);
   SetColour(kRed, 63, 0, 0);
   SetColour(kGreen, 0, 42, 0);
@@ -68,11 +84,11 @@ int main(int argc, char** argv) {
   pc::MouseDriverShow();
   const pc::MouseState click = WaitForButtons(true);
   WaitForButtons(false);
-  pc::SpeakerOn(200);
-  pc::Delay(100);
-  pc::SpeakerOff();
   pc::MouseDriverHide();
   pc::VideoMemory()[pc::kScreenWidth * click.row + click.column / 2] = kWhite;
   pc::MouseDriverShow();
+  pc::SpeakerOn(200);
+  pc::Delay(100);
+  pc::SpeakerOff();
   pc::ExitProgram(pc::DosFlushAndReadKey());
 }

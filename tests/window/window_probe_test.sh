@@ -2,8 +2,8 @@
 # The window PC in a real X window: the probe's colours through the DAC and
 # the PEL mask, the 3x start scale, the letterbox after a resize, a click
 # mapped back to the exact screen pixel, a typed Czech letter, the exit code,
-# a tone with and without a sound device, the command interpreter, and the
-# end of the program when its X server goes away.
+# a tone with and without a sound device, the command interpreter, closing
+# the window, and the end of the program when its X server goes away.
 # Usage: window_probe_test.sh PROBE
 set -u
 probe=$1
@@ -112,6 +112,20 @@ for comspec in "$interpreter" /no/such/interpreter; do
   else
     [ "$code" = 2 ] || fail "a missing interpreter gave $code, expected 2 (not run)"
   fi
+done
+
+# Closing the window: a request the program takes at its next poll, or, when
+# the program asked for it, the end of the program with exit code 0.
+for mode in close-request close-ends; do
+  xvfb_run_program "$probe" "$mode"
+  win=$(xvfb_find_window "$XVFB_APP_PID") || { fail "no window in $mode"; continue; }
+  sleep 0.3  # into its wait
+  xvfb_close "$win" || { fail "cannot close the window"; continue; }
+  xvfb_wait_exit "$XVFB_APP_PID" 5 || { fail "$mode: no end after the close"; continue; }
+  expected=3
+  [ "$mode" = close-ends ] && expected=0
+  [ "$XVFB_EXIT_CODE" = "$expected" ] ||
+    fail "$mode: exit code $XVFB_EXIT_CODE after the close, expected $expected"
 done
 
 # When the X server goes away the program ends instead of spinning on the

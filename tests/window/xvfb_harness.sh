@@ -34,6 +34,9 @@
 #                               (default 1).
 #   xvfb_type TEXT              Types TEXT (UTF-8) into the focused window.
 #   xvfb_key NAME...            Presses keys by X name (Return, Escape, Up, F1, ...).
+#   xvfb_close WIN              Asks the window to close, as a window manager's close
+#                               button does (builds a small helper with c++ and
+#                               libX11 on first use).
 #   xvfb_shot WIN FILE          Writes a PNG of the window (window pixels).
 #   xvfb_pixel FILE X Y         Prints the colour of window pixel (X, Y) of a shot.
 #   xvfb_screen_pixel FILE X Y  Prints the colour of screen pixel (X, Y) of a shot
@@ -138,6 +141,16 @@ xvfb_click() {
 
 xvfb_type() { xdotool type --delay 40 -- "$1"; }
 xvfb_key() { xdotool key --delay 40 "$@"; }
+
+XVFB_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+xvfb_close() {
+  local tool=$XVFB_TMP/xvfb_close_window
+  if [ ! -x "$tool" ]; then
+    c++ -O1 -o "$tool" "$XVFB_HARNESS_DIR/xvfb_close_window.cpp" -lX11 || return 1
+  fi
+  "$tool" "$1"
+}
 
 xvfb_shot() { import -window "$1" "$2"; }
 
