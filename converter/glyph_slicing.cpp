@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "converter/file_errors.h"
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
@@ -61,7 +60,7 @@ void WriteFontFile(const std::string& path, std::uint8_t width, std::uint8_t hei
                    std::span<const std::uint8_t> glyph_area) {
   const int error = fonts::WriteFileAtomically(path, FontFileBytes(width, height, glyph_area));
   if (error != 0) {
-    pc::RunTimeError(FileErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
+    pc::RunTimeError(pc::RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
   }
 }
 

@@ -40,23 +40,6 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-// The run-time error number for a failed file operation's errno.
-int RunTimeErrorNumber(int error, int otherwise) {
-  switch (error) {
-    case ENOENT:
-      return pc::kErrorFileNotFound;
-    case ENOTDIR:
-      return pc::kErrorPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      return pc::kErrorAccessDenied;
-    default:
-      return otherwise;
-  }
-}
-
 }  // namespace
 
 FontFileResult ReadFontFile(const std::string& path) {
@@ -101,8 +84,8 @@ void LoadFont(Font& font, const std::string& path) {
   FontFileResult result = ReadFontFile(path);
   switch (result.status) {
     case FontFileStatus::kCannotRead:
-      pc::RunTimeError(RunTimeErrorNumber(result.error_number, pc::kErrorReadShort), "read font",
-                       path);
+      pc::RunTimeError(pc::RunTimeErrorNumber(result.error_number, pc::kErrorReadShort),
+                       "read font", path);
     case FontFileStatus::kNotAFont:
       pc::RunTimeError(pc::kErrorNotAFont, "read font (not a font file)", path);
     case FontFileStatus::kRead:
@@ -137,7 +120,7 @@ void SaveFont(const std::string& path) {
   const std::span<const std::uint8_t> bytes(font.bytes.data(), std::min(size, font.bytes.size()));
   const int error = WriteFileAtomically(path, bytes);
   if (error != 0) {
-    pc::RunTimeError(RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
+    pc::RunTimeError(pc::RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
   }
 }
 

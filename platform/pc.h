@@ -145,6 +145,11 @@ void Delay(std::uint32_t delay_ms);
 
 // ---- Program --------------------------------------------------------------------
 
+// The run-time error number for a failed file operation's errno: file not
+// found, path not found or access denied where the errno says so, else
+// `otherwise`.
+int RunTimeErrorNumber(int system_error, int otherwise);
+
 // Ends the program with exit code `code`.
 [[noreturn]] void ExitProgram(int code);
 // The run-time error report: writes "Runtime error <code> at <operation>:

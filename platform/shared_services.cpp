@@ -10,14 +10,18 @@
 
 namespace pc {
 
-void MouseDriverReset() { ResetMouseDriver(TheMachine().mouse); }
+void MouseDriverReset() {
+  ResetMouseDriver(TheMachine().mouse);
+}
 
 void MouseDriverShow() {
   auto& mouse = TheMachine().mouse;
   if (mouse.show_counter < 0) ++mouse.show_counter;
 }
 
-void MouseDriverHide() { --TheMachine().mouse.show_counter; }
+void MouseDriverHide() {
+  --TheMachine().mouse.show_counter;
+}
 
 void MouseDriverSetColumnRange(std::uint16_t min, std::uint16_t max) {
   auto& mouse = TheMachine().mouse;
@@ -54,6 +58,22 @@ std::uint8_t DosFindFirst(const std::string& path) {
   if (error == ENOTDIR) return kPathNotFound;
   if (error == ENOENT) return IsDirectory(DirectoryPart(path)) ? kFileNotFound : kPathNotFound;
   return static_cast<std::uint8_t>(error);
+}
+
+int RunTimeErrorNumber(int system_error, int otherwise) {
+  switch (system_error) {
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+      return kErrorPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return kErrorAccessDenied;
+    default:
+      return otherwise;
+  }
 }
 
 }  // namespace pc
