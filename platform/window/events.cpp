@@ -22,7 +22,7 @@ namespace {
 constexpr int kIdlePollsBeforeWait = 16;
 constexpr int kHeldButtonWaitMs = 1;
 constexpr int kSpeakerTopUpMs = 20;
-constexpr int kNoWindowWaitMs = 1000;
+constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
 // A press is reported by at least this many mouse polls, however quickly it
 // was released (a tap on a touchpad, a press and release read in one go):
 // enough for a loop that reads position and buttons in separate calls.

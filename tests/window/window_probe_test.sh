@@ -21,6 +21,16 @@ fail() {
 expect_colour() {  # what, seen, expected
   [ "$2" = "$3" ] || fail "$1 is $2, expected $3"
 }
+# Types TEXT until the probe ends (its key read first empties the type-ahead
+# buffer, so a key typed too early is dropped); the code in XVFB_EXIT_CODE.
+type_until_exit() {
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    xvfb_type "$1"
+    xvfb_wait_exit "$XVFB_APP_PID" 2 2>/dev/null && return 0
+  done
+  return 1
+}
 # Waits for the first colour of a phase, so that a slow machine is no fault.
 wait_screen_colour() {  # what, shot, x, y, expected
   xvfb_wait_screen_pixel "$win" "$2" "$3" "$4" "$5" || fail "$1 is $XVFB_SEEN, expected $5"
@@ -56,8 +66,7 @@ expect_colour "its right neighbour" "$(xvfb_screen_pixel "$shot" 101 60)" ff0000
 expect_colour "the pixel above" "$(xvfb_screen_pixel "$shot" 100 59)" ff0000
 expect_colour "the pixel below" "$(xvfb_screen_pixel "$shot" 100 61)" ff0000
 
-xvfb_type "č"
-if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+if type_until_exit "č"; then
   # č is code 135 of the code page.
   [ "$XVFB_EXIT_CODE" = 135 ] || fail "exit code $XVFB_EXIT_CODE, expected 135"
 else
@@ -72,8 +81,7 @@ shot=$XVFB_TMP/silent.png
 wait_screen_colour "red, without sound" "$shot" 10 10 ff0000
 xvfb_click "$win" 50 150
 wait_screen_colour "the clicked pixel (50, 150), without sound" "$shot" 50 150 ffffff
-xvfb_type x
-if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+if type_until_exit x; then
   [ "$XVFB_EXIT_CODE" = 120 ] || fail "exit code $XVFB_EXIT_CODE without sound, expected 120"
 else
   fail "the silent probe did not end"
@@ -100,10 +108,8 @@ for comspec in "$interpreter" /no/such/interpreter; do
       sleep 0.05
     done
   fi
-  sleep 0.5  # the window is shown again
   win=$(xvfb_find_window "$XVFB_APP_PID") || { fail "no window after $comspec"; continue; }
-  xvfb_type x
-  xvfb_wait_exit "$XVFB_APP_PID" 10 || { fail "no end after $comspec"; continue; }
+  type_until_exit x || { fail "no end after $comspec"; continue; }
   code=$XVFB_EXIT_CODE
   if [ "$comspec" = "$interpreter" ]; then
     [ "$code" = 1 ] || fail "the interpreter gave $code, expected 1 (ran)"

@@ -14,11 +14,11 @@
 # Functions (screen pixels are the program's 320 x 200 pixels; window pixels
 # are those of the X window; colours are six lower-case hex digits "rrggbb"):
 #   xvfb_start                  Starts Xvfb -noreset on a display it finds free itself
-#                               (safe for tests run in parallel), waits until it
-#                               answers, makes a scratch directory
-#                               $XVFB_TMP, exports DISPLAY,
-#                               SDL_VIDEODRIVER=x11 and SDL_AUDIODRIVER=dummy, and
-#                               sets an EXIT trap that runs xvfb_cleanup (set
+#                               (safe for tests run in parallel; screen size
+#                               $XVFB_SCREEN, default 1280x1024x24), waits until it
+#                               answers, makes a scratch directory $XVFB_TMP, exports
+#                               DISPLAY, SDL_VIDEODRIVER=x11 and SDL_AUDIODRIVER=dummy,
+#                               and sets an EXIT trap that runs xvfb_cleanup (set
 #                               XVFB_NO_TRAP=1 before to call xvfb_cleanup yourself).
 #   xvfb_run_program CMD...     Runs CMD in the background; its pid in XVFB_APP_PID
 #                               (also remembered for xvfb_cleanup).
@@ -31,8 +31,12 @@
 #   xvfb_move WIN X Y           Moves the pointer onto screen pixel (X, Y).
 #   xvfb_down / xvfb_up [B]     Presses / releases button B (1 left, 2 middle, 3 right).
 #   xvfb_click WIN X Y [B]      Moves onto screen pixel (X, Y) and clicks button B
-#                               (default 1).
-#   xvfb_type TEXT              Types TEXT (UTF-8) into the focused window.
+#                               (default 1). The press and release come at once; the
+#                               window PC reports the press to a few polls anyway.
+#                               xdotool moves the pointer in jumps: a drag that must
+#                               paint every cell moves one cell at a time, pausing.
+#   xvfb_type TEXT              Types TEXT (UTF-8) into the focused window (with no
+#                               window manager: the window under the pointer).
 #   xvfb_key NAME...            Presses keys by X name (Return, Escape, Up, F1, ...).
 #   xvfb_close WIN              Asks the window to close, as a window manager's close
 #                               button does (builds a small helper with c++ and
