@@ -72,7 +72,8 @@ void PutBlock(int width, int height, int x, int y, std::span<const std::uint8_t>
   auto video = pc::VideoMemory();
   ForEachRow(width, height, x, y, [&](long offset, long from, long count) {
     const long have = std::clamp<long>(static_cast<long>(block.size()) - from, 0, count);
-    std::copy_n(block.begin() + from, have, video.begin() + offset);
+    // Rows past the block's end are not even addressed: an empty block has no data.
+    if (have > 0) std::copy_n(block.begin() + from, have, video.begin() + offset);
   });
 }
 
@@ -92,7 +93,7 @@ void GetBlock(int width, int height, int x, int y, std::span<std::uint8_t> block
   auto video = pc::VideoMemory();
   ForEachRow(width, height, x, y, [&](long offset, long to, long count) {
     const long room = std::clamp<long>(static_cast<long>(block.size()) - to, 0, count);
-    std::copy_n(video.begin() + offset, room, block.begin() + to);
+    if (room > 0) std::copy_n(video.begin() + offset, room, block.begin() + to);
   });
 }
 

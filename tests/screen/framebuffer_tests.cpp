@@ -130,6 +130,16 @@ TEST_F(Screen, RowsPastTheRightEdgeWrapAndNothingPassesTheLastByte) {
   EXPECT_EQ(At(5, 0), 0);
 }
 
+// A glyph of a font record too short to hold it is an empty block: nothing is
+// drawn or taken, and no row of it is addressed (UBSan of clang reports it).
+TEST_F(Screen, AnEmptyBlockDrawsAndTakesNothing) {
+  screen::FillRect(10, 10, 20, 20, 6);
+  screen::PutBlock(10, 10, 20, 20, std::span<const std::uint8_t>{});
+  screen::PutBlockKeyed(10, 10, 20, 20, std::span<const std::uint8_t>{}, 0);
+  screen::GetBlock(10, 10, 20, 20, std::span<std::uint8_t>{});
+  EXPECT_EQ(PixelsOf(6).size(), 100u);
+}
+
 TEST_F(Screen, GetBlockIsTheInverseOfPutBlock) {
   std::vector<std::uint8_t> block(7 * 5);
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i);
