@@ -1,0 +1,152 @@
+// Glyph sheets of any bytes: glyphcut's BMP reader, and the whole converter
+// run on the sheet.
+//
+// The reader accepts a file exactly when it gives the 64,000 pixel bytes that
+// stand at the offset its file header names, and then gives them unchanged;
+// a refused file gives no picture and a line that says why. The converter,
+// answered with the glyph size that bytes 6 and 7 of the file (the unused
+// reserved field) choose, writes a font file only for an accepted sheet and a
+// size of 1..14 by 1..17, and the font's glyph pixels are the sheet's cells.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "converter/bmp_sheet.h"
+#include "converter/glyphcut.h"
+#include "fonts/font.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr const char* kSheetName = "s.bmp";
+constexpr const char* kFontName = "s.fon";
+constexpr std::size_t kPixelOffsetField = 10;
+constexpr std::size_t kInfoSizeField = 14;
+constexpr std::size_t kHeightField = 22;
+constexpr std::size_t kColoursUsedField = 46;
+constexpr std::size_t kFileHeaderBytes = 14;
+constexpr std::size_t kWidthAnswerByte = 6;
+constexpr std::size_t kHeightAnswerByte = 7;
+
+std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | bytes[offset + static_cast<std::size_t>(i)];
+  return value;
+}
+
+// The 64,000 bytes at the pixel offset of the file header, if the file holds
+// them.
+std::optional<std::span<const std::uint8_t>> PixelsInFile(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 54) return std::nullopt;
+  const std::uint64_t offset = Le32(bytes, kPixelOffsetField);
+  if (offset + glyphcut::kPictureBytes > bytes.size()) return std::nullopt;
+  return bytes.subspan(offset, glyphcut::kPictureBytes);
+}
+
+bool TopRowFirst(std::span<const std::uint8_t> bytes) {
+  return static_cast<std::int32_t>(Le32(bytes, kHeightField)) < 0;
+}
+
+// Entry i of the colour table (blue, green, red, reserved) as red, green,
+// blue; the entries past the table's count are black.
+bool PaletteIsColourTable(std::span<const std::uint8_t> bytes, const screen::Palette& palette) {
+  const std::uint64_t table = kFileHeaderBytes + Le32(bytes, kInfoSizeField);
+  const std::uint32_t used = Le32(bytes, kColoursUsedField);
+  const std::uint32_t count = used == 0 ? 256 : used;
+  if (count > 256 || table + 4 * count > bytes.size()) return false;
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      const std::uint8_t expected = i < count ? bytes[table + 4 * i + 2 - k] : 0;
+      if (palette[3 * i + k] != expected) return false;
+    }
+  }
+  return true;
+}
+
+void CheckReadBmpFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
+  if (!read.refusal.empty()) {
+    fuzz::Check(read.picture.rows.empty(), "a refused sheet gives no picture");
+    return;
+  }
+  const auto pixels = PixelsInFile(bytes);
+  fuzz::Check(pixels.has_value(), "an accepted sheet holds its pixels");
+  fuzz::Check(read.picture.rows.size() == glyphcut::kPictureBytes &&
+                  std::equal(pixels->begin(), pixels->end(), read.picture.rows.begin()),
+              "the picture is the file's pixel bytes");
+  fuzz::Check((read.picture.order == glyphcut::RowOrder::kTopDown) == TopRowFirst(bytes),
+              "the row order follows the sign of the height");
+  fuzz::Check(bytes[0] == 'B' && bytes[1] == 'M', "an accepted sheet begins with BM");
+  fuzz::Check(PaletteIsColourTable(bytes, read.picture.palette),
+              "the palette is the colour table in red, green, blue order");
+}
+
+// The picture pixel in column x and row y counted from the top.
+std::uint8_t PicturePixel(const glyphcut::Picture& picture, int x, int y) {
+  const int row =
+      picture.order == glyphcut::RowOrder::kTopDown ? y : glyphcut::kSheetHeight - 1 - y;
+  return picture.rows[static_cast<std::size_t>(row) * glyphcut::kSheetWidth + x];
+}
+
+// The font file the converter writes for the sheet: W, H, 138 advance widths
+// of W, and cell c - 32 of the 20-column grid as the glyph of code c.
+std::vector<std::uint8_t> ExpectedFont(const glyphcut::Picture& picture, int width, int height) {
+  fonts::Font font = fonts::MakeFont(width, height);
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    fonts::SetAdvanceWidth(font, code, static_cast<std::uint8_t>(width));
+    const int cell = code - fonts::kFirstCode;
+    auto glyph = fonts::Glyph(font, code);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        glyph[static_cast<std::size_t>(y * width + x)] =
+            PicturePixel(picture, width * (cell % 20) + x, height * (cell / 20) + y);
+      }
+    }
+  }
+  return font.bytes;
+}
+
+// The name, the width and the height on the console, then a typed "ab" and
+// Enter for the typing test and a key to end.
+std::vector<headless::Step> ConverterSteps(int width, int height) {
+  std::vector<headless::Step> steps = fuzz::Steps("line s\nline " + std::to_string(width) +
+                                                  "\nline " + std::to_string(height) + "\n");
+  auto keys = fuzz::Steps("wait 100\ntype ab\nkey enter\nwait 1000\ntype x\nwait 10\n");
+  steps.pop_back();  // the first script's end step
+  steps.insert(steps.end(), keys.begin(), keys.end());
+  return steps;
+}
+
+void CheckConverter(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
+  const int width = bytes.size() > kWidthAnswerByte ? bytes[kWidthAnswerByte] % 16 : 8;
+  const int height = bytes.size() > kHeightAnswerByte ? bytes[kHeightAnswerByte] % 19 : 10;
+  std::filesystem::remove(fuzz::WorkingDirectory() / kFontName);
+  headless::Reset();
+  headless::Schedule(ConverterSteps(width, height));
+  const fuzz::RunResult run = fuzz::Run([] { glyphcut::RunProgram(); });
+  fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == 0,
+              "the converter ends in order, refusals included");
+  const auto font = fuzz::ReadFile(kFontName);
+  if (!read.refusal.empty() || !fonts::IsFontSize(width, height)) {
+    fuzz::Check(!font.has_value(), "a refused sheet or size writes no font");
+    return;
+  }
+  fuzz::Check(font.has_value() && *font == ExpectedFont(read.picture, width, height),
+              "the font file holds the sheet's cells");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  fuzz::WriteFile(kSheetName, bytes);
+  headless::Reset();
+  std::optional<glyphcut::SheetRead> read;
+  const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadBmpFile(kSheetName); });
+  fuzz::Check(run.ending == fuzz::Ending::kReturned, "a readable file is never a run-time error");
+  CheckReadBmpFile(bytes, *read);
+  CheckConverter(bytes, *read);
+  return 0;
+}
