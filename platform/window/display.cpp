@@ -133,8 +133,6 @@ void OpenWindow() {
   // Ctrl+C and termination signals keep their usual meaning.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // No tidying at exit: when the X server goes away Xlib ends the program
-  // itself, and closing the window then would wait forever on the dead link.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpenWindow();
   if (display.title.empty()) display.title = DefaultTitle();
   display.window =
@@ -212,7 +210,8 @@ void TidyDown() {
   // The window and the X connections go with the process. Destroying the
   // window and quitting SDL at exit now and then ended the program with an X
   // error (a message SDL sends to its own window arriving after the window
-  // was gone) in place of the program's own exit code.
+  // was gone) in place of the program's own exit code; and run from an exit
+  // handler after the X server had gone, it waited forever on the dead link.
   std::fflush(stdout);
 }
 

@@ -36,7 +36,7 @@
 #                               xdotool moves the pointer in jumps: a drag that must
 #                               paint every cell moves one cell at a time, pausing.
 #   xvfb_type TEXT              Types TEXT (UTF-8) into the focused window (with no
-#                               window manager: the window under the pointer).
+#                               window manager a window takes the focus when shown).
 #   xvfb_key NAME...            Presses keys by X name (Return, Escape, Up, F1, ...).
 #   xvfb_close WIN              Asks the window to close, as a window manager's close
 #                               button does (builds a small helper with c++ and
