@@ -34,6 +34,12 @@ void MakePickedCharacterCurrent(std::uint8_t code) {
   screen::MouseShow();
 }
 
+// glyphora clicks when COPY or SWAP is done; glyphora09 before it waits for
+// the target character.
+bool ClicksFirst() {
+  return Editor().form == Form::kGlyphora09;
+}
+
 }  // namespace
 
 // The undo copy stays, so a second UNDO changes nothing more; the current
@@ -65,6 +71,7 @@ std::optional<std::uint8_t> PickTableCharacter() {
 }
 
 void CopyCharacter() {
+  if (ClicksFirst()) dialogs::ClickSound();
   if (const auto target = PickTableCharacter()) {
     EditorState& state = Editor();
     SaveUndo();
@@ -77,10 +84,11 @@ void CopyCharacter() {
                            fonts::AdvanceWidth(state.edited_font, state.current_character));
     MakePickedCharacterCurrent(*target);
   }
-  dialogs::ClickSound();
+  if (!ClicksFirst()) dialogs::ClickSound();
 }
 
 void SwapCharacters() {
+  if (ClicksFirst()) dialogs::ClickSound();
   if (const auto target = PickTableCharacter()) {
     EditorState& state = Editor();
     SaveUndo();
@@ -93,7 +101,7 @@ void SwapCharacters() {
     fonts::SetAdvanceWidth(state.edited_font, *target, current_width);
     MakePickedCharacterCurrent(*target);
   }
-  dialogs::ClickSound();
+  if (!ClicksFirst()) dialogs::ClickSound();
 }
 
 }  // namespace editor

@@ -37,21 +37,23 @@ void ColourMenu() {
 
 void SwapColours() {
   auto& editor = Editor();
-  SaveUndo();
+  SaveItemUndo();
   const std::uint8_t current = editor.current_colour;
   PickGlyphColour();
   // The picked colour stays current; the pick has marked it already.
   SwapGlyphColours(editor.edited_font, current, editor.current_colour);
 }
 
+// glyphora makes the colour that was current current again; in glyphora09
+// the picked colour, now gone from the glyphs, stays current.
 void ReplaceColour() {
   auto& editor = Editor();
-  SaveUndo();
+  SaveItemUndo();
   const std::uint8_t current = editor.current_colour;
   PickGlyphColour();
   const std::uint8_t picked = editor.current_colour;
   ReplaceGlyphColour(editor.edited_font, picked, current);
-  // The colour that was current stays current.
+  if (editor.form == Form::kGlyphora09) return;
   MarkColour(picked, kScreenBackground);
   editor.current_colour = current;
   DrawColourBox();

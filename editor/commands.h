@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace editor {
 
@@ -44,9 +45,14 @@ void LoadFontCommand();
 void LoadPalette();
 void SaveCommand();
 void DosShell();
+// The command interpreter on the text console under the banner and "Type EXIT
+// to return to glyphora...", then RepaintScreen.
+void RunShell(std::string_view banner);
 void QuitCommand();
 
-// Preview and try.
+// Preview and try. The sheet hides the pointer and shows every glyph at
+// (W * (n mod 20), H * (n div 20)), n = code - 32, on the font background.
+void DrawFontSheet();
 void PreviewFont();
 void TryFont();
 

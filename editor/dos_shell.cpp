@@ -7,15 +7,25 @@
 
 namespace editor {
 
-void DosShell() {
+namespace {
+
+constexpr const char* kBanner = "GLYPHORA ver.2.0";
+
+}  // namespace
+
+void RunShell(std::string_view banner) {
   screen::LeaveGraphicsMode();
   pc::ConsoleClear();
-  pc::ConsoleWriteLine("GLYPHORA ver.2.0");
+  pc::ConsoleWriteLine(banner);
   pc::ConsoleWriteLine("Type EXIT to return to glyphora...");
   // Whether the interpreter could run or not, the editor comes back the same.
   pc::RunCommandInterpreter();
   RepaintScreen();
-  dialogs::MessageBox(fonts::MakeText("GLYPHORA ver.2.0"));
+}
+
+void DosShell() {
+  RunShell(kBanner);
+  dialogs::MessageBox(fonts::MakeText(kBanner));
 }
 
 }  // namespace editor

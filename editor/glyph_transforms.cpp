@@ -111,8 +111,10 @@ void FontMenu() {
   }
 }
 
+// glyphora09 clicks once as the mode begins; glyphora's menu has clicked.
 void ShiftAllGlyphs() {
   auto& editor = Editor();
+  if (editor.form == Form::kGlyphora09) dialogs::ClickSound();
   for (;;) {
     SamplePointerUntilPress();
     // A press off the pad ends the mode and is left to the main loop.
@@ -130,7 +132,7 @@ void ShiftAllGlyphs() {
 }
 
 void ClearAllGlyphs() {
-  SaveUndo();
+  SaveItemUndo();
   std::ranges::fill(GlyphBytes(Editor().edited_font), Editor().current_colour);
   screen::MouseHide();
   RedrawGlyphs();
@@ -138,7 +140,7 @@ void ClearAllGlyphs() {
 }
 
 void AddCzechLetters() {
-  SaveUndo();
+  SaveItemUndo();
   CopyCzechBaseLetters(Editor().edited_font);
   screen::MouseHide();
   DrawZoomedGlyph(Editor().current_character);

@@ -28,21 +28,6 @@ constexpr std::array<std::string_view, 5> kMenuRows = {
     "QUIT  COPY", "LOAD  SWAP", "SAVE CLEAR", "FONT COLOR", "UNDO DOS..",
 };
 
-// The ten cells, numbered from the bottom row up: the left column 0..4, the
-// right column 5..9.
-enum MenuCellNumber : std::uint8_t {
-  kUndoCell = 0,
-  kFontCell = 1,
-  kSaveCell = 2,
-  kLoadCell = 3,
-  kQuitCell = 4,
-  kDosCell = 5,
-  kColourCell = 6,
-  kClearCell = 7,
-  kSwapCell = 8,
-  kCopyCell = 9,
-};
-
 void DrawMenuLabels() {
   fonts::SelectFont(Editor().interface_font);
   for (int i = 0; i < static_cast<int>(kMenuRows.size()); ++i) {

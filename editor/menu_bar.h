@@ -1,7 +1,24 @@
 // The menu bar: ten cells of commands at the top right of the screen.
 #pragma once
 
+#include <cstdint>
+
 namespace editor {
+
+// The ten cells, numbered from the bottom row up: the left column 0..4, the
+// right column 5..9.
+enum MenuCellNumber : std::uint8_t {
+  kUndoCell = 0,
+  kFontCell = 1,
+  kSaveCell = 2,
+  kLoadCell = 3,
+  kQuitCell = 4,
+  kDosCell = 5,
+  kColourCell = 6,
+  kClearCell = 7,
+  kSwapCell = 8,
+  kCopyCell = 9,
+};
 
 // The five rows of labels in the interface font and the lines between the
 // cells; leaves the edited font current.

@@ -17,6 +17,19 @@ namespace editor {
 namespace {
 
 constexpr std::uint32_t kColourPickPauseMs = 250;
+constexpr std::uint32_t kPickToneHz = 400;
+constexpr std::uint32_t kPickToneMs = 50;
+
+// glyphora09 sounds the pick tone before the pause and no click after the pick.
+bool PicksWithTone() {
+  return Editor().form == Form::kGlyphora09;
+}
+
+void PickTone() {
+  pc::SpeakerOn(kPickToneHz);
+  pc::Delay(kPickToneMs);
+  pc::SpeakerOff();
+}
 
 // Glyph pixel (column, row) of the current character lies at byte
 // r * W + c of its glyph in the edited font.
@@ -87,6 +100,7 @@ void SelectSwatchColour() {
 // keeps the colour.
 void PickGlyphColour() {
   EditorState& state = Editor();
+  if (PicksWithTone()) PickTone();
   pc::Delay(kColourPickPauseMs);
   SamplePointerUntilPress();
   if (InGridPressRegion(state.pointer_x, state.pointer_y)) {
@@ -95,7 +109,7 @@ void PickGlyphColour() {
     DrawColourBox();
   }
   MarkColour(state.current_colour, kMarkColour);
-  dialogs::ClickSound();
+  if (!PicksWithTone()) dialogs::ClickSound();
 }
 
 void SetAdvanceWidth() {

@@ -20,7 +20,7 @@ void ClearToFontBackground() {
 
 }  // namespace
 
-void PreviewFont() {
+void DrawFontSheet() {
   ClearToFontBackground();
   // The glyph size, not the advance widths, sets the sheet's grid.
   const int width = fonts::CurrentWidth();
@@ -30,6 +30,10 @@ void PreviewFont() {
     fonts::DrawGlyph(width * (cell % kPreviewColumns), height * (cell / kPreviewColumns),
                      static_cast<std::uint8_t>(code));
   }
+}
+
+void PreviewFont() {
+  DrawFontSheet();
   dialogs::WaitClickOrKey();
   RepaintScreen();
 }

@@ -41,7 +41,10 @@ std::optional<int> WholeNumber(const fonts::Text& text) {
 int AskDimension(const char* label, int current, int largest) {
   auto& buffer = Editor().text_buffer;
   buffer.length = kSizeDigits;
-  dialogs::LabelledPrompt(fonts::MakeText(label), buffer);
+  const dialogs::PromptForm form = Editor().form == Form::kGlyphora09
+                                       ? dialogs::PromptForm::kGlyphora09
+                                       : dialogs::PromptForm::kGlyphora;
+  dialogs::LabelledPrompt(fonts::MakeText(label), buffer, form);
   const std::optional<int> number = WholeNumber(buffer);
   if (!number || *number < 1 || *number > largest) return current;
   return *number;

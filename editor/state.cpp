@@ -15,6 +15,10 @@ void SaveUndo() {
   Editor().undo_copy.bytes = Editor().edited_font.bytes;
 }
 
+void SaveItemUndo() {
+  if (Editor().form != Form::kGlyphora09) SaveUndo();
+}
+
 namespace {
 
 // glyphora programs its palette in two passes at the retrace; glyphora09 in

@@ -48,6 +48,10 @@ EditorState& Editor();
 
 // Copies the whole edited font over the undo copy (same size).
 void SaveUndo();
+// The undo copy of a FONT or COLOR menu item (Clear, Add czech, Swap,
+// Replace): the item's own in glyphora; glyphora09's menus take it before
+// the item, so there the item takes none.
+void SaveItemUndo();
 // Repaints the whole screen from the state; makes character 65 and colour 0
 // current and resets the mouse.
 void RepaintScreen();

@@ -1,0 +1,69 @@
+#include "editor/font_files.h"
+
+#include <algorithm>
+#include <span>
+
+#include "dialogs/menu.h"
+#include "editor/panels.h"
+#include "editor/size_areas.h"
+#include "editor/state.h"
+#include "fonts/font.h"
+#include "platform/pc.h"
+#include "screen/input.h"
+
+namespace editor {
+
+namespace {
+
+// Makes a font that has been read completely the edited font, with a fresh
+// undo copy, and shows it at its size.
+void TakeLoadedFont(fonts::Font font) {
+  auto& editor = Editor();
+  editor.edited_font = std::move(font);
+  dialogs::SelectEditedFont();
+  editor.undo_copy =
+      fonts::MakeFont(fonts::FontWidth(editor.edited_font), fonts::FontHeight(editor.edited_font));
+  screen::MouseHide();
+  ClearTableAndGridAreas();
+  DrawZoomedGlyph(editor.current_character);
+  FrameCharacter(editor.current_character, kMarkColour);
+  DrawWidthBar();
+  DrawCharacterTable();
+  screen::MouseShow();
+  SaveUndo();
+}
+
+}  // namespace
+
+std::string_view FontSearchMessage(std::uint8_t search) {
+  if (search == pc::kPathNotFound) return " Path not found ";
+  if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) return " File not found ";
+  return " DosError ";
+}
+
+std::optional<std::string_view> LoadEditedFont(const std::string& path) {
+  fonts::FontFileResult file = fonts::ReadFontFile(path);
+  switch (file.status) {
+    case fonts::FontFileStatus::kNotAFont:
+      return " Not a font file ";
+    case fonts::FontFileStatus::kCannotRead:
+      return " DosError ";
+    case fonts::FontFileStatus::kRead:
+      break;
+  }
+  TakeLoadedFont(std::move(file.font));
+  return std::nullopt;
+}
+
+bool SearchAllowsWrite(std::uint8_t search) {
+  return search == pc::kFound || search == pc::kFileNotFound || search == pc::kNoMoreFiles;
+}
+
+bool WriteEditedFont(const std::string& path) {
+  const auto& font = Editor().edited_font;
+  const std::size_t size = std::min(
+      fonts::FontBytes(fonts::FontWidth(font), fonts::FontHeight(font)), font.bytes.size());
+  return fonts::WriteFileAtomically(path, std::span(font.bytes).first(size)) == 0;
+}
+
+}  // namespace editor
