@@ -117,10 +117,13 @@ bool PushKeystroke(SDL_Keycode key) {
   return keystroke && pc::PushKey(pc::TheMachine().keys, *keystroke);
 }
 
-void RequestClose() {
+// The request is news for the program: a blocked poll returns so that the
+// main loop can take it.
+bool RequestClose() {
   auto& events = TheEvents();
   events.close_requested = true;
   if (events.close_ends_program) pc::ExitProgram(0);
+  return true;
 }
 
 bool HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -133,8 +136,7 @@ bool HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return ReleaseButtons();  // the release may go to another window
     case SDL_WINDOWEVENT_CLOSE:
-      RequestClose();
-      return false;
+      return RequestClose();
     default:
       return false;
   }
@@ -155,8 +157,7 @@ bool HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return HandleWindowEvent(event.window);
     case SDL_QUIT:
-      RequestClose();
-      return false;
+      return RequestClose();
     default:
       return false;
   }
@@ -233,6 +234,16 @@ int IdleWaitMs(FrameState frame) {
     timeout_ms = timeout_ms < 0 ? kSpeakerTopUpMs : std::min(timeout_ms, kSpeakerTopUpMs);
   }
   return timeout_ms;
+}
+
+void ReleaseSeenClicks() {
+  auto& events = TheEvents();
+  if (events.pending_release == 0 || events.polls_since_press == 0) return;
+  auto& mouse = pc::TheMachine().mouse;
+  mouse.buttons &= static_cast<std::uint16_t>(~events.pending_release);
+  events.pending_release = 0;
+  events.polls_since_press = kPollsToSeeAPress;
+  events.idle_polls = 0;
 }
 
 void DropPendingInput() {

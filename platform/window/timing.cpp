@@ -29,6 +29,7 @@ void Delay(std::uint32_t delay_ms) {
   const std::uint64_t deadline = window::NowUs() + std::uint64_t{delay_ms} * 1000;
   for (;;) {
     const window::Service service = window::ServiceWindow();
+    window::ReleaseSeenClicks();  // also a release that arrives while the delay runs
     const std::uint64_t now = window::NowUs();
     if (now >= deadline) return;
     const int left_ms = static_cast<int>((deadline - now + 999) / 1000);

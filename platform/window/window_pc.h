@@ -73,6 +73,10 @@ Service ServiceWindow();
 int IdleWaitMs(FrameState frame);
 // Throws away the input events waiting and releases the buttons.
 void DropPendingInput();
+// Time passes in a delay: a quick click whose press the program has already
+// sampled is released now (also when the release arrives during the delay),
+// so the program's next wait sees the button up.
+void ReleaseSeenClicks();
 
 // ---- Speaker (speaker.cpp) ----
 

@@ -104,10 +104,9 @@ for point in "202 110" "206 114" "207 110" "121 37" "120 36" "105 36" "314 195" 
   expect_same "after painting" window_painted.png painted.png $point
 done
 
-# QUIT with the right button, which runs menu-bar commands like the left: the
-# window PC reports a press for some polls after its release, and a left
-# button still seen down when "Really?" opens would close it at once.
-press "$win" 260 5 3
+# A quick left click on QUIT: the click sound passes before "Really?" opens,
+# so the menu waits for a click of its own.
+xvfb_click "$win" 260 5
 xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" window_really.png
@@ -129,13 +128,10 @@ win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
 press "$win" 230 62
 xvfb_move "$win" 240 66
-# The pointer moves after each close request: the window PC's idle poll wakes
-# for input, and a close request alone does not count as input yet.
+# The request alone wakes the idle editor: the pointer does not move.
 close_window() {
-  python3 "$(dirname "$0")/send_window_close.py" "$win" || fail "cannot ask the window to close"
-  sleep 0.1
-  xvfb_move "$win" 241 66
-  sleep 0.3
+  xvfb_close "$win" || fail "cannot ask the window to close"
+  sleep 0.4
 }
 close_window
 xvfb_shot "$win" window_close.png
