@@ -1,34 +1,22 @@
 #include "editor/palette_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
 
-#include <cerrno>
+#include "platform/file_read.h"
 
 namespace editor {
 
 PaletteFileResult ReadPaletteFile(const std::string& path) {
   PaletteFileResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error_number = errno;
+  const pc::FileFront front = pc::ReadFileFront(path, result.palette.size());
+  result.error_number = front.error_number;
+  if (front.error_number != 0) return result;
+  if (front.bytes.size() < result.palette.size()) {
+    result.status = PaletteFileStatus::kTooShort;
     return result;
   }
-  std::size_t done = 0;
-  while (done < result.palette.size()) {
-    const ssize_t got = ::read(fd, result.palette.data() + done, result.palette.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.error_number = errno;
-      ::close(fd);
-      return result;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  result.status =
-      done == result.palette.size() ? PaletteFileStatus::kRead : PaletteFileStatus::kTooShort;
+  std::copy(front.bytes.begin(), front.bytes.end(), result.palette.begin());
+  result.status = PaletteFileStatus::kRead;
   return result;
 }
 

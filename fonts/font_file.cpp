@@ -6,26 +6,12 @@
 #include <cerrno>
 
 #include "fonts/font.h"
+#include "platform/file_read.h"
 #include "platform/pc.h"
 
 namespace fonts {
 
 namespace {
-
-// Reads up to `count` bytes; the number read, or -1 with errno set.
-long ReadFully(int fd, std::uint8_t* into, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = ::read(fd, into + done, count - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<long>(done);
-}
 
 bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
@@ -44,38 +30,18 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
 
 FontFileResult ReadFontFile(const std::string& path) {
   FontFileResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error_number = errno;
+  pc::FileFront front = pc::ReadFileFront(path, FontBytes(kMaxWidth, kMaxHeight));
+  if (front.error_number != 0) {
+    result.error_number = front.error_number;
     return result;
   }
-  std::uint8_t size[2] = {0, 0};
-  const long got_size = ReadFully(fd, size, 2);
-  if (got_size < 0) {
-    result.error_number = errno;
-    ::close(fd);
-    return result;
-  }
-  if (got_size < 2 || !IsFontSize(size[0], size[1])) {
-    ::close(fd);
-    result.status = FontFileStatus::kNotAFont;
-    return result;
-  }
-  result.font = MakeFont(size[0], size[1]);
-  const std::size_t rest = result.font.bytes.size() - 2;
-  const long got = ReadFully(fd, result.font.bytes.data() + 2, rest);
-  const int read_error = errno;
-  ::close(fd);
-  if (got < 0) {
-    result.error_number = read_error;
-    result.font = {};
-    return result;
-  }
-  if (static_cast<std::size_t>(got) < rest) {
-    result.status = FontFileStatus::kNotAFont;
-    result.font = {};
-    return result;
-  }
+  const auto& bytes = front.bytes;
+  result.status = FontFileStatus::kNotAFont;
+  if (bytes.size() < 2 || !IsFontSize(bytes[0], bytes[1])) return result;
+  const std::size_t size = FontBytes(bytes[0], bytes[1]);
+  if (bytes.size() < size) return result;
+  front.bytes.resize(size);  // bytes after the font are not part of it
+  result.font.bytes = std::move(front.bytes);
   result.status = FontFileStatus::kRead;
   return result;
 }
