@@ -4,19 +4,25 @@
 
 #include "converter/glyphcut.h"
 #include "editor/glyphora.h"
+#include "editor09/glyphora09.h"
 #include "platform/headless/headless.h"
 
 namespace glyphplay {
 
-bool IsProgram(const std::string& name) { return name == "glyphcut" || name == "glyphora"; }
+bool IsProgram(const std::string& name) {
+  return name == "glyphcut" || name == "glyphora" || name == "glyphora09";
+}
 
-std::string ProgramNames() { return "glyphcut glyphora"; }
+std::string ProgramNames() {
+  return "glyphcut glyphora glyphora09";
+}
 
 namespace {
 
 void RunNamed(const std::string& name) {
   if (name == "glyphcut") glyphcut::RunProgram();
   if (name == "glyphora") glyphora::RunProgram();
+  if (name == "glyphora09") glyphora09::RunProgram();
 }
 
 }  // namespace

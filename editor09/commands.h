@@ -1,0 +1,43 @@
+// glyphora09's own commands: the fixed menu boxes, LOAD, SAVE, the sheet
+// view, the messages, DOS.. and QUIT, and the menu bar that runs them. The
+// editing operations are the shared editor's (editor/commands.h), which take
+// glyphora09's forms from Editor().form.
+#pragma once
+
+#include <string_view>
+
+#include "fonts/text.h"
+
+namespace glyphora09 {
+
+// The console line at start-up and above the DOS shell.
+inline constexpr std::string_view kBanner = "GLYPHORA ver.0.9  Creating fonts in 256colors/320x200";
+
+// The fixed boxes at (198, 0). Confirm: "Really?"; true only for a press on
+// "YEAH!!!" (x 198..246, y 12..23).
+bool Confirm();
+// COLOR: REPLACE or SWAP, after an undo copy of their own.
+void ColourMenu();
+// FONT: SHIFT, CLEAR, RESIZE (confirmed) or CZECH, after an undo copy.
+void FontMenu();
+
+// Completes a name without "." with ".fon" and keeps at most three
+// characters after its first "."; true when those are exactly "bmp".
+bool NormaliseName(fonts::Text& name);
+// LOAD after its confirmation: a font file under a typed name.
+void LoadFontCommand();
+// SAVE: the edited font under a typed name, or for a bitmap name the sheet
+// view for three seconds and nothing written.
+void SaveCommand();
+// A message in the labelled prompt with an entry of no characters: it stays
+// until Enter.
+void ShowMessage(const fonts::Text& text);
+
+void DosShell();
+void QuitCommand();
+
+// The menu-bar cell under the pointer; no click of its own.
+void RunMenuCommand();
+[[noreturn]] void RunMainLoop();
+
+}  // namespace glyphora09

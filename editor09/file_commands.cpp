@@ -1,0 +1,102 @@
+// LOAD and SAVE of font files under a typed name, the sheet view of SAVE with
+// a bitmap name, and the messages. No name is remembered between commands.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogs/prompts.h"
+#include "editor/commands.h"
+#include "editor/font_files.h"
+#include "editor/state.h"
+#include "editor09/commands.h"
+#include "fonts/text.h"
+#include "platform/pc.h"
+#include "screen/input.h"
+
+namespace glyphora09 {
+
+namespace {
+
+constexpr std::uint8_t kNameLimit = 40;
+constexpr std::uint32_t kSheetViewMs = 3000;
+
+struct FileName {
+  std::string path;
+  bool bitmap = false;
+};
+
+// The file-name prompt, starting empty, then the name normalised.
+FileName AskFileName() {
+  fonts::Text name;
+  name.length = kNameLimit;
+  dialogs::FileNamePrompt09(name);
+  const bool bitmap = NormaliseName(name);
+  return {fonts::TextToUtf8(name), bitmap};
+}
+
+// The font commands' messages begin with the character of code 127, which
+// the interface font draws like the cursor.
+void ShowMarkedMessage(std::string_view message) {
+  fonts::Text text;
+  text.codes[0] = fonts::kCursorCode;
+  text.length = 1;
+  fonts::AppendText(text, fonts::MakeText(message));
+  ShowMessage(text);
+}
+
+// The whole font as a glyph sheet for a fixed time, then the editor again
+// with character 65 and colour 0 current.
+void ShowSheet() {
+  editor::DrawFontSheet();
+  pc::Delay(kSheetViewMs);
+  editor::RepaintScreen();
+}
+
+void SaveUnder(const std::string& path) {
+  const std::uint8_t search = pc::DosFindFirst(path);
+  if (search == pc::kPathNotFound) {
+    ShowMarkedMessage(editor::FontSearchMessage(search));
+  } else if (!editor::SearchAllowsWrite(search) || !editor::WriteEditedFont(path)) {
+    ShowMessage(fonts::MakeText("DosError"));
+  }
+}
+
+}  // namespace
+
+// The completion and the cut are those of the extension check with "fon";
+// the name then has its "." and only the comparison with "bmp" is left.
+bool NormaliseName(fonts::Text& name) {
+  dialogs::HasExtension(name, fonts::MakeText("fon"));
+  return dialogs::HasExtension(name, fonts::MakeText("bmp"));
+}
+
+void ShowMessage(const fonts::Text& text) {
+  fonts::Text entry;
+  entry.length = 0;
+  dialogs::LabelledPrompt(text, entry, dialogs::PromptForm::kGlyphora09);
+}
+
+// Whatever the extension, the file found is read as a font file; one that
+// cannot be one leaves the edited font as it was.
+void LoadFontCommand() {
+  screen::MouseHide();
+  const FileName name = AskFileName();
+  const std::uint8_t search = pc::DosFindFirst(name.path);
+  const std::optional<std::string_view> message =
+      search == pc::kFound ? editor::LoadEditedFont(name.path) : editor::FontSearchMessage(search);
+  if (message) ShowMarkedMessage(*message);
+  screen::MouseShow();
+}
+
+void SaveCommand() {
+  screen::MouseHide();
+  const FileName name = AskFileName();
+  if (name.bitmap) {
+    ShowSheet();
+  } else {
+    SaveUnder(name.path);
+  }
+  screen::MouseShow();
+}
+
+}  // namespace glyphora09

@@ -1,0 +1,157 @@
+// The fixed boxes at the top of the screen: the confirmation and the COLOR and
+// FONT menus. Each is drawn over the screen, takes the first press anywhere
+// (it never waits for a release) and leaves its area in the screen
+// background; nothing under it is saved.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/panels.h"
+#include "editor/state.h"
+#include "editor09/commands.h"
+#include "fonts/text.h"
+#include "screen/framebuffer.h"
+#include "screen/input.h"
+
+namespace glyphora09 {
+
+namespace {
+
+using editor::Editor;
+
+constexpr int kBoxLeft = 198;
+constexpr int kBoxTop = 0;
+constexpr int kBoxWidth = 50;
+constexpr int kBoxPressRight = 246;
+constexpr int kLineLeft = 199;
+constexpr int kLineTop = 1;
+constexpr int kLineHeight = 12;
+constexpr std::uint8_t kBoxColour = 20;
+
+// The first line is a title; the items are padded to seven characters, and
+// the blanks are drawn as opaque space glyphs.
+constexpr std::array<std::string_view, 3> kConfirmLines = {"Really?", "YEAH!!!", "NNNO..."};
+constexpr std::array<std::string_view, 3> kColourLines = {"Color..", "REPLACE", "SWAP   "};
+constexpr std::array<std::string_view, 5> kFontLines = {"Font...", "SHIFT  ", "CLEAR  ", "RESIZE ",
+                                                        "CZECH  "};
+
+// The press rows of the answers and items.
+constexpr int kYesTop = 12;
+constexpr int kYesBottom = 23;
+constexpr int kColourItemsTop = 12;
+constexpr int kColourItemsBottom = 35;
+constexpr int kFontItemsTop = 12;
+constexpr int kFontItemsBottom = 59;
+
+// The items by row: (36 - y) div 12 in the COLOR menu, (59 - y) div 12 in the
+// FONT menu; the COLOR menu's row y = 12 gives 2, which is no item.
+enum ColourItem : int { kSwapItem = 0, kReplaceItem = 1 };
+enum FontItem : int { kCzechItem = 0, kResizeItem = 1, kClearItem = 2, kShiftItem = 3 };
+
+int BoxHeight(std::size_t lines) {
+  return kLineHeight * static_cast<int>(lines) + 1;
+}
+
+void DrawBox(std::span<const std::string_view> lines) {
+  screen::FillRect(kBoxWidth, BoxHeight(lines.size()), kBoxLeft, kBoxTop, kBoxColour);
+  dialogs::SelectInterfaceFont();
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    fonts::SetTextPos(kLineLeft, kLineTop + kLineHeight * static_cast<int>(k));
+    fonts::DrawText(fonts::MakeText(lines[k]));
+  }
+  dialogs::SelectEditedFont();
+}
+
+void EraseBox(std::size_t lines) {
+  screen::FillRect(kBoxWidth, BoxHeight(lines), kBoxLeft, kBoxTop, editor::kScreenBackground);
+}
+
+// The box sounds the click once it is drawn and takes the first press.
+void ClickAndWaitForPress() {
+  dialogs::ClickSound();
+  editor::SamplePointerUntilPress();
+}
+
+bool PressedInBox(int top, int bottom) {
+  const int x = Editor().pointer_x, y = Editor().pointer_y;
+  return x >= kBoxLeft && x <= kBoxPressRight && y >= top && y <= bottom;
+}
+
+void RunColourItem(int item) {
+  if (item == kReplaceItem) {
+    editor::ReplaceColour();
+  } else if (item == kSwapItem) {
+    editor::SwapColours();
+  }
+}
+
+void RunFontItem(int item) {
+  switch (item) {
+    case kShiftItem:
+      editor::ShiftAllGlyphs();
+      break;
+    case kClearItem:
+      editor::ClearAllGlyphs();
+      break;
+    case kResizeItem:
+      if (Confirm()) editor::ResizeFont();
+      break;
+    case kCzechItem:
+      editor::AddCzechLetters();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool Confirm() {
+  screen::MouseHide();
+  DrawBox(kConfirmLines);
+  screen::MouseShow();
+  ClickAndWaitForPress();
+  const bool yes = PressedInBox(kYesTop, kYesBottom);
+  screen::MouseHide();
+  EraseBox(kConfirmLines.size());
+  dialogs::ClickSound();
+  screen::MouseShow();
+  return yes;
+}
+
+// The undo copy is taken for any press on the items, the row that is no item
+// included.
+void ColourMenu() {
+  DrawBox(kColourLines);
+  ClickAndWaitForPress();
+  if (PressedInBox(kColourItemsTop, kColourItemsBottom)) {
+    editor::SaveUndo();
+    RunColourItem((kColourItemsBottom + 1 - Editor().pointer_y) / kLineHeight);
+  }
+  screen::MouseHide();
+  editor::DrawZoomedGlyph(Editor().current_character);
+  editor::DrawCharacterTable();
+  EraseBox(kColourLines.size());
+  dialogs::ClickSound();
+  screen::MouseShow();
+}
+
+// The box is gone before the item runs; the undo copy is taken before RESIZE
+// asks its question, so "NNNO..." leaves the undo copy equal to the font.
+void FontMenu() {
+  DrawBox(kFontLines);
+  ClickAndWaitForPress();
+  screen::MouseHide();
+  EraseBox(kFontLines.size());
+  screen::MouseShow();
+  if (PressedInBox(kFontItemsTop, kFontItemsBottom)) {
+    editor::SaveUndo();
+    RunFontItem((kFontItemsBottom - Editor().pointer_y) / kLineHeight);
+  }
+  dialogs::ClickSound();
+}
+
+}  // namespace glyphora09

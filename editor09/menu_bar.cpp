@@ -1,0 +1,80 @@
+// glyphora09's menu-bar cells and its main loop, DOS.. and QUIT.
+#include "editor/menu_bar.h"
+
+#include "dialogs/menu.h"
+#include "editor/commands.h"
+#include "editor/main_loop.h"
+#include "editor/press_regions.h"
+#include "editor/state.h"
+#include "editor09/commands.h"
+#include "platform/pc.h"
+#include "screen/framebuffer.h"
+
+namespace glyphora09 {
+
+void DosShell() {
+  editor::RunShell(kBanner);
+}
+
+void QuitCommand() {
+  if (!Confirm()) return;
+  screen::LeaveGraphicsMode();
+  pc::ExitProgram(0);
+}
+
+// The cells are glyphora's; the commands sound for themselves. CLEAR, SWAP
+// and COPY click before anything else (SWAP and COPY in their own steps).
+void RunMenuCommand() {
+  const editor::EditorState& state = editor::Editor();
+  switch (editor::MenuCell(state.pointer_x, state.pointer_y)) {
+    case editor::kUndoCell:
+      editor::UndoLastChange();
+      break;
+    case editor::kFontCell:
+      FontMenu();
+      break;
+    case editor::kSaveCell:
+      SaveCommand();
+      break;
+    case editor::kLoadCell:
+      if (Confirm()) LoadFontCommand();
+      break;
+    case editor::kQuitCell:
+      QuitCommand();
+      break;
+    case editor::kDosCell:
+      DosShell();
+      break;
+    case editor::kColourCell:
+      ColourMenu();
+      break;
+    case editor::kClearCell:
+      dialogs::ClickSound();
+      editor::ClearCharacter();
+      break;
+    case editor::kSwapCell:
+      editor::SwapCharacters();
+      break;
+    case editor::kCopyCell:
+      editor::CopyCharacter();
+      break;
+    default:
+      break;
+  }
+}
+
+// The loop of glyphora with glyphora09's menu bar; a close of the window is
+// QUIT with this program's "Really?".
+void RunMainLoop() {
+  for (;;) {
+    if (pc::TakeCloseRequest()) QuitCommand();
+    const editor::PressRegion region = editor::SamplePress();
+    if (region == editor::PressRegion::kMenuBar) {
+      RunMenuCommand();
+    } else {
+      editor::RunPanelCommand(region);
+    }
+  }
+}
+
+}  // namespace glyphora09

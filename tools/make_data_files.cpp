@@ -1,0 +1,37 @@
+// make_glyphora09_data DIRECTORY: writes glyphora09's "glyphora.pal" and
+// "glyphora.dat" into DIRECTORY, from glyphora's built-in resources. Run by
+// the build; exit status 1 when a file could not be written.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "editor09/data_files.h"
+
+namespace {
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (out) return true;
+  std::cerr << "make_glyphora09_data: cannot write " << path << "\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_glyphora09_data DIRECTORY\n";
+    return 1;
+  }
+  const std::string directory = argv[1];
+  const bool palette =
+      WriteFile(directory + "/" + glyphora09::kPaletteFileName, glyphora09::BuiltPaletteFile());
+  const bool data =
+      WriteFile(directory + "/" + glyphora09::kDataFileName, glyphora09::BuiltDataFile());
+  return palette && data ? 0 : 1;
+}
