@@ -1,5 +1,5 @@
 // Font files of any bytes: the checked read, the loading that ends the program
-// on a bad file, and the editor's LOAD > Font.
+// on a bad file (and saving what it loaded), and the editor's LOAD > Font.
 //
 // A file is a font exactly when its first two bytes are a width 1..14 and a
 // height 1..17 and it holds at least 140 + 138 * W * H bytes; a font read is
@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* kFileName = "f.fon";
+constexpr const char* kSavedName = "g.fon";
 
 // The font the file holds: its first 140 + 138 * W * H bytes, or nothing.
 std::optional<std::vector<std::uint8_t>> FontInFile(std::span<const std::uint8_t> bytes) {
@@ -52,6 +53,9 @@ void CheckLoadFont(const std::optional<std::vector<std::uint8_t>>& expected) {
     fuzz::Check(&fonts::CurrentFont() == &font, "the loaded font is current");
     fuzz::Check(fonts::CurrentWidth() == (*expected)[0] && fonts::CurrentHeight() == (*expected)[1],
                 "the current size is the loaded font's");
+    const fuzz::RunResult save = fuzz::Run([] { fonts::SaveFont(kSavedName); });
+    fuzz::Check(save.ending == fuzz::Ending::kReturned && fuzz::ReadFile(kSavedName) == *expected,
+                "the loaded font saves to the same bytes");
   } else {
     fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == pc::kErrorNotAFont,
                 "a file that is not a font ends the program with the run-time error report");

@@ -93,6 +93,8 @@ for name in "${harnesses[@]}"; do
     -exec mv -t "$artifacts/earlier" {} +
   options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
     -max_len="$(max_len "$name")" -artifact_prefix="$artifacts/")
+  # A session's depth is its length: let sessions be long from the start.
+  [[ $name == editor_session_fuzzer ]] && options+=(-len_control=0)
   dict=$source_dir/tests/fuzz/$name.dict
   [[ -f $dict ]] && options+=(-dict="$dict")
   (
