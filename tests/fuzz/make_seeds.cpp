@@ -13,8 +13,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "editor09/data_files.h"
 #include "fonts/font.h"
 #include "session_encoding.h"
 
@@ -458,6 +460,111 @@ void SessionSeeds() {
   WriteSeed(harness, "save-dos-quit", save.bytes);
 }
 
+// glyphora09: the fixed boxes at (198, 0) take the first press; a message
+// stays until Enter.
+constexpr int kBoxX = 220;
+constexpr int kBoxRow[4] = {18, 30, 42, 54};
+
+void Session09Seeds() {
+  const std::string harness = "editor09_session_fuzzer";
+  constexpr std::uint16_t kEnter = pc::kKeyEnter;
+
+  Session load = NewSession(6, 8);
+  Click(load, kLeftColumn, kRow[1]);  // LOAD a, then c (no font), then d (not found)
+  Click(load, kBoxX, kBoxRow[0]);
+  Pause(load);
+  Type(load, {'a', kEnter});
+  Pause(load);
+  Click(load, 210, 115);
+  for (std::uint16_t name : {'c', 'd'}) {
+    Click(load, kLeftColumn, kRow[1]);
+    Click(load, kBoxX, kBoxRow[0]);
+    Pause(load);
+    Type(load, {name, kEnter});
+    Pause(load);
+    Type(load, {kEnter});
+    Pause(load);
+  }
+  WriteSeed(harness, "load-fonts", load.bytes);
+
+  Session font = NewSession(7, 11);
+  for (int row : {0, 1, 3}) {  // FONT: SHIFT, CLEAR, CZECH
+    Click(font, kLeftColumn, kRow[3]);
+    Click(font, kBoxX, kBoxRow[row]);
+    Pause(font);
+  }
+  Click(font, kLeftColumn, kRow[3]);  // FONT: RESIZE, confirmed, to 14 x 17
+  Click(font, kBoxX, kBoxRow[2]);
+  Pause(font);
+  Click(font, kBoxX, kBoxRow[0]);
+  Pause(font);
+  Type(font, {'1', '4', kEnter});
+  Pause(font);
+  Type(font, {'1', '7', kEnter});
+  Pause(font);
+  Click(font, kLeftColumn, kRow[4]);  // UNDO
+  WriteSeed(harness, "font-box", font.bytes);
+
+  Session colours = NewSession(7, 11);
+  for (int row : {0, 1}) {  // COLOR: REPLACE and SWAP, each picking from the glyph
+    Click(colours, kRightColumn, kRow[3]);
+    Click(colours, kBoxX, kBoxRow[row]);
+    Pause(colours);
+    Click(colours, 215, 125);
+    Pause(colours);
+  }
+  WriteSeed(harness, "colour-box", colours.bytes);
+
+  Session save = NewSession(5, 5);
+  Click(save, kLeftColumn, kRow[2]);  // SAVE d, SAVE a bitmap name (the sheet view)
+  Pause(save);
+  Type(save, {'d', kEnter});
+  Pause(save);
+  Click(save, kLeftColumn, kRow[2]);
+  Pause(save);
+  Type(save, {'d', '.', 'b', 'm', 'p', kEnter});
+  for (int i = 0; i < 16; ++i) Pause(save);
+  Click(save, kRightColumn, kRow[0]);  // COPY with a character picked
+  Pause(save);
+  Click(save, 50, 60);
+  Pause(save);
+  Click(save, kRightColumn, kRow[4]);  // DOS..
+  Pause(save);
+  Click(save, kLeftColumn, kRow[0]);  // QUIT, confirmed
+  Click(save, kBoxX, kBoxRow[0]);
+  WriteSeed(harness, "save-sheet-dos-quit", save.bytes);
+}
+
+// ---- glyphora09's data file --------------------------------------------------------
+
+void DataFileSeeds() {
+  const std::string harness = "data_files09_fuzzer";
+  const Bytes built = glyphora09::BuiltDataFile();
+  WriteSeed(harness, "built", built);
+  Bytes longer = built;
+  Append(longer, Bytes(20, 1));
+  WriteSeed(harness, "built-with-more", longer);
+  WriteSeed(harness, "built-one-short", Bytes(built.begin(), built.end() - 1));
+  glyphora09::Picture largest{118, 126, Bytes(118 * 126, 0)};
+  for (std::size_t i = 0; i < largest.pixels.size(); ++i) {
+    largest.pixels[i] = static_cast<std::uint8_t>(i % 251);
+  }
+  WriteSeed(harness, "largest",
+            glyphora09::DataFileBytes(fonts::Font{PatternFont(14, 17)}, largest));
+  const std::tuple<const char*, int, int> bad_sizes[] = {
+      {"picture-0-wide", 0, 13}, {"picture-119-wide", 119, 1}, {"picture-127-high", 1, 127}};
+  for (const auto& [name, width, height] : bad_sizes) {
+    const glyphora09::Picture picture{static_cast<std::uint16_t>(width),
+                                      static_cast<std::uint16_t>(height),
+                                      Bytes(static_cast<std::size_t>(width * height), 5)};
+    WriteSeed(harness, name, glyphora09::DataFileBytes(fonts::Font{PatternFont(2, 3)}, picture));
+  }
+  Bytes not_a_font = built;
+  not_a_font[0] = 15;
+  WriteSeed(harness, "width-15", not_a_font);
+  WriteSeed(harness, "font-only", PatternFont(3, 4));
+}
+
 // ---- Inputs of faults found before ---------------------------------------------------
 
 Bytes HexBytes(const fs::path& path) {
@@ -505,6 +612,8 @@ int main(int argc, char** argv) {
   ScriptSeeds();
   TextSeeds();
   SessionSeeds();
+  Session09Seeds();
+  DataFileSeeds();
   RegressionSeeds(argv[2]);
   return 0;
 }

@@ -33,7 +33,8 @@ max_len() {
     bmp_sheet_fuzzer) echo 66000 ;;
     palette_reader_fuzzer) echo 2048 ;;
     text_drawing_fuzzer) echo 36000 ;;
-    editor_session_fuzzer) echo 603 ;;
+    data_files09_fuzzer) echo 50000 ;;
+    editor_session_fuzzer | editor09_session_fuzzer) echo 603 ;;
     *) echo 4096 ;;
   esac
 }
@@ -94,7 +95,7 @@ for name in "${harnesses[@]}"; do
   options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
     -max_len="$(max_len "$name")" -artifact_prefix="$artifacts/")
   # A session's depth is its length: let sessions be long from the start.
-  [[ $name == editor_session_fuzzer ]] && options+=(-len_control=0)
+  [[ $name == *session_fuzzer ]] && options+=(-len_control=0)
   dict=$source_dir/tests/fuzz/$name.dict
   [[ -f $dict ]] && options+=(-dict="$dict")
   (

@@ -34,8 +34,9 @@ struct Area {
 };
 
 // The panels, the menu bar, the pop-up menus (at 150 and 170, 20), the
-// confirmation's items, the message and prompt boxes, and anywhere.
-inline constexpr std::array<Area, 11> kSessionAreas = {{
+// confirmation's items, the message and prompt boxes, anywhere, and
+// glyphora09's fixed boxes (at 198, 0).
+inline constexpr std::array<Area, 12> kSessionAreas = {{
     {248, 0, 72, 60},    // menu bar
     {0, 0, 195, 200},    // character table
     {201, 109, 70, 85},  // editing grid of the largest font
@@ -47,32 +48,18 @@ inline constexpr std::array<Area, 11> kSessionAreas = {{
     {170, 30, 60, 30},   // "YEAH!!!" and "NNNO..."
     {60, 40, 200, 100},  // message and prompt boxes
     {0, 0, 256, 200},    // anywhere the offsets reach
+    {198, 0, 50, 61},    // glyphora09's fixed boxes
 }};
 
-// What may be typed: names of the prepared files, sizes for Resize, editing
-// keys, and keys that entry ignores. No character of a path but ".", so every
-// name stays in the working directory.
-inline constexpr std::array<std::uint16_t, 20> kSessionKeys = {
-    'a',
-    'b',
-    'c',
-    'd',
-    'p',
-    'q',
-    'f',
-    'o',
-    'n',
-    '.',
-    '1',
-    '4',
-    '7',
-    '0',
-    ' ',
-    pc::kKeyEnter,
-    pc::kKeyBackspace,
-    pc::kKeyEscape,
-    135 /* č */,
-    pc::kKeyUp,
+// What may be typed: names of the prepared files (and of a bitmap for
+// glyphora09's SAVE), sizes for Resize, editing keys, and keys that entry
+// ignores. No character of a path but ".", so every name stays in the
+// working directory.
+// clang-format off
+inline constexpr std::array<std::uint16_t, 21> kSessionKeys = {
+    'a', 'b', 'c', 'd', 'p', 'q', 'f', 'o', 'n', 'm', '.', '1', '4', '7', '0', ' ',
+    pc::kKeyEnter, pc::kKeyBackspace, pc::kKeyEscape, 135 /* č */, pc::kKeyUp,
 };
+// clang-format on
 
 }  // namespace fuzz
