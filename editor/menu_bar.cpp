@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kMenuTextLeft = 249;
 constexpr int kMenuTextTop = 1;
-constexpr int kMenuRowHeight = 12;
 constexpr int kMenuBarLeft = 248;
 constexpr int kMenuBarMiddle = 282;
 constexpr int kMenuBarRight = 319;
@@ -28,29 +27,29 @@ constexpr std::array<std::string_view, 5> kMenuRows = {
     "QUIT  COPY", "LOAD  SWAP", "SAVE CLEAR", "FONT COLOR", "UNDO DOS..",
 };
 
-void DrawMenuLabels() {
-  fonts::SelectFont(Editor().interface_font);
-  for (int i = 0; i < static_cast<int>(kMenuRows.size()); ++i) {
-    fonts::SetTextPos(kMenuTextLeft, kMenuRowHeight * i + kMenuTextTop);
-    fonts::DrawText(fonts::MakeText(kMenuRows[i]));
-  }
-  fonts::SelectFont(Editor().edited_font);
-}
-
 void DrawMenuLines() {
   for (int x : {kMenuBarMiddle, kMenuBarRight, kMenuBarLeft}) {
     screen::DrawLine(x, 0, x, kMenuBarBottom, kMenuLineColour);
   }
   for (int i = 0; i <= 5; ++i) {
-    screen::DrawLine(kMenuBarLeft, kMenuRowHeight * i, kMenuBarRight, kMenuRowHeight * i,
+    screen::DrawLine(kMenuBarLeft, kTextRowHeight * i, kMenuBarRight, kTextRowHeight * i,
                      kMenuLineColour);
   }
 }
 
 }  // namespace
 
+void DrawTextRows(int left, int top, std::span<const std::string_view> rows) {
+  fonts::SelectFont(Editor().interface_font);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    fonts::SetTextPos(left, top + kTextRowHeight * static_cast<int>(i));
+    fonts::DrawText(fonts::MakeText(rows[i]));
+  }
+  fonts::SelectFont(Editor().edited_font);
+}
+
 void DrawMenuBar() {
-  DrawMenuLabels();
+  DrawTextRows(kMenuTextLeft, kMenuTextTop, kMenuRows);
   DrawMenuLines();
 }
 

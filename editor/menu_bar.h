@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace editor {
 
@@ -19,6 +21,12 @@ enum MenuCellNumber : std::uint8_t {
   kSwapCell = 8,
   kCopyCell = 9,
 };
+
+// Lines of text in the interface font, one every kTextRowHeight rows from
+// (left, top) down, as the menu bar and glyphora09's fixed boxes are
+// lettered; leaves the edited font current.
+inline constexpr int kTextRowHeight = 12;
+void DrawTextRows(int left, int top, std::span<const std::string_view> rows);
 
 // The five rows of labels in the interface font and the lines between the
 // cells; leaves the edited font current.

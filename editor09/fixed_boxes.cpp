@@ -9,10 +9,10 @@
 
 #include "dialogs/menu.h"
 #include "editor/commands.h"
+#include "editor/menu_bar.h"
 #include "editor/panels.h"
 #include "editor/state.h"
 #include "editor09/commands.h"
-#include "fonts/text.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
 
@@ -28,7 +28,6 @@ constexpr int kBoxWidth = 50;
 constexpr int kBoxPressRight = 246;
 constexpr int kLineLeft = 199;
 constexpr int kLineTop = 1;
-constexpr int kLineHeight = 12;
 constexpr std::uint8_t kBoxColour = 20;
 
 // The first line is a title; the items are padded to seven characters, and
@@ -52,17 +51,12 @@ enum ColourItem : int { kSwapItem = 0, kReplaceItem = 1 };
 enum FontItem : int { kCzechItem = 0, kResizeItem = 1, kClearItem = 2, kShiftItem = 3 };
 
 int BoxHeight(std::size_t lines) {
-  return kLineHeight * static_cast<int>(lines) + 1;
+  return editor::kTextRowHeight * static_cast<int>(lines) + 1;
 }
 
 void DrawBox(std::span<const std::string_view> lines) {
   screen::FillRect(kBoxWidth, BoxHeight(lines.size()), kBoxLeft, kBoxTop, kBoxColour);
-  dialogs::SelectInterfaceFont();
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    fonts::SetTextPos(kLineLeft, kLineTop + kLineHeight * static_cast<int>(k));
-    fonts::DrawText(fonts::MakeText(lines[k]));
-  }
-  dialogs::SelectEditedFont();
+  editor::DrawTextRows(kLineLeft, kLineTop, lines);
 }
 
 void EraseBox(std::size_t lines) {
@@ -129,7 +123,7 @@ void ColourMenu() {
   ClickAndWaitForPress();
   if (PressedInBox(kColourItemsTop, kColourItemsBottom)) {
     editor::SaveUndo();
-    RunColourItem((kColourItemsBottom + 1 - Editor().pointer_y) / kLineHeight);
+    RunColourItem((kColourItemsBottom + 1 - Editor().pointer_y) / editor::kTextRowHeight);
   }
   screen::MouseHide();
   editor::DrawZoomedGlyph(Editor().current_character);
@@ -149,7 +143,7 @@ void FontMenu() {
   screen::MouseShow();
   if (PressedInBox(kFontItemsTop, kFontItemsBottom)) {
     editor::SaveUndo();
-    RunFontItem((kFontItemsBottom - Editor().pointer_y) / kLineHeight);
+    RunFontItem((kFontItemsBottom - Editor().pointer_y) / editor::kTextRowHeight);
   }
   dialogs::ClickSound();
 }

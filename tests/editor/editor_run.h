@@ -34,19 +34,27 @@ inline std::string Wait(int ms) {
 // still down, then finds nothing there. The script goes on at 185 ms.
 inline const std::string kDismissBanner = Wait(100) + Press(230, 62) + Wait(50);
 
+// Runs a program's RunProgram on a fresh headless PC driven by the script.
 // Where the run ended: an exit code, or none when the script was used up.
-inline std::optional<int> RunGlyphora(const std::string& script) {
+template <typename Program>
+std::optional<int> RunScripted(const std::string& script, Program run_program) {
   headless::Reset();
   const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
   EXPECT_TRUE(parsed.ok) << "line " << parsed.error_line << ": " << parsed.error;
   headless::Schedule(parsed.steps);
   try {
-    glyphora::RunProgram();
+    run_program();
+    ADD_FAILURE() << "the program returned";
   } catch (const headless::InputExhausted&) {
     return std::nullopt;
   } catch (const headless::ProgramEnded& ended) {
     return ended.code;
   }
+  return std::nullopt;
+}
+
+inline std::optional<int> RunGlyphora(const std::string& script) {
+  return RunScripted(script, glyphora::RunProgram);
 }
 
 inline std::uint8_t PixelAt(int x, int y) {

@@ -1,9 +1,5 @@
 // LOAD (font, palette), SAVE and DOS.., in a fresh directory of their own.
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +8,7 @@
 #include "command_fixture.h"
 #include "editor/resources/resources.h"
 #include "editor_run.h"
+#include "scratch_directory.h"
 
 namespace commands_test {
 namespace {
@@ -25,27 +22,9 @@ const std::string kLoadPaletteItem = Press(160, 61);
 const std::string kYeah = "wait 300\n" + Press(180, 38);
 const std::string kNnno = "wait 300\n" + Press(180, 50);
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.flush()) << path;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Entries(const std::string& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
+using test_files::Entries;
+using test_files::ReadBytes;
+using test_files::WriteBytes;
 
 std::vector<std::uint8_t> PaletteBytes(int seed, std::size_t size = 768) {
   std::vector<std::uint8_t> bytes(size);
@@ -74,30 +53,16 @@ class FileCommandTest : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "glyphora-commands-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    old_directory_ = fs::current_path();
-    fs::current_path(directory_);
+    scratch_.Enter("glyphora-commands");
   }
 
-  void TearDown() override {
-    for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
-    fs::current_path(old_directory_);
-    fs::remove_all(directory_);
-  }
+  void TearDown() override { scratch_.Leave(); }
 
-  // A small file system of its own at `name` in the test directory.
   bool MountSmallDisk(const std::string& name, const char* options) {
-    fs::create_directory(name);
-    const std::string path = directory_ + "/" + name;
-    if (::mount("tmpfs", path.c_str(), "tmpfs", 0, options) != 0) return false;
-    mounts_.push_back(path);
-    return true;
+    return scratch_.MountSmallDisk(name, options);
   }
-
   static bool MakeReadOnly(const std::string& name) {
-    return ::mount(nullptr, name.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return test_files::ScratchDirectory::MakeReadOnly(name);
   }
 
   static void LoadFont(const std::string& typed) {
@@ -108,9 +73,7 @@ class FileCommandTest : public EditorFixture {
   }
   static void Save(const std::string& typed) { Play(TypeName(typed)); }
 
-  std::string directory_;
-  fs::path old_directory_;
-  std::vector<std::string> mounts_;
+  test_files::ScratchDirectory scratch_;
 };
 
 // ---- LOAD > Font ----------------------------------------------------------------

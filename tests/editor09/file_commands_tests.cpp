@@ -1,6 +1,5 @@
 // LOAD and SAVE under typed names, the sheet view, the messages and DOS..
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,15 +15,6 @@ namespace {
 
 const std::string kLoad = Wait(10) + kLoadCell + kYeah;
 const std::string kSave = Wait(10) + kSaveCell;
-
-std::vector<std::string> Entries(const std::string& directory = ".") {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
 
 const std::vector<std::string> kDataFilesOnly = {"glyphora.dat", "glyphora.pal"};
 
@@ -50,25 +40,7 @@ fonts::Text Marked(const std::string& utf8) {
   return fonts::MakeText("\x7f" + utf8);
 }
 
-class FileCommands : public Glyphora09Test {
- protected:
-  void TearDown() override {
-    for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
-    Glyphora09Test::TearDown();
-  }
-
-  bool MountReadOnlyDisk(const std::string& name, const std::string& file,
-                         const std::vector<std::uint8_t>& bytes) {
-    fs::create_directory(name);
-    const std::string path = directory_ + "/" + name;
-    if (::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") != 0) return false;
-    mounts_.push_back(path);
-    WriteBytes(name + "/" + file, bytes);
-    return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
-  std::vector<std::string> mounts_;
-};
+using FileCommands = Glyphora09Test;
 
 TEST(NormaliseName, CompletesCutsAndTellsABitmapName) {
   struct Case {
@@ -113,7 +85,7 @@ TEST_F(FileCommands, SaveWritesTheFontUnderTheNormalisedName) {
     EXPECT_EQ(Edited().bytes.size(), 10'766u);
     EXPECT_TRUE(headless::Tones().empty());
     fs::remove(test.file);
-    EXPECT_EQ(Entries(), kDataFilesOnly);
+    EXPECT_EQ(Entries("."), kDataFilesOnly);
   }
 }
 
@@ -141,7 +113,7 @@ TEST_F(FileCommands, SaveUnderABitmapNameShowsTheSheetForThreeSeconds) {
   EXPECT_EQ(editor::Editor().current_character, 65);
   EXPECT_EQ(editor::Editor().current_colour, 0);
   EXPECT_TRUE(ShowsText(249, 1, "QUIT"));
-  EXPECT_EQ(Entries(), kDataFilesOnly);
+  EXPECT_EQ(Entries("."), kDataFilesOnly);
 }
 
 TEST_F(FileCommands, LoadTakesAFontOfAnySizeWhateverItsExtension) {
@@ -182,24 +154,24 @@ TEST_F(FileCommands, FailuresShowTheirMessageAndChangeNothing) {
       {kSave + TypeLine("nodir/x"), Marked(" Path not found ")},
       {kSave + TypeLine("folder"), fonts::MakeText("DosError")},
   };
-  const std::vector<std::string> entries = Entries();
+  const std::vector<std::string> entries = Entries(".");
   for (const Case& test : cases) {
     SCOPED_TRACE(fonts::TextToUtf8(test.message));
     EXPECT_EQ(Run(test.script + Wait(50)), std::nullopt);  // the message waits for Enter
     ExpectMessage(test.message);
     EXPECT_EQ(Edited().bytes, editor::InterfaceFont().bytes);
     EXPECT_EQ(Undo().bytes, editor::InterfaceFont().bytes);
-    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(Entries("."), entries);
     EXPECT_TRUE(fs::is_directory("folder.fon"));
     EXPECT_TRUE(headless::ErrorReports().empty());
   }
 }
 
 TEST_F(FileCommands, SaveToAReadOnlyDiskKeepsTheOlderFile) {
+  if (!scratch_.MountSmallDisk("locked", "size=256k")) GTEST_SKIP() << "cannot mount: " << errno;
   const std::vector<std::uint8_t> old_bytes(100, 42);
-  if (!MountReadOnlyDisk("locked", "old.fon", old_bytes)) {
-    GTEST_SKIP() << "cannot mount: " << errno;
-  }
+  WriteBytes("locked/old.fon", old_bytes);
+  ASSERT_TRUE(test_files::ScratchDirectory::MakeReadOnly("locked"));
   EXPECT_EQ(Run(kSave + TypeLine("locked/old") + Wait(50)), std::nullopt);
   ExpectMessage(fonts::MakeText("DosError"));
   EXPECT_EQ(ReadBytes("locked/old.fon"), old_bytes);

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/editor/editor_run.h"
-#include "tools/script.h"
+#include "tests/editor/scratch_directory.h"
 
 namespace glyphora09_tests {
 
@@ -58,18 +56,9 @@ inline std::string TypeLine(const std::string& text) {
   return Wait(150) + (text.empty() ? "" : "type " + text + "\n") + "wait 60\nkey enter\n";
 }
 
-inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.flush()) << path;
-}
-
-inline std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+using test_files::Entries;
+using test_files::ReadBytes;
+using test_files::WriteBytes;
 
 inline std::vector<std::uint8_t> Video() {
   const auto& video = pc::TheMachine().video;
@@ -97,40 +86,22 @@ inline bool ShowsText(int x, int y, const std::string& utf8) {
 class Glyphora09Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "glyphora09-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    old_directory_ = fs::current_path();
-    fs::current_path(directory_);
+    scratch_.Enter("glyphora09-test");
     WriteBytes(glyphora09::kPaletteFileName, glyphora09::BuiltPaletteFile());
     WriteBytes(glyphora09::kDataFileName, glyphora09::BuiltDataFile());
   }
 
-  void TearDown() override {
-    fs::current_path(old_directory_);
-    fs::remove_all(directory_);
-  }
+  void TearDown() override { scratch_.Leave(); }
 
   // The exit code where the program ended, none when the script ran out.
   static std::optional<int> Run(const std::string& script) {
-    headless::Reset();
-    const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
-    EXPECT_TRUE(parsed.ok) << "line " << parsed.error_line << ": " << parsed.error;
-    headless::Schedule(parsed.steps);
-    try {
-      glyphora09::RunProgram();
-    } catch (const headless::InputExhausted&) {
-      return std::nullopt;
-    } catch (const headless::ProgramEnded& ended) {
-      return ended.code;
-    }
+    return editor_tests::RunScripted(script, glyphora09::RunProgram);
   }
 
   static const fonts::Font& Edited() { return editor::Editor().edited_font; }
   static const fonts::Font& Undo() { return editor::Editor().undo_copy; }
 
-  std::string directory_;
-  fs::path old_directory_;
+  test_files::ScratchDirectory scratch_;
 };
 
 }  // namespace glyphora09_tests
