@@ -53,14 +53,34 @@ void DrawMenuBar() {
   DrawMenuLines();
 }
 
+// glyphora09 makes no click for the press on the bar; its CLEAR has one of
+// its own, its SWAP and COPY sound in their own steps.
+bool RunEditingCell(std::uint8_t cell) {
+  switch (cell) {
+    case kUndoCell:
+      UndoLastChange();
+      return true;
+    case kClearCell:
+      if (Editor().form == Form::kGlyphora09) dialogs::ClickSound();
+      ClearCharacter();
+      return true;
+    case kSwapCell:
+      SwapCharacters();
+      return true;
+    case kCopyCell:
+      CopyCharacter();
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The columns x 317..319 give cells 10..14, which run nothing.
 void RunMenuCommand() {
   dialogs::ClickSound();
-  const EditorState& state = Editor();
-  switch (MenuCell(state.pointer_x, state.pointer_y)) {
-    case kUndoCell:
-      UndoLastChange();
-      break;
+  const std::uint8_t cell = MenuCell(Editor().pointer_x, Editor().pointer_y);
+  if (RunEditingCell(cell)) return;
+  switch (cell) {
     case kFontCell:
       FontMenu();
       break;
@@ -78,15 +98,6 @@ void RunMenuCommand() {
       break;
     case kColourCell:
       ColourMenu();
-      break;
-    case kClearCell:
-      ClearCharacter();
-      break;
-    case kSwapCell:
-      SwapCharacters();
-      break;
-    case kCopyCell:
-      CopyCharacter();
       break;
     default:
       break;

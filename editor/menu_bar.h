@@ -28,6 +28,10 @@ enum MenuCellNumber : std::uint8_t {
 inline constexpr int kTextRowHeight = 12;
 void DrawTextRows(int left, int top, std::span<const std::string_view> rows);
 
+// Runs the command of a cell that both editors share (UNDO, CLEAR, SWAP,
+// COPY); false for the other cells, which are each program's own.
+bool RunEditingCell(std::uint8_t cell);
+
 // The five rows of labels in the interface font and the lines between the
 // cells; leaves the edited font current.
 void DrawMenuBar();

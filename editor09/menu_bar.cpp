@@ -1,7 +1,6 @@
 // glyphora09's menu-bar cells and its main loop, DOS.. and QUIT.
 #include "editor/menu_bar.h"
 
-#include "dialogs/menu.h"
 #include "editor/commands.h"
 #include "editor/main_loop.h"
 #include "editor/press_regions.h"
@@ -22,14 +21,12 @@ void QuitCommand() {
   pc::ExitProgram(0);
 }
 
-// The cells are glyphora's; the commands sound for themselves. CLEAR, SWAP
-// and COPY click before anything else (SWAP and COPY in their own steps).
+// The cells are glyphora's; the commands sound for themselves.
 void RunMenuCommand() {
   const editor::EditorState& state = editor::Editor();
-  switch (editor::MenuCell(state.pointer_x, state.pointer_y)) {
-    case editor::kUndoCell:
-      editor::UndoLastChange();
-      break;
+  const std::uint8_t cell = editor::MenuCell(state.pointer_x, state.pointer_y);
+  if (editor::RunEditingCell(cell)) return;
+  switch (cell) {
     case editor::kFontCell:
       FontMenu();
       break;
@@ -47,16 +44,6 @@ void RunMenuCommand() {
       break;
     case editor::kColourCell:
       ColourMenu();
-      break;
-    case editor::kClearCell:
-      dialogs::ClickSound();
-      editor::ClearCharacter();
-      break;
-    case editor::kSwapCell:
-      editor::SwapCharacters();
-      break;
-    case editor::kCopyCell:
-      editor::CopyCharacter();
       break;
     default:
       break;
