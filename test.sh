@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: as built, and built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (no recovery).
+# Builds everything and runs every test twice: as built (warnings are errors,
+# then clang-tidy), and built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery); then runs each fuzzer a while.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev \
-  xvfb xdotool x11-utils imagemagick clang-tidy
+  xvfb xdotool x11-utils imagemagick clang-tidy clang libclang-rt-14-dev
 jobs=$(nproc)
 run_suite() {
   local dir=$1
@@ -14,10 +15,14 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 echo "== tests, as built"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror
 echo "== static checks (clang-tidy)"
 run-clang-tidy -p build/test -quiet -j"$jobs" \
   "$(pwd)/(platform|screen|fonts|dialogs|editor|converter|editor09|tools)/" >build/test/clang-tidy.log 2>&1 ||
   { grep -E 'warning:|error:' -A3 build/test/clang-tidy.log; echo "clang-tidy found faults"; exit 1; }
 echo "== tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON -DGLYPH_BENCH=OFF
+# clang's UndefinedBehaviorSanitizer also checks pointer arithmetic.
+run_suite build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON \
+  -DGLYPH_BENCH=OFF
+echo "== fuzzing, ${GLYPH_FUZZ_SECONDS:-30} s a harness"
+tests/fuzz/run_fuzzers.sh "${GLYPH_FUZZ_SECONDS:-30}" build/fuzz

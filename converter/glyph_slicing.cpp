@@ -48,11 +48,12 @@ std::vector<std::uint8_t> SliceGlyphs(int width, int height) {
 std::vector<std::uint8_t> FontFileBytes(std::uint8_t width, std::uint8_t height,
                                         std::span<const std::uint8_t> glyph_area) {
   const std::size_t glyph_bytes = fonts::kCodeCount * static_cast<std::size_t>(width) * height;
-  std::vector<std::uint8_t> bytes{width, height};
-  bytes.insert(bytes.end(), fonts::kCodeCount, width);
+  std::vector<std::uint8_t> bytes(fonts::FontBytes(width, height), 0);
+  bytes[0] = width;
+  bytes[1] = height;
+  std::fill_n(bytes.begin() + 2, fonts::kCodeCount, width);  // every advance width is W
   const auto glyphs = glyph_area.first(std::min(glyph_bytes, glyph_area.size()));
-  bytes.insert(bytes.end(), glyphs.begin(), glyphs.end());
-  bytes.resize(fonts::FontBytes(width, height), 0);
+  std::copy(glyphs.begin(), glyphs.end(), bytes.begin() + fonts::kGlyphsOffset);
   return bytes;
 }
 
