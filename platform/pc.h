@@ -158,6 +158,7 @@ int RunTimeErrorNumber(int system_error, int otherwise);
 
 // Runs the command interpreter (COMSPEC, else SHELL, else /bin/sh) with no
 // arguments on the terminal and waits for it; false when it could not be run.
+// The program comes back with the buttons up and the type-ahead buffer empty.
 // The headless PC only records the request.
 bool RunCommandInterpreter();
 

@@ -252,8 +252,12 @@ void RunTimeError(int code, std::string_view operation, std::string_view file) {
   throw headless::ProgramEnded{code};
 }
 
+// The interpreter has the keyboard and the mouse while it runs: the program
+// comes back with the buttons up and nothing typed, as on the window PC.
 bool RunCommandInterpreter() {
   ++TheRun().interpreter_runs;
+  TheMachine().mouse.buttons = 0;
+  FlushKeys(TheMachine().keys);
   return true;
 }
 

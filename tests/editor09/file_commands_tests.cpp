@@ -193,12 +193,12 @@ TEST_F(FileCommands, OnlyEnterClosesAMessage) {
 }
 
 // The shell's lines on the console, and no banner box when the editor is back.
-// The headless interpreter returns at once, so the press on DOS.. is short
-// enough to be over when the editor samples again.
+// The interpreter has the mouse while it runs: the editor comes back with the
+// button up, so the press that started DOS.. runs it once.
 TEST_F(FileCommands, DosShellComesBackWithoutABannerBox) {
   EXPECT_EQ(Run(Wait(10)), std::nullopt);
   const auto start_screen = Video();
-  EXPECT_EQ(Run(Wait(10) + Press(125, 40) + Wait(20) + Press(300, 53, 3) + Wait(50)), std::nullopt);
+  EXPECT_EQ(Run(Wait(10) + Press(125, 40) + Wait(20) + Press(300, 53) + Wait(50)), std::nullopt);
   EXPECT_EQ(headless::ConsoleOutput(), std::string(glyphora09::kBanner) + "\n" +
                                            std::string(glyphora09::kBanner) +
                                            "\nType EXIT to return to glyphora...\n");
