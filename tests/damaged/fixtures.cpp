@@ -1,0 +1,81 @@
+#include "fixtures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "bmp_writer.h"
+#include "fonts/font.h"
+
+namespace damaged {
+
+namespace {
+
+Bytes ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+const Bytes& BuiltPaletteFile() {
+  static const Bytes bytes = ReadWholeFile(std::string(GLYPHORA09_DATA_DIR) + "/glyphora.pal");
+  return bytes;
+}
+
+const Bytes& BuiltDataFile() {
+  static const Bytes bytes = ReadWholeFile(std::string(GLYPHORA09_DATA_DIR) + "/glyphora.dat");
+  return bytes;
+}
+
+Bytes InterfaceFont() {
+  return Front(BuiltDataFile(), fonts::FontBytes(7, 11));
+}
+
+Bytes PatternFont(int width, int height) {
+  Bytes bytes(fonts::FontBytes(width, height));
+  bytes[0] = static_cast<std::uint8_t>(width);
+  bytes[1] = static_cast<std::uint8_t>(height);
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    bytes[fonts::AdvanceWidthOffset(code)] = static_cast<std::uint8_t>(1 + code % 14);
+  }
+  for (std::size_t i = fonts::kGlyphsOffset; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>((i * 7) % 251 + 1);
+  }
+  return bytes;
+}
+
+Bytes PaletteBytes(int seed, std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 5);
+  return bytes;
+}
+
+// Glyph pixel (x, y) of code c is the picture pixel in column
+// W * ((c - 32) mod 20) + x and row H * ((c - 32) div 20) + y; every advance
+// width is W.
+Bytes SheetFont() {
+  const int w = kSheetFontWidth, h = kSheetFontHeight;
+  Bytes bytes{static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h)};
+  bytes.insert(bytes.end(), fonts::kCodeCount, static_cast<std::uint8_t>(w));
+  for (int cell = 0; cell < fonts::kCodeCount; ++cell) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        bytes.push_back(converter_tests::PatternPixel(w * (cell % 20) + x, h * (cell / 20) + y));
+      }
+    }
+  }
+  return bytes;
+}
+
+Bytes Front(const Bytes& bytes, std::size_t count) {
+  return Bytes(bytes.begin(),
+               bytes.begin() + static_cast<std::ptrdiff_t>(std::min(count, bytes.size())));
+}
+
+Bytes Concatenated(Bytes bytes, const Bytes& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  return bytes;
+}
+
+}  // namespace damaged

@@ -1,0 +1,509 @@
+// The table: each group of rows in a function of its own.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "fixtures.h"
+#include "fonts/font.h"
+#include "row.h"
+#include "scripts.h"
+
+namespace damaged {
+
+namespace {
+
+using converter_tests::BmpBytes;
+using converter_tests::BmpOptions;
+
+constexpr const char* kBanner09 = "GLYPHORA ver.0.9  Creating fonts in 256colors/320x200\n";
+constexpr const char* kNotAFont = " Not a font file ";
+// glyphora09's font messages begin with the code 127.
+constexpr const char* kMark = "\x7f";
+
+// glyphora09 finds its two data files in the directory it starts in.
+Row EditorRow(Program program, const std::string& name) {
+  Row row;
+  row.name = name;
+  row.program = program;
+  if (program == Program::kGlyphora09) {
+    row.files = {{"glyphora.pal", BuiltPaletteFile()}, {"glyphora.dat", BuiltDataFile()}};
+  }
+  return row;
+}
+
+Row SheetRow(const std::string& name, const Bytes& sheet) {
+  Row row;
+  row.name = name;
+  row.program = Program::kGlyphcut;
+  row.files = {{"sheet.bmp", sheet}};
+  row.script = glyphcut::Answers("sheet");
+  return row;
+}
+
+// What is left afterwards: every directory and file the row put there, as
+// it was, and the files the run wrote, with their bytes.
+void ExpectLeft(Row& row, const std::vector<std::pair<std::string, Bytes>>& written = {}) {
+  std::set<std::string> names;
+  for (const auto& directory : row.directories) {
+    for (std::size_t slash = directory.find('/'); slash != std::string::npos;
+         slash = directory.find('/', slash + 1)) {
+      names.insert(directory.substr(0, slash + 1));
+    }
+    names.insert(directory + "/");
+  }
+  if (row.disk) {
+    names.insert(row.disk->path + "/");
+    if (row.disk->fill) names.insert(row.disk->path + "/filler");
+  }
+  row.contents.clear();
+  for (const auto& file : row.files) {
+    names.insert(file.first);
+    row.contents.push_back(file);
+  }
+  for (const auto& file : written) {
+    names.insert(file.first);
+    row.contents.push_back(file);
+  }
+  row.listing.assign(names.begin(), names.end());
+}
+
+std::string StartScript(Program program) {
+  return program == Program::kGlyphora ? glyphora::Start() : glyphora09::Start();
+}
+
+// Loads the named font; the prompt of glyphora offers the name it was given
+// before, which is taken back first.
+std::string LoadScript(Program program, const std::string& name, bool after_another = false) {
+  return program == Program::kGlyphora ? glyphora::LoadFont(name, after_another ? kEraseAll : 0)
+                                       : glyphora09::Load(name);
+}
+
+std::string SaveScript(Program program, const std::string& name, bool after_another = false) {
+  return program == Program::kGlyphora ? glyphora::Save(name, after_another ? kEraseAll : 0)
+                                       : glyphora09::Save(name);
+}
+
+std::string DumpMessageScript(Program program) {
+  return program == Program::kGlyphora ? glyphora::DumpAndCloseMessage()
+                                       : glyphora09::DumpAndCloseMessage();
+}
+
+const char* Prefix(Program program) {
+  return program == Program::kGlyphora ? "glyphora_" : "glyphora09_";
+}
+
+// The message of a failed font load or of SAVE's path check, in each
+// editor's form.
+void ExpectFontMessage(Row& row, const std::string& text) {
+  if (row.program == Program::kGlyphora) {
+    row.message = Message::kBox;
+    row.text = text;
+  } else {
+    row.message = Message::kBox09;
+    row.text = kMark + text;
+  }
+}
+
+// ---- Font files ---------------------------------------------------------------
+
+// A good font is loaded, then the damaged one, which is refused; saved
+// afterwards, the edited font is still the good one.
+Row RefusedFontRow(Program program, const std::string& name, const Bytes& damaged) {
+  const Bytes good = PatternFont(5, 6);
+  Row row = EditorRow(program, std::string(Prefix(program)) + "font_" + name);
+  row.files.push_back({"good.fon", good});
+  row.files.push_back({"damaged.fon", damaged});
+  row.script = StartScript(program) + LoadScript(program, "good") +
+               LoadScript(program, "damaged", true) + DumpMessageScript(program) +
+               SaveScript(program, "after", true);
+  ExpectFontMessage(row, kNotAFont);
+  ExpectLeft(row, {{"after.fon", good}});
+  return row;
+}
+
+// A file that loads: saved again, the edited font is its first
+// 140 + 138 * W * H bytes.
+Row LoadedFontRow(Program program, const std::string& name, const Bytes& file, const Bytes& font) {
+  Row row = EditorRow(program, std::string(Prefix(program)) + "font_" + name);
+  row.files.push_back({"loaded.fon", file});
+  row.script =
+      StartScript(program) + LoadScript(program, "loaded") + SaveScript(program, "after", true);
+  ExpectLeft(row, {{"after.fon", font}});
+  return row;
+}
+
+void AddFontRows(std::vector<Row>& rows, Program program) {
+  const Bytes font = PatternFont(7, 11);
+  for (std::size_t cut = 0; cut < fonts::kHeaderBytes; ++cut) {
+    rows.push_back(
+        RefusedFontRow(program, "cut_in_header_at_" + std::to_string(cut), Front(font, cut)));
+  }
+  for (const std::size_t cut :
+       {std::size_t{140}, std::size_t{140 + 77 * 40 + 3}, font.size() - 1}) {
+    rows.push_back(
+        RefusedFontRow(program, "cut_in_glyphs_at_" + std::to_string(cut), Front(font, cut)));
+  }
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{0, 11}, Size{15, 11}, Size{18, 11}, Size{255, 11}, Size{7, 0},
+                          Size{7, 18}, Size{7, 255}}) {
+    // As long as the size bytes ask for: only the sizes make it no font.
+    const std::string name =
+        "size_" + std::to_string(size.width) + "_by_" + std::to_string(size.height);
+    rows.push_back(RefusedFontRow(program, name, PatternFont(size.width, size.height)));
+  }
+  // 255 x 255 would be 8,973,590 bytes, 60,694 counted in 16 bits: a file of
+  // 64 KiB is long enough for a reader whose size arithmetic overflows.
+  Bytes huge = PatternFont(14, 17);
+  huge.resize(65'536, 0x33);
+  huge[0] = huge[1] = 255;
+  rows.push_back(RefusedFontRow(program, "size_255_by_255", huge));
+  rows.push_back(LoadedFontRow(program, "size_7_by_15", PatternFont(7, 15), PatternFont(7, 15)));
+  const Bytes small = PatternFont(5, 6);
+  rows.push_back(LoadedFontRow(program, "with_bytes_after_the_font",
+                               Concatenated(small, Bytes(100, 0xEE)), small));
+}
+
+// ---- File names -----------------------------------------------------------------
+
+struct NameCase {
+  std::string name;
+  std::string typed;
+  // What the row puts there beside the editor's own files.
+  std::vector<std::string> directories;
+  std::vector<std::pair<std::string, Bytes>> files;
+  // Empty: no message.
+  std::string load_message;
+  std::string save_message;
+  // The file a load reads, or a save writes; empty: none.
+  std::string file_used;
+};
+
+// The prompts hold at most 34 (glyphora) or 40 (glyphora09) characters; what
+// is typed beyond that is lost, then ".fon" is added.
+std::string LongName(Program program) {
+  return std::string(program == Program::kGlyphora ? 34 : 40, 'a') + ".fon";
+}
+
+std::vector<NameCase> NameCases(Program program) {
+  const std::string path_not_found = " Path not found ";
+  return {
+      {"empty", "", {}, {}, " File not found ", "", ".fon"},
+      {"typed_255_long", std::string(255, 'a'), {}, {}, "", "", LongName(program)},
+      {"with_a_dot_in_a_directory", "dir.d/name", {"dir.d"}, {}, "", "", "dir.d/n"},
+      {"naming_a_directory", "folder", {"folder.fon"}, {}, " DosError ", " DosError ", ""},
+      {"in_a_missing_directory", "nodir/x", {}, {}, path_not_found, path_not_found, ""},
+      {"through_a_file", "plain/x", {}, {{"plain", {1, 2, 3}}}, path_not_found, path_not_found, ""},
+  };
+}
+
+// LOAD under the name: the file it names is loaded, or the message is shown
+// and the edited font (the interface font) stays.
+Row LoadNameRow(Program program, const NameCase& test) {
+  const Bytes good = PatternFont(5, 6);
+  Row row = EditorRow(program, std::string(Prefix(program)) + "load_name_" + test.name);
+  row.directories = test.directories;
+  row.files.insert(row.files.end(), test.files.begin(), test.files.end());
+  row.script = StartScript(program) + LoadScript(program, test.typed);
+  Bytes edited = InterfaceFont();
+  if (!test.load_message.empty()) {
+    ExpectFontMessage(row, test.load_message);
+    row.script += DumpMessageScript(program);
+  } else {
+    row.files.push_back({test.file_used, good});
+    edited = good;
+  }
+  row.script += SaveScript(program, "after", true);
+  ExpectLeft(row, {{"after.fon", edited}});
+  return row;
+}
+
+// SAVE under the name: the file it names is written, or the message is shown,
+// nothing is written, and a later SAVE works.
+Row SaveNameRow(Program program, const NameCase& test) {
+  Row row = EditorRow(program, std::string(Prefix(program)) + "save_name_" + test.name);
+  row.directories = test.directories;
+  row.files.insert(row.files.end(), test.files.begin(), test.files.end());
+  row.script = StartScript(program) + SaveScript(program, test.typed);
+  if (!test.save_message.empty()) {
+    if (program == Program::kGlyphora09 && test.save_message == " DosError ") {
+      row.message = Message::kBox09;
+      row.text = "DosError";  // SAVE's own message has no mark and no blanks
+    } else {
+      ExpectFontMessage(row, test.save_message);
+    }
+    row.script += DumpMessageScript(program) + SaveScript(program, "after", true);
+    ExpectLeft(row, {{"after.fon", InterfaceFont()}});
+  } else {
+    ExpectLeft(row, {{test.file_used, InterfaceFont()}});
+  }
+  return row;
+}
+
+void AddNameRows(std::vector<Row>& rows, Program program) {
+  for (const NameCase& test : NameCases(program)) {
+    rows.push_back(LoadNameRow(program, test));
+    rows.push_back(SaveNameRow(program, test));
+  }
+}
+
+// ---- Faults while saving --------------------------------------------------------
+
+// SAVE onto a full disk: the older file stays whole, no temporary file is
+// left, and a SAVE elsewhere works afterwards.
+Row FullDiskSaveRow(Program program) {
+  Row row = EditorRow(program, std::string(Prefix(program)) + "save_onto_a_full_disk");
+  row.disk = Disk{"full", "size=64k", true};
+  row.files.push_back({"full/old.fon", Bytes(100, 42)});
+  row.script = StartScript(program) + SaveScript(program, "full/old") + DumpMessageScript(program) +
+               SaveScript(program, "after", true);
+  row.message = program == Program::kGlyphora ? Message::kBox : Message::kBox09;
+  row.text = program == Program::kGlyphora ? " DosError " : "DosError";
+  ExpectLeft(row, {{"after.fon", InterfaceFont()}});
+  return row;
+}
+
+void AddGlyphcutSaveFaultRows(std::vector<Row>& rows) {
+  const Bytes older(fonts::FontBytes(1, 1), 1);
+  Row full = SheetRow("glyphcut_font_onto_a_full_disk", BmpBytes({}));
+  full.files = {{"full/sheet.bmp", BmpBytes({})}, {"full/sheet.fon", older}};
+  full.disk = Disk{"full", "size=256k", true};
+  full.script = glyphcut::Answers("full/sheet");
+  full.status = 101;
+  full.message = Message::kReport;
+  full.text = "full/sheet.fon";
+  ExpectLeft(full);
+  rows.push_back(full);
+
+  Row directory = SheetRow("glyphcut_font_onto_a_directory", BmpBytes({}));
+  directory.directories = {"sheet.fon"};
+  directory.files.push_back({"sheet.fon/inner", older});
+  directory.status = 5;
+  directory.message = Message::kReport;
+  directory.text = "sheet.fon";
+  ExpectLeft(directory);
+  rows.push_back(directory);
+}
+
+// ---- Palette files ----------------------------------------------------------------
+
+void AddPaletteRows(std::vector<Row>& rows) {
+  struct Case {
+    std::string name, typed, file;
+    std::optional<Bytes> bytes;  // none: a directory of that name
+    std::string message;         // empty: the palette is loaded
+  };
+  const std::string not_pal = "Soubor není typu PAL";
+  const Case cases[] = {
+      {"768_bytes", "p", "p.pal", PaletteBytes(3), ""},
+      {"2000_bytes", "long", "long.pal", PaletteBytes(5, 2000), ""},
+      {"empty", "empty", "empty.pal", Bytes{}, not_pal},
+      {"767_bytes", "short", "short.pal", PaletteBytes(7, 767), not_pal},
+      {"extension_in_capitals", "P.PAL", "P.PAL", PaletteBytes(9), not_pal},
+      {"missing", "none", "other.pal", PaletteBytes(9), "Soubor nenalezen"},
+      {"in_a_missing_directory", "nodir/p", "other.pal", PaletteBytes(9), "Neplatná cesta"},
+      {"through_a_file", "plain/p", "plain", PaletteBytes(9), "Neplatná cesta"},
+      {"naming_a_directory", "folder", "folder.pal", std::nullopt, "DosError"},
+  };
+  for (const Case& test : cases) {
+    Row row = EditorRow(Program::kGlyphora, "glyphora_palette_" + test.name);
+    if (test.bytes) {
+      row.files.push_back({test.file, *test.bytes});
+    } else {
+      row.directories.push_back(test.file);
+    }
+    row.script = glyphora::Start() + glyphora::LoadPalette(test.typed) + DumpAndShot();
+    if (test.message.empty()) {
+      row.shown_palette = Front(*test.bytes, 768);
+    } else {
+      row.message = Message::kBox;
+      row.text = test.message;
+      row.script += "dump @/message.dump\n";
+      row.shown_palette = BuiltPaletteFile();
+    }
+    ExpectLeft(row);
+    rows.push_back(row);
+  }
+}
+
+// ---- glyphora09's data files -------------------------------------------------------
+
+Bytes DataFile(const Bytes& font, int width, int height) {
+  Bytes bytes = font;
+  for (const int value : {width, height}) {
+    bytes.push_back(static_cast<std::uint8_t>(value));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+  }
+  for (int i = 0; i < width * height; ++i) bytes.push_back(static_cast<std::uint8_t>(i + 1));
+  return bytes;
+}
+
+// glyphora09 refuses to start: the banner line alone on the console, the
+// report on standard error, the run-time error number as the exit code, no
+// screen; nothing written.
+// With no bytes the file is missing, or a directory stands in its place.
+Row RefusedStartRow(const std::string& name, const std::string& file,
+                    const std::optional<Bytes>& bytes, int status, bool directory = false) {
+  Row row = EditorRow(Program::kGlyphora09, "glyphora09_start_" + name);
+  std::erase_if(row.files, [&](const auto& entry) { return entry.first == file; });
+  if (bytes) row.files.push_back({file, *bytes});
+  if (directory) row.directories.push_back(file);
+  row.script = glyphora09::Start() + "dump @/screen.dump\n";
+  row.status = status;
+  row.message = Message::kReport;
+  row.text = file;
+  row.whole_stdout = kBanner09;
+  row.no_screen = true;
+  ExpectLeft(row);
+  return row;
+}
+
+void AddDataFileRows(std::vector<Row>& rows) {
+  const std::string pal = "glyphora.pal", dat = "glyphora.dat";
+  const Bytes& data = BuiltDataFile();
+  const Bytes font = InterfaceFont();
+  const std::size_t header = font.size();  // the picture's sizes begin here
+  rows.push_back(RefusedStartRow("palette_missing", pal, std::nullopt, 2));
+  rows.push_back(RefusedStartRow("palette_empty", pal, Bytes{}, 100));
+  rows.push_back(RefusedStartRow("palette_767_bytes", pal, Front(BuiltPaletteFile(), 767), 100));
+  rows.push_back(RefusedStartRow("palette_a_directory", pal, std::nullopt, 5, true));
+  rows.push_back(RefusedStartRow("data_missing", dat, std::nullopt, 2));
+  rows.push_back(RefusedStartRow("data_a_directory", dat, std::nullopt, 5, true));
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{139}, header - 1}) {
+    rows.push_back(RefusedStartRow("data_cut_in_the_font_at_" + std::to_string(cut), dat,
+                                   Front(data, cut), 110));
+  }
+  for (const std::size_t cut : {header, header + 1, header + 3}) {
+    rows.push_back(RefusedStartRow("data_cut_in_the_picture_sizes_at_" + std::to_string(cut), dat,
+                                   Front(data, cut), 100));
+  }
+  for (const std::size_t cut : {header + 4, data.size() - 1}) {
+    rows.push_back(RefusedStartRow("data_cut_in_the_pixels_at_" + std::to_string(cut), dat,
+                                   Front(data, cut), 100));
+  }
+  struct Size {
+    int width, height;
+  };
+  for (const Size size :
+       {Size{0, 13}, Size{26, 0}, Size{0, 0}, Size{119, 127}, Size{119, 1}, Size{1, 127}}) {
+    rows.push_back(RefusedStartRow(
+        "picture_" + std::to_string(size.width) + "_by_" + std::to_string(size.height), dat,
+        DataFile(font, size.width, size.height), 111));
+  }
+  // The largest sizes the fields hold, with no pixels behind them: the sizes
+  // are refused before any pixel is read.
+  rows.push_back(RefusedStartRow("picture_65535_by_65535_without_pixels", dat,
+                                 Concatenated(font, {0xFF, 0xFF, 0xFF, 0xFF}), 111));
+  Bytes wide = data;
+  wide[0] = 15;
+  rows.push_back(RefusedStartRow("data_font_15_wide", dat, wide, 110));
+
+  // Longer files than their layout start, and the largest picture fits.
+  Row longer = EditorRow(Program::kGlyphora09, "glyphora09_start_with_longer_data_files");
+  longer.files = {{pal, PaletteBytes(11, 2000)}, {dat, Concatenated(data, Bytes(100, 0xEE))}};
+  longer.script = glyphora09::Start() + DumpAndShot() + glyphora09::Save("after");
+  longer.shown_palette = PaletteBytes(11, 768);
+  ExpectLeft(longer, {{"after.fon", font}});
+  rows.push_back(longer);
+
+  Row largest = EditorRow(Program::kGlyphora09, "glyphora09_start_picture_118_by_126");
+  largest.files = {{pal, BuiltPaletteFile()}, {dat, DataFile(font, 118, 126)}};
+  largest.script = glyphora09::Start() + glyphora09::Save("after");
+  ExpectLeft(largest, {{"after.fon", font}});
+  rows.push_back(largest);
+}
+
+// ---- Glyph sheets ---------------------------------------------------------------------
+
+Row RefusedSheetRow(const std::string& name, const Bytes& sheet, const std::string& fault) {
+  Row row = SheetRow("glyphcut_sheet_" + name, sheet);
+  row.message = Message::kConsoleLine;
+  row.text = "This isn't a 320x200 256-colour BMP file: " + fault;
+  ExpectLeft(row);
+  return row;
+}
+
+Row AcceptedSheetRow(const std::string& name, const Bytes& sheet) {
+  Row row = SheetRow("glyphcut_sheet_" + name, sheet);
+  ExpectLeft(row, {{"sheet.fon", SheetFont()}});
+  return row;
+}
+
+void AddSheetRows(std::vector<Row>& rows) {
+  rows.push_back(AcceptedSheetRow("usual", BmpBytes({})));
+  rows.push_back(AcceptedSheetRow("top_down", BmpBytes({.top_down = true})));
+  rows.push_back(AcceptedSheetRow(
+      "16_colours",
+      BmpBytes({.colour_table = std::vector<converter_tests::BgrEntry>(16), .colours_used = 16})));
+  rows.push_back(AcceptedSheetRow("with_bytes_after", Concatenated(BmpBytes({}), Bytes(100, 7))));
+
+  const std::string text = "not a picture\n";
+  rows.push_back(RefusedSheetRow("not_a_bmp", Bytes(text.begin(), text.end()),
+                                 "it does not begin with \"BM\"."));
+  struct Case {
+    std::string name;
+    BmpOptions options;
+    std::string fault;
+  };
+  const std::size_t whole = BmpBytes({}).size();
+  const Case cases[] = {
+      {"640_wide", {.width = 640}, "it is 640x200 pixels."},
+      {"319_wide", {.width = 319}, "it is 319x200 pixels."},
+      {"199_high", {.height = 199}, "it is 320x199 pixels."},
+      {"100_high_top_down", {.height = 100, .top_down = true}, "it is 320x100 pixels."},
+      {"1_bit", {.bits = 1}, "it holds 1 bits per pixel."},
+      {"4_bits", {.bits = 4}, "it holds 4 bits per pixel."},
+      {"24_bits", {.bits = 24}, "it holds 24 bits per pixel."},
+      {"32_bits", {.bits = 32}, "it holds 32 bits per pixel."},
+      {"rle8", {.compression = 1}, "it is compressed (method 1)."},
+      {"rle4", {.compression = 2}, "it is compressed (method 2)."},
+      {"300_colours", {.colours_used = 300}, "its colour table claims 300 colours."},
+      {"cut_in_the_colour_table", {.cut_to = 54 + 4 * 100}, "it ends inside its colour table."},
+      {"pixels_inside_the_headers", {.pixel_offset = 20}, "its pixels begin inside its headers."},
+      {"pixels_past_the_end",
+       {.pixel_offset = 100'000, .cut_to = whole},
+       "it ends inside its pixels."},
+      {"pixels_4_GiB_on",
+       {.pixel_offset = 0xFFFF'FFFF, .cut_to = whole},
+       "it ends inside its pixels."},
+      {"cut_in_the_pixels", {.cut_to = whole - 1}, "it ends inside its pixels."},
+      {"minus_320_wide", {.width = -320}, "it is -320x200 pixels."},
+  };
+  for (const Case& test : cases) {
+    rows.push_back(RefusedSheetRow(test.name, BmpBytes(test.options), test.fault));
+  }
+  // Cut at every byte of the two headers.
+  const Bytes sheet = BmpBytes({});
+  // An info header that claims 4 GiB puts the colour table past the pixels.
+  Bytes huge_header = sheet;
+  for (int i = 14; i < 18; ++i) huge_header[i] = 0xFF;
+  rows.push_back(
+      RefusedSheetRow("info_header_of_4_GiB", huge_header, "its pixels begin inside its headers."));
+  for (std::size_t cut = 0; cut <= 54; ++cut) {
+    const std::string fault = cut < 2    ? "it does not begin with \"BM\"."
+                              : cut < 54 ? "it ends inside its headers."
+                                         : "it ends inside its colour table.";
+    rows.push_back(RefusedSheetRow("cut_at_" + std::to_string(cut), Front(sheet, cut), fault));
+  }
+}
+
+}  // namespace
+
+std::vector<Row> AllRows() {
+  std::vector<Row> rows;
+  for (const Program program : {Program::kGlyphora, Program::kGlyphora09}) {
+    AddFontRows(rows, program);
+    AddNameRows(rows, program);
+    rows.push_back(FullDiskSaveRow(program));
+  }
+  AddPaletteRows(rows);
+  AddDataFileRows(rows);
+  AddSheetRows(rows);
+  AddGlyphcutSaveFaultRows(rows);
+  return rows;
+}
+
+}  // namespace damaged
