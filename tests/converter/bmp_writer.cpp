@@ -69,7 +69,12 @@ std::vector<std::uint8_t> BmpBytes(const BmpOptions& options) {
     bytes.insert(bytes.end(), {entry.blue, entry.green, entry.red, entry.reserved});
   }
   // Pixels are written at their offset; an offset inside the headers (a
-  // damaged file) leaves them after the table instead.
+  // damaged file) leaves them after the table instead. A file cut before its
+  // pixels never holds them, however far on the offset points.
+  if (options.cut_to && *options.cut_to <= std::max<std::size_t>(bytes.size(), pixel_offset)) {
+    bytes.resize(*options.cut_to, 0x5A);
+    return bytes;
+  }
   if (bytes.size() < pixel_offset) bytes.resize(pixel_offset, 0x5A);
   for (int row = 0; row < kSheetHeight; ++row) {
     const int picture_row = options.top_down ? row : kSheetHeight - 1 - row;
