@@ -4,6 +4,7 @@
 // with which bytes are left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -98,13 +99,20 @@ void ExpectShownPalette(const Bytes& palette, const RowDirectory& directory) {
   }
 }
 
+void ExpectHolds(const RowDirectory& directory, const std::string& path, const Bytes& bytes) {
+  const auto now = ReadBytes(directory.Work() + "/" + path);
+  ASSERT_TRUE(now) << path << " is missing";
+  EXPECT_EQ(now->size(), bytes.size()) << path;
+  EXPECT_TRUE(*now == bytes) << path << " holds other bytes";
+}
+
 void ExpectFiles(const Row& row, const RowDirectory& directory) {
   EXPECT_EQ(Listing(directory.Work()), row.listing);
-  for (const auto& [path, bytes] : row.contents) {
-    const auto now = ReadBytes(directory.Work() + "/" + path);
-    ASSERT_TRUE(now) << path << " is missing";
-    EXPECT_EQ(now->size(), bytes.size()) << path;
-    EXPECT_TRUE(*now == bytes) << path << " holds other bytes";
+  for (const auto& [path, bytes] : row.written) ExpectHolds(directory, path, bytes);
+  for (const auto& [path, bytes] : row.files) {
+    const bool rewritten =
+        std::ranges::any_of(row.written, [&path](const auto& file) { return file.first == path; });
+    if (!rewritten) ExpectHolds(directory, path, bytes);
   }
 }
 

@@ -59,8 +59,9 @@ struct Row {
   // Every entry of the working directory afterwards, recursively, sorted;
   // directories end with '/'.
   std::vector<std::string> listing;
-  // Files and the bytes they must hold afterwards.
-  std::vector<std::pair<std::string, Bytes>> contents;
+  // The files the run wrote and the bytes they must hold; every other file
+  // the row put there must hold its bytes as they were.
+  std::vector<std::pair<std::string, Bytes>> written;
 };
 
 std::vector<Row> AllRows();

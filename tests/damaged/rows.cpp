@@ -42,8 +42,8 @@ Row SheetRow(const std::string& name, const Bytes& sheet) {
   return row;
 }
 
-// What is left afterwards: every directory and file the row put there, as
-// it was, and the files the run wrote, with their bytes.
+// What is left afterwards: every directory and file the row put there, and
+// the files the run wrote.
 void ExpectLeft(Row& row, const std::vector<std::pair<std::string, Bytes>>& written = {}) {
   std::set<std::string> names;
   for (const auto& directory : row.directories) {
@@ -57,15 +57,9 @@ void ExpectLeft(Row& row, const std::vector<std::pair<std::string, Bytes>>& writ
     names.insert(row.disk->path + "/");
     if (row.disk->fill) names.insert(row.disk->path + "/filler");
   }
-  row.contents.clear();
-  for (const auto& file : row.files) {
-    names.insert(file.first);
-    row.contents.push_back(file);
-  }
-  for (const auto& file : written) {
-    names.insert(file.first);
-    row.contents.push_back(file);
-  }
+  for (const auto& file : row.files) names.insert(file.first);
+  for (const auto& file : written) names.insert(file.first);
+  row.written = written;
   row.listing.assign(names.begin(), names.end());
 }
 
@@ -466,22 +460,23 @@ void AddSheetRows(std::vector<Row>& rows) {
       {"pixels_past_the_end",
        {.pixel_offset = 100'000, .cut_to = whole},
        "it ends inside its pixels."},
-      {"pixels_4_GiB_on",
-       {.pixel_offset = 0xFFFF'FFFF, .cut_to = whole},
-       "it ends inside its pixels."},
       {"cut_in_the_pixels", {.cut_to = whole - 1}, "it ends inside its pixels."},
       {"minus_320_wide", {.width = -320}, "it is -320x200 pixels."},
   };
   for (const Case& test : cases) {
     rows.push_back(RefusedSheetRow(test.name, BmpBytes(test.options), test.fault));
   }
-  // Cut at every byte of the two headers.
+  // Fields of 4 GiB: pixels that begin past the end of the file, and an info
+  // header that puts the colour table past the pixels.
   const Bytes sheet = BmpBytes({});
-  // An info header that claims 4 GiB puts the colour table past the pixels.
+  Bytes far_pixels = sheet;
+  for (int i = 10; i < 14; ++i) far_pixels[i] = 0xFF;
+  rows.push_back(RefusedSheetRow("pixels_4_GiB_on", far_pixels, "it ends inside its pixels."));
   Bytes huge_header = sheet;
   for (int i = 14; i < 18; ++i) huge_header[i] = 0xFF;
   rows.push_back(
       RefusedSheetRow("info_header_of_4_GiB", huge_header, "its pixels begin inside its headers."));
+  // Cut at every byte of the two headers.
   for (std::size_t cut = 0; cut <= 54; ++cut) {
     const std::string fault = cut < 2    ? "it does not begin with \"BM\"."
                               : cut < 54 ? "it ends inside its headers."
