@@ -1,9 +1,6 @@
 #include "editor09/data_files.h"
 
-#include <array>
-#include <cerrno>
-#include <fstream>
-#include <span>
+#include "platform/file_read.h"
 
 namespace glyphora09 {
 
@@ -19,35 +16,30 @@ bool IsPictureSize(int width, int height) {
   return width >= 1 && width <= kMaxPictureWidth && height >= 1 && height <= kMaxPictureHeight;
 }
 
-// Reads exactly bytes.size() bytes; false when the file ends first.
-bool ReadExactly(std::ifstream& in, std::span<std::uint8_t> bytes) {
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
 }  // namespace
 
 PictureFileResult ReadPictureFile(const std::string& path, std::size_t offset) {
   PictureFileResult result;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    result.error_number = errno;
-    return result;
-  }
+  const std::size_t most = offset + kPictureHeaderBytes + kMaxPictureWidth * kMaxPictureHeight;
+  const pc::FileFront front = pc::ReadFileFront(path, most);
+  result.error_number = front.error_number;
+  if (front.error_number != 0) return result;
   result.status = PictureFileStatus::kTooShort;
-  std::array<std::uint8_t, kPictureHeaderBytes> header{};
-  in.seekg(static_cast<std::streamoff>(offset));
-  if (!in || !ReadExactly(in, header)) return result;
-  const std::uint16_t width = Little16(header[0], header[1]);
-  const std::uint16_t height = Little16(header[2], header[3]);
+  const auto& bytes = front.bytes;
+  if (bytes.size() < offset + kPictureHeaderBytes) return result;
+  const std::uint16_t width = Little16(bytes[offset], bytes[offset + 1]);
+  const std::uint16_t height = Little16(bytes[offset + 2], bytes[offset + 3]);
   if (!IsPictureSize(width, height)) {
     result.status = PictureFileStatus::kBadSize;
     return result;
   }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
-  if (!ReadExactly(in, pixels)) return result;
+  const std::size_t first = offset + kPictureHeaderBytes;
+  const std::size_t size = static_cast<std::size_t>(width) * height;
+  if (bytes.size() < first + size) return result;
   result.status = PictureFileStatus::kRead;
-  result.picture = {width, height, std::move(pixels)};
+  result.picture = {width, height,
+                    std::vector<std::uint8_t>(bytes.begin() + static_cast<long>(first),
+                                              bytes.begin() + static_cast<long>(first + size))};
   return result;
 }
 
