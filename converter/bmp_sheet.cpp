@@ -1,12 +1,12 @@
 #include "converter/bmp_sheet.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <span>
 
+#include "platform/file_read.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
@@ -51,7 +51,7 @@ struct BmpHeaders {
 // A file opened read-only, closed when the read is over (a run-time error
 // leaves the reader by an exception on the headless PC).
 struct ReadOnlyFile {
-  explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  explicit ReadOnlyFile(const std::string& path) : fd(pc::OpenForReading(path)) {}
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
   ~ReadOnlyFile() {
