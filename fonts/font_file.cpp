@@ -64,8 +64,9 @@ void LoadFont(Font& font, const std::string& path) {
 int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   const auto slash = path.find_last_of('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = directory + "." + name + ".XXXXXX";
+  // A name of its own rather than one built from the target's: a target
+  // name of the longest length a directory takes has no room to grow.
+  std::string temporary = directory + ".saving-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
   // mkstemp makes the file private; a saved font gets the usual permissions.
