@@ -37,6 +37,8 @@ struct Row {
   Program program = Program::kGlyphora;
 
   std::vector<std::string> directories;
+  // Named pipes that no one writes to: opening one to read it waits forever.
+  std::vector<std::string> pipes;
   std::optional<Disk> disk;
   std::vector<std::pair<std::string, Bytes>> files;
 

@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <png.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "fixtures.h"
 #include "fonts/font.h"
@@ -70,6 +74,25 @@ std::string WithDirectory(std::string script, const std::string& base) {
   return script;
 }
 
+// Virtual time makes a run take moments; one that has not ended after this
+// long waits for something that never comes.
+constexpr int kHangSeconds = 60;
+
+// The child's wait status; none when it hung and was killed.
+std::optional<int> AwaitEnd(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
+  int wait_status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t ended = ::waitpid(child, &wait_status, WNOHANG);
+    if (ended == child) return wait_status;
+    if (ended < 0 && errno != EINTR) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &wait_status, 0);
+  return std::nullopt;
+}
+
 }  // namespace
 
 RowDirectory::RowDirectory() {
@@ -99,6 +122,11 @@ bool RowDirectory::Mount(const Disk& disk, std::string& reason) {
 void RowDirectory::Put(const Row& row) const {
   for (const auto& directory : row.directories) fs::create_directories(Work() + "/" + directory);
   for (const auto& [path, bytes] : row.files) WriteFile(Work() + "/" + path, bytes);
+  for (const auto& pipe : row.pipes) {
+    if (::mkfifo((Work() + "/" + pipe).c_str(), 0644) != 0) {
+      throw std::runtime_error("cannot make the pipe " + pipe);
+    }
+  }
   if (row.disk && row.disk->fill) FillDisk(Work() + "/" + row.disk->path + "/filler");
 }
 
@@ -122,11 +150,16 @@ RunResult RunRow(const Row& row, const RowDirectory& directory) {
     ::_exit(127);
   }
   RunResult result;
-  int wait_status = 0;
-  if (child < 0 || ::waitpid(child, &wait_status, 0) != child) return result;
-  result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  if (child < 0) return result;
+  const std::optional<int> wait_status = AwaitEnd(child);
   result.out = ReadText(out);
   result.err = ReadText(err);
+  if (!wait_status) {
+    result.err += "(the run never ended: killed after " + std::to_string(kHangSeconds) + " s)\n";
+    return result;
+  }
+  result.status =
+      WIFEXITED(*wait_status) ? WEXITSTATUS(*wait_status) : 128 + WTERMSIG(*wait_status);
   return result;
 }
 

@@ -58,6 +58,7 @@ void ExpectLeft(Row& row, const std::vector<std::pair<std::string, Bytes>>& writ
     if (row.disk->fill) names.insert(row.disk->path + "/filler");
   }
   for (const auto& file : row.files) names.insert(file.first);
+  for (const auto& pipe : row.pipes) names.insert(pipe);
   for (const auto& file : written) names.insert(file.first);
   row.written = written;
   row.listing.assign(names.begin(), names.end());
@@ -104,15 +105,21 @@ void ExpectFontMessage(Row& row, const std::string& text) {
 
 // A good font is loaded, then the damaged one, which is refused; saved
 // afterwards, the edited font is still the good one.
-Row RefusedFontRow(Program program, const std::string& name, const Bytes& damaged) {
+// With no bytes, damaged.fon is a named pipe.
+Row RefusedFontRow(Program program, const std::string& name, const std::optional<Bytes>& damaged,
+                   const std::string& message = kNotAFont) {
   const Bytes good = PatternFont(5, 6);
   Row row = EditorRow(program, std::string(Prefix(program)) + "font_" + name);
   row.files.push_back({"good.fon", good});
-  row.files.push_back({"damaged.fon", damaged});
+  if (damaged) {
+    row.files.push_back({"damaged.fon", *damaged});
+  } else {
+    row.pipes.push_back("damaged.fon");
+  }
   row.script = StartScript(program) + LoadScript(program, "good") +
                LoadScript(program, "damaged", true) + DumpMessageScript(program) +
                SaveScript(program, "after", true);
-  ExpectFontMessage(row, kNotAFont);
+  ExpectFontMessage(row, message);
   ExpectLeft(row, {{"after.fon", good}});
   return row;
 }
@@ -155,6 +162,7 @@ void AddFontRows(std::vector<Row>& rows, Program program) {
   huge.resize(65'536, 0x33);
   huge[0] = huge[1] = 255;
   rows.push_back(RefusedFontRow(program, "size_255_by_255", huge));
+  rows.push_back(RefusedFontRow(program, "a_named_pipe", std::nullopt, " DosError "));
   rows.push_back(LoadedFontRow(program, "size_7_by_15", PatternFont(7, 15), PatternFont(7, 15)));
   const Bytes small = PatternFont(5, 6);
   rows.push_back(LoadedFontRow(program, "with_bytes_after_the_font",
@@ -260,6 +268,66 @@ Row FullDiskSaveRow(Program program) {
   return row;
 }
 
+// A sheet that cannot be read ends glyphcut with the run-time error report.
+Row UnreadableSheetRow(const std::string& name, const std::string& typed, int status,
+                       const std::string& file) {
+  Row row = SheetRow("glyphcut_sheet_" + name, {});
+  row.files.clear();
+  row.script = glyphcut::Answers(typed);
+  row.status = status;
+  row.message = Message::kReport;
+  row.text = file;
+  return row;
+}
+
+void AddGlyphcutNameRows(std::vector<Row>& rows) {
+  const std::string not_bmp = "This isn't a .BMP file !";
+  struct Case {
+    std::string name, typed, message;
+    std::vector<std::string> directories;
+    std::vector<std::pair<std::string, Bytes>> files;
+  };
+  const Case cases[] = {
+      {"empty", "", "File not found."},
+      // ".bmp" added to 252 characters or more would not fit in the name.
+      {"typed_255_long", std::string(255, 'a'), not_bmp},
+      {"with_a_dot_in_a_directory",
+       "dir.d/sheet",
+       not_bmp,
+       {"dir.d"},
+       {{"dir.d/sheet.bmp", BmpBytes({})}}},
+      {"in_a_missing_directory", "nodir/sheet", "Path not found."},
+      {"through_a_file", "plain/sheet", "Path not found.", {}, {{"plain", {1, 2, 3}}}},
+      {"extension_in_capitals", "SHEET.BMP", not_bmp, {}, {{"SHEET.BMP", BmpBytes({})}}},
+  };
+  for (const Case& test : cases) {
+    Row row = SheetRow("glyphcut_name_" + test.name, {});
+    row.directories = test.directories;
+    row.files = test.files;
+    row.script = glyphcut::Answers(test.typed);
+    row.message = Message::kConsoleLine;
+    row.text = test.message;
+    ExpectLeft(row);
+    rows.push_back(row);
+  }
+  // The longest name that still takes ".bmp": the font lands beside it.
+  const std::string longest(251, 'a');
+  Row longest_row = SheetRow("glyphcut_name_251_long_with_its_sheet", {});
+  longest_row.files = {{longest + ".bmp", BmpBytes({})}};
+  longest_row.script = glyphcut::Answers(longest);
+  ExpectLeft(longest_row, {{longest + ".fon", SheetFont()}});
+  rows.push_back(longest_row);
+
+  Row directory = UnreadableSheetRow("naming_a_directory", "folder", 5, "folder.bmp");
+  directory.directories = {"folder.bmp"};
+  ExpectLeft(directory);
+  rows.push_back(directory);
+  Row pipe = UnreadableSheetRow("a_named_pipe", "sheet", 5, "sheet.bmp");
+  pipe.pipes = {"sheet.bmp"};
+  ExpectLeft(pipe);
+  rows.push_back(pipe);
+}
+
 void AddGlyphcutSaveFaultRows(std::vector<Row>& rows) {
   const Bytes older(fonts::FontBytes(1, 1), 1);
   Row full = SheetRow("glyphcut_font_onto_a_full_disk", BmpBytes({}));
@@ -287,7 +355,7 @@ void AddGlyphcutSaveFaultRows(std::vector<Row>& rows) {
 void AddPaletteRows(std::vector<Row>& rows) {
   struct Case {
     std::string name, typed, file;
-    std::optional<Bytes> bytes;  // none: a directory of that name
+    std::optional<Bytes> bytes;  // none: a directory or a named pipe of that name
     std::string message;         // empty: the palette is loaded
   };
   const std::string not_pal = "Soubor není typu PAL";
@@ -301,11 +369,14 @@ void AddPaletteRows(std::vector<Row>& rows) {
       {"in_a_missing_directory", "nodir/p", "other.pal", PaletteBytes(9), "Neplatná cesta"},
       {"through_a_file", "plain/p", "plain", PaletteBytes(9), "Neplatná cesta"},
       {"naming_a_directory", "folder", "folder.pal", std::nullopt, "DosError"},
+      {"a_named_pipe", "pipe", "pipe.pal", std::nullopt, "DosError"},
   };
   for (const Case& test : cases) {
     Row row = EditorRow(Program::kGlyphora, "glyphora_palette_" + test.name);
     if (test.bytes) {
       row.files.push_back({test.file, *test.bytes});
+    } else if (test.name == "a_named_pipe") {
+      row.pipes.push_back(test.file);
     } else {
       row.directories.push_back(test.file);
     }
@@ -338,13 +409,18 @@ Bytes DataFile(const Bytes& font, int width, int height) {
 // glyphora09 refuses to start: the banner line alone on the console, the
 // report on standard error, the run-time error number as the exit code, no
 // screen; nothing written.
-// With no bytes the file is missing, or a directory stands in its place.
+enum class InPlace { kNothing, kDirectory, kPipe };
+
+// With no bytes the file is missing, or a directory or a pipe stands in its
+// place.
 Row RefusedStartRow(const std::string& name, const std::string& file,
-                    const std::optional<Bytes>& bytes, int status, bool directory = false) {
+                    const std::optional<Bytes>& bytes, int status,
+                    InPlace in_place = InPlace::kNothing) {
   Row row = EditorRow(Program::kGlyphora09, "glyphora09_start_" + name);
   std::erase_if(row.files, [&](const auto& entry) { return entry.first == file; });
   if (bytes) row.files.push_back({file, *bytes});
-  if (directory) row.directories.push_back(file);
+  if (in_place == InPlace::kDirectory) row.directories.push_back(file);
+  if (in_place == InPlace::kPipe) row.pipes.push_back(file);
   row.script = glyphora09::Start() + "dump @/screen.dump\n";
   row.status = status;
   row.message = Message::kReport;
@@ -363,9 +439,11 @@ void AddDataFileRows(std::vector<Row>& rows) {
   rows.push_back(RefusedStartRow("palette_missing", pal, std::nullopt, 2));
   rows.push_back(RefusedStartRow("palette_empty", pal, Bytes{}, 100));
   rows.push_back(RefusedStartRow("palette_767_bytes", pal, Front(BuiltPaletteFile(), 767), 100));
-  rows.push_back(RefusedStartRow("palette_a_directory", pal, std::nullopt, 5, true));
+  rows.push_back(RefusedStartRow("palette_a_directory", pal, std::nullopt, 5, InPlace::kDirectory));
+  rows.push_back(RefusedStartRow("palette_a_named_pipe", pal, std::nullopt, 5, InPlace::kPipe));
   rows.push_back(RefusedStartRow("data_missing", dat, std::nullopt, 2));
-  rows.push_back(RefusedStartRow("data_a_directory", dat, std::nullopt, 5, true));
+  rows.push_back(RefusedStartRow("data_a_directory", dat, std::nullopt, 5, InPlace::kDirectory));
+  rows.push_back(RefusedStartRow("data_a_named_pipe", dat, std::nullopt, 5, InPlace::kPipe));
   for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{139}, header - 1}) {
     rows.push_back(RefusedStartRow("data_cut_in_the_font_at_" + std::to_string(cut), dat,
                                    Front(data, cut), 110));
@@ -497,6 +575,7 @@ std::vector<Row> AllRows() {
   AddPaletteRows(rows);
   AddDataFileRows(rows);
   AddSheetRows(rows);
+  AddGlyphcutNameRows(rows);
   AddGlyphcutSaveFaultRows(rows);
   return rows;
 }
