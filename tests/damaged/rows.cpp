@@ -103,9 +103,8 @@ void ExpectFontMessage(Row& row, const std::string& text) {
 
 // ---- Font files ---------------------------------------------------------------
 
-// A good font is loaded, then the damaged one, which is refused; saved
-// afterwards, the edited font is still the good one.
-// With no bytes, damaged.fon is a named pipe.
+// A good font is loaded, then the damaged one (with no bytes, a named pipe),
+// which is refused; saved afterwards, the edited font is still the good one.
 Row RefusedFontRow(Program program, const std::string& name, const std::optional<Bytes>& damaged,
                    const std::string& message = kNotAFont) {
   const Bytes good = PatternFont(5, 6);
@@ -330,7 +329,7 @@ void AddGlyphcutNameRows(std::vector<Row>& rows) {
 
 void AddGlyphcutSaveFaultRows(std::vector<Row>& rows) {
   const Bytes older(fonts::FontBytes(1, 1), 1);
-  Row full = SheetRow("glyphcut_font_onto_a_full_disk", BmpBytes({}));
+  Row full = SheetRow("glyphcut_font_onto_a_full_disk", {});
   full.files = {{"full/sheet.bmp", BmpBytes({})}, {"full/sheet.fon", older}};
   full.disk = Disk{"full", "size=256k", true};
   full.script = glyphcut::Answers("full/sheet");
