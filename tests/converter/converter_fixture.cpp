@@ -16,19 +16,6 @@ namespace converter_tests {
 
 namespace fs = std::filesystem;
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.flush()) << path;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteSheet(const std::string& path, const BmpOptions& options) {
   WriteBytes(path, BmpBytes(options));
 }
@@ -68,18 +55,10 @@ std::uint8_t ScreenPixel(int x, int y) {
 }
 
 void ConverterTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "glyphcut-test-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  directory_ = pattern;
-  old_directory_ = fs::current_path();
-  fs::current_path(directory_);
+  scratch_.Enter("glyphcut-test");
+  directory_ = scratch_.path();
 }
 
-void ConverterTest::TearDown() {
-  if (old_directory_.empty()) return;
-  fs::current_path(old_directory_);
-  std::error_code ignored;
-  fs::remove_all(directory_, ignored);
-}
+void ConverterTest::TearDown() { scratch_.Leave(); }
 
 }  // namespace converter_tests

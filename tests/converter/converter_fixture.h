@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "bmp_writer.h"
+#include "tests/support/scratch_directory.h"
 
 namespace converter_tests {
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+using test_files::ReadBytes;
+using test_files::WriteBytes;
 void WriteSheet(const std::string& path, const BmpOptions& options = {});
 
 // The pixel (x, y) of code's glyph in a font of width x height cut from a
@@ -45,7 +46,7 @@ class ConverterTest : public ::testing::Test {
   std::string directory_;
 
  private:
-  std::string old_directory_;
+  test_files::ScratchDirectory scratch_;
 };
 
 }  // namespace converter_tests

@@ -8,7 +8,7 @@
 #include "command_fixture.h"
 #include "editor/resources/resources.h"
 #include "editor_run.h"
-#include "scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace commands_test {
 namespace {

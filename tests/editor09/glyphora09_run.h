@@ -21,7 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/editor/editor_run.h"
-#include "tests/editor/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace glyphora09_tests {
 

@@ -54,10 +54,12 @@ class ScratchDirectory {
   }
 
   void Leave() {
+    if (path_.empty()) return;  // Enter did not get as far as the directory
     for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
     mounts_.clear();
     std::filesystem::current_path(old_directory_);
     std::filesystem::remove_all(path_);
+    path_.clear();
   }
 
   // A small file system of its own at `name` in the directory; false where
