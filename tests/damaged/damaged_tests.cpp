@@ -109,10 +109,10 @@ void ExpectHolds(const RowDirectory& directory, const std::string& path, const B
 void ExpectFiles(const Row& row, const RowDirectory& directory) {
   EXPECT_EQ(Listing(directory.Work()), row.listing);
   for (const auto& [path, bytes] : row.written) ExpectHolds(directory, path, bytes);
-  for (const auto& [path, bytes] : row.files) {
-    const bool rewritten =
-        std::ranges::any_of(row.written, [&path](const auto& file) { return file.first == path; });
-    if (!rewritten) ExpectHolds(directory, path, bytes);
+  for (const auto& file : row.files) {
+    const bool rewritten = std::ranges::any_of(
+        row.written, [&file](const auto& written) { return written.first == file.first; });
+    if (!rewritten) ExpectHolds(directory, file.first, file.second);
   }
 }
 
