@@ -143,7 +143,17 @@ xvfb_click() {
   xdotool click "${4:-1}"
 }
 
-xvfb_type() { xdotool type --delay 40 -- "$1"; }
+# One character a call, with a pause: xdotool types a character that the
+# keyboard map lacks by remapping a spare key for a moment, and a slow program
+# (a sanitizer build) must have read the key before the map changes again.
+xvfb_type() {
+  local LC_ALL=C.UTF-8  # count characters, not bytes
+  local text=$1 i
+  for ((i = 0; i < ${#text}; i++)); do
+    xdotool type -- "${text:i:1}"
+    sleep 0.06
+  done
+}
 xvfb_key() { xdotool key --delay 40 "$@"; }
 
 XVFB_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
