@@ -1,8 +1,16 @@
 // glyphcut on the window PC: the dialogue on the terminal, the picture and the
 // sample in the window.
-#include "converter/glyphcut.h"
+#include <new>
 
+#include "converter/glyphcut.h"
+#include "platform/pc.h"
+
+// The heap running out is the run-time error report of a failed allocation.
 int main() {
-  glyphcut::RunProgram();
+  try {
+    glyphcut::RunProgram();
+  } catch (const std::bad_alloc&) {
+    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+  }
   return 0;
 }

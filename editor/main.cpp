@@ -1,5 +1,14 @@
-#include "editor/glyphora.h"
+#include <new>
 
+#include "editor/glyphora.h"
+#include "platform/pc.h"
+
+// The heap running out is the run-time error report of a failed allocation.
 int main() {
-  glyphora::RunProgram();
+  try {
+    glyphora::RunProgram();
+  } catch (const std::bad_alloc&) {
+    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+  }
+  return 0;
 }

@@ -1,5 +1,14 @@
-#include "editor09/glyphora09.h"
+#include <new>
 
+#include "editor09/glyphora09.h"
+#include "platform/pc.h"
+
+// The heap running out is the run-time error report of a failed allocation.
 int main() {
-  glyphora09::RunProgram();
+  try {
+    glyphora09::RunProgram();
+  } catch (const std::bad_alloc&) {
+    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+  }
+  return 0;
 }
