@@ -17,7 +17,8 @@
 #                               (safe for tests run in parallel; screen size
 #                               $XVFB_SCREEN, default 1280x1024x24), waits until it
 #                               answers, makes a scratch directory $XVFB_TMP, exports
-#                               DISPLAY, SDL_VIDEODRIVER=x11 and SDL_AUDIODRIVER=dummy,
+#                               DISPLAY, SDL_VIDEODRIVER=x11, SDL_AUDIODRIVER=dummy
+#                               and LC_ALL=C.UTF-8,
 #                               and sets an EXIT trap that runs xvfb_cleanup (set
 #                               XVFB_NO_TRAP=1 before to call xvfb_cleanup yourself).
 #   xvfb_run_program CMD...     Runs CMD in the background; its pid in XVFB_APP_PID
@@ -82,6 +83,8 @@ xvfb_start() {
     display=$(head -1 "$XVFB_TMP/display" 2>/dev/null)
     if [ -n "$display" ]; then
       export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+      # xdotool and the programs read typed text as UTF-8 whatever the caller's locale.
+      export LC_ALL=C.UTF-8
       xdpyinfo >/dev/null 2>&1 && return 0
     fi
     kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
@@ -147,7 +150,6 @@ xvfb_click() {
 # keyboard map lacks by remapping a spare key for a moment, and a slow program
 # (a sanitizer build) must have read the key before the map changes again.
 xvfb_type() {
-  local LC_ALL=C.UTF-8  # count characters, not bytes
   local text=$1 i
   for ((i = 0; i < ${#text}; i++)); do
     xdotool type -- "${text:i:1}"
