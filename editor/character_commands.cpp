@@ -23,13 +23,8 @@ void RedrawGlyphAndTable() {
 
 // The picked character becomes current, framed, zoomed and measured.
 void MakePickedCharacterCurrent(std::uint8_t code) {
-  EditorState& state = Editor();
   screen::MouseHide();
-  FrameCharacter(state.current_character, kScreenBackground);
-  state.current_character = code;
-  FrameCharacter(code, kMarkColour);
-  DrawZoomedGlyph(code);
-  DrawWidthBar();
+  MakeCharacterCurrent(code);
   DrawCharacterTable();
   screen::MouseShow();
 }

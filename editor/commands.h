@@ -11,6 +11,9 @@ namespace editor {
 // Pixel editing and selection (press regions of the main loop).
 void PaintPixel();
 void SelectCharacter();
+// Moves the table frame from the current character to code, makes it current
+// and shows its zoomed glyph and width bar; the pointer is the caller's.
+void MakeCharacterCurrent(std::uint8_t code);
 void SelectSwatchColour();
 void PickGlyphColour();
 void SetAdvanceWidth();

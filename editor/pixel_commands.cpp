@@ -69,16 +69,21 @@ void PaintPixel() {
   screen::MouseShow();
 }
 
-void SelectCharacter() {
+void MakeCharacterCurrent(std::uint8_t code) {
   EditorState& state = Editor();
-  const std::uint8_t code = TableCharacter(state.pointer_x, state.pointer_y);
-  if (code > fonts::kLastCode || code == state.current_character) return;
-  screen::MouseHide();
   FrameCharacter(state.current_character, kScreenBackground);
   state.current_character = code;
   FrameCharacter(code, kMarkColour);
   DrawZoomedGlyph(code);
   DrawWidthBar();
+}
+
+void SelectCharacter() {
+  EditorState& state = Editor();
+  const std::uint8_t code = TableCharacter(state.pointer_x, state.pointer_y);
+  if (code > fonts::kLastCode || code == state.current_character) return;
+  screen::MouseHide();
+  MakeCharacterCurrent(code);
   screen::MouseShow();
 }
 
