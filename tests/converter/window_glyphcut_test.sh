@@ -7,17 +7,9 @@
 # Usage: window_glyphcut_test.sh GLYPHCUT GLYPHPLAY MAKE_DEMO_SHEET SCRIPT
 set -u
 glyphcut=$1 glyphplay=$2 make_sheet=$3 script=$4
-for tool in Xvfb xdotool xdpyinfo import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 source "$(dirname "$0")/../window/xvfb_harness.sh"
+xvfb_require Xvfb xdotool xdpyinfo import convert compare
 xvfb_start || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
 
 # The headless run: the reference font and screen.
 mkdir "$XVFB_TMP/headless" "$XVFB_TMP/window"

@@ -7,18 +7,11 @@
 set -u
 glyphora=$1
 glyphplay=$2
-for tool in Xvfb xdotool xdpyinfo import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 source "$(dirname "$0")/../window/xvfb_harness.sh"
+xvfb_require Xvfb xdotool xdpyinfo import convert
 xvfb_start || exit 1
 cd "$XVFB_TMP" || exit 1
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # Screen pixel (x, y) of a 320 x 200 headless shot.
 headless_pixel() { xvfb_pixel "$1" "$2" "$3"; }
 expect_same() {  # what, window shot, headless shot, x, y

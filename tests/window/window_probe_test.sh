@@ -7,17 +7,10 @@
 # Usage: window_probe_test.sh PROBE
 set -u
 probe=$1
-for tool in Xvfb xdotool xdpyinfo import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 source "$(dirname "$0")/xvfb_harness.sh"
+xvfb_require Xvfb xdotool xdpyinfo import convert
 xvfb_start || exit 1
 
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
 expect_colour() {  # what, seen, expected
   [ "$2" = "$3" ] || fail "$1 is $2, expected $3"
 }

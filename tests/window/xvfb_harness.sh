@@ -61,10 +61,14 @@
 #                               without $(...).
 #   xvfb_cleanup                Kills what this harness started (by pid), newest
 #                               first, and removes $XVFB_TMP.
+#   xvfb_require TOOL...        Ends the test as skipped (status 77) when a tool is
+#                               not installed.
+#   fail MESSAGE...             Prints "FAIL: MESSAGE" and counts it in $failures.
 #
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick's import and convert.
 
 XVFB_PIDS=()
+failures=0
 XVFB_APP_PID=
 XVFB_TMP=
 XVFB_SEEN=
@@ -215,6 +219,18 @@ xvfb_wait_exit() {
   done
   echo "xvfb_harness: pid $pid still runs after ${seconds}s" >&2
   return 1
+}
+
+xvfb_require() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
 }
 
 xvfb_cleanup() {
