@@ -174,12 +174,6 @@ std::vector<std::string> Listing(const std::string& directory) {
   return names;
 }
 
-std::optional<Bytes> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 std::optional<Bytes> ReadShot(const std::string& path) {
   png_image image;
   std::memset(&image, 0, sizeof image);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "row.h"
+#include "tests/support/scratch_directory.h"
 
 namespace damaged {
 
@@ -42,7 +43,7 @@ struct RunResult {
 RunResult RunRow(const Row& row, const RowDirectory& directory);
 
 std::vector<std::string> Listing(const std::string& directory);
-std::optional<Bytes> ReadBytes(const std::string& path);
+using test_files::ReadBytes;
 
 // The screen as 320 x 200 red, green, blue triples, from a shot.
 std::optional<Bytes> ReadShot(const std::string& path);

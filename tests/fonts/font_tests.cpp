@@ -8,20 +8,14 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
 std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::ReadBytes;
+using test_files::WriteBytes;
 
 fonts::Font PatternFont(int width, int height) {
   fonts::Font font = fonts::MakeFont(width, height);
