@@ -4,6 +4,7 @@
 #include <array>
 
 #include "fonts/font.h"
+#include "platform/file_write.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 
@@ -59,7 +60,7 @@ std::vector<std::uint8_t> FontFileBytes(std::uint8_t width, std::uint8_t height,
 
 void WriteFontFile(const std::string& path, std::uint8_t width, std::uint8_t height,
                    std::span<const std::uint8_t> glyph_area) {
-  const int error = fonts::WriteFileAtomically(path, FontFileBytes(width, height, glyph_area));
+  const int error = pc::WriteFileAtomically(path, FontFileBytes(width, height, glyph_area));
   if (error != 0) {
     pc::RunTimeError(pc::RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
   }

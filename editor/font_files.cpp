@@ -8,6 +8,7 @@
 #include "editor/size_areas.h"
 #include "editor/state.h"
 #include "fonts/font.h"
+#include "platform/file_write.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -63,7 +64,7 @@ bool WriteEditedFont(const std::string& path) {
   const auto& font = Editor().edited_font;
   const std::size_t size = std::min(
       fonts::FontBytes(fonts::FontWidth(font), fonts::FontHeight(font)), font.bytes.size());
-  return fonts::WriteFileAtomically(path, std::span(font.bytes).first(size)) == 0;
+  return pc::WriteFileAtomically(path, std::span(font.bytes).first(size)) == 0;
 }
 
 }  // namespace editor

@@ -81,12 +81,6 @@ FontFileResult ReadFontFile(const std::string& path);
 // read or is not a font ends the program with the run-time error report.
 void LoadFont(Font& font, const std::string& path);
 
-// Writes bytes to path completely or not at all: into a temporary file beside
-// the target, renamed over it. On failure an older file of that name is
-// intact, no temporary file is left, and the result is the errno (0 on
-// success).
-int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-
 // Writes the first 140 + 138 * W * H bytes of the current font (W and H the
 // current width and height). A failure ends the program with the run-time
 // error report.
