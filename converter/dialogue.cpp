@@ -17,7 +17,7 @@ constexpr int kExtensionLength = 3;
 // The position (1..length) of the first "." of a text, 0 when it has none.
 int FirstDot(const fonts::Text& text) {
   const auto codes = std::span(text.codes).first(text.length);
-  const auto dot = std::ranges::find(codes, kDot);
+  const auto dot = std::find(codes.begin(), codes.end(), kDot);
   return dot == codes.end() ? 0 : static_cast<int>(dot - codes.begin()) + 1;
 }
 

@@ -52,7 +52,8 @@ void UndoLastChange() {
 void ClearCharacter() {
   EditorState& state = Editor();
   SaveUndo();
-  std::ranges::fill(fonts::Glyph(state.edited_font, state.current_character), state.current_colour);
+  const auto glyph = fonts::Glyph(state.edited_font, state.current_character);
+  std::fill(glyph.begin(), glyph.end(), state.current_colour);
   RedrawGlyphAndTable();
 }
 
@@ -73,7 +74,7 @@ void CopyCharacter() {
     const auto from = fonts::Glyph(state.edited_font, state.current_character);
     const auto to = fonts::Glyph(state.edited_font, *target);
     if (*target != state.current_character && from.size() == to.size()) {
-      std::ranges::copy(from, to.begin());
+      std::copy(from.begin(), from.end(), to.begin());
     }
     fonts::SetAdvanceWidth(state.edited_font, *target,
                            fonts::AdvanceWidth(state.edited_font, state.current_character));
@@ -88,8 +89,9 @@ void SwapCharacters() {
     EditorState& state = Editor();
     SaveUndo();
     const std::uint8_t current = state.current_character;
-    std::ranges::swap_ranges(fonts::Glyph(state.edited_font, current),
-                             fonts::Glyph(state.edited_font, *target));
+    const auto current_glyph = fonts::Glyph(state.edited_font, current);
+    std::swap_ranges(current_glyph.begin(), current_glyph.end(),
+                     fonts::Glyph(state.edited_font, *target).begin());
     const std::uint8_t current_width = fonts::AdvanceWidth(state.edited_font, current);
     fonts::SetAdvanceWidth(state.edited_font, current,
                            fonts::AdvanceWidth(state.edited_font, *target));

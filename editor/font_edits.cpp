@@ -94,7 +94,8 @@ void SwapGlyphColours(fonts::Font& font, std::uint8_t a, std::uint8_t b) {
 }
 
 void ReplaceGlyphColour(fonts::Font& font, std::uint8_t from, std::uint8_t to) {
-  std::ranges::replace(GlyphBytes(font), from, to);
+  const auto bytes = GlyphBytes(font);
+  std::replace(bytes.begin(), bytes.end(), from, to);
 }
 
 }  // namespace editor

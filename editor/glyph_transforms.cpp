@@ -133,7 +133,8 @@ void ShiftAllGlyphs() {
 
 void ClearAllGlyphs() {
   SaveItemUndo();
-  std::ranges::fill(GlyphBytes(Editor().edited_font), Editor().current_colour);
+  const auto bytes = GlyphBytes(Editor().edited_font);
+  std::fill(bytes.begin(), bytes.end(), Editor().current_colour);
   screen::MouseHide();
   RedrawGlyphs();
   screen::MouseShow();

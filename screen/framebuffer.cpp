@@ -66,7 +66,8 @@ void SetPalette(const Palette& palette, PaletteTiming timing) {
   ProgramEntries(palette, 128, 255);
 }
 
-void ClearScreen(std::uint8_t colour) { std::ranges::fill(pc::VideoMemory(), colour); }
+void ClearScreen(std::uint8_t colour) { const auto video = pc::VideoMemory();
+  std::fill(video.begin(), video.end(), colour); }
 
 void PutBlock(int width, int height, int x, int y, std::span<const std::uint8_t> block) {
   auto video = pc::VideoMemory();

@@ -22,7 +22,7 @@ fonts::Font BuildInterfaceFont() {
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     fonts::SetAdvanceWidth(font, code, kInterfaceAdvanceWidth);
     const auto shaded = ShadeGlyph(art.ink[code - fonts::kFirstCode]);
-    std::ranges::copy(shaded, fonts::Glyph(font, code).begin());
+    std::copy(shaded.begin(), shaded.end(), fonts::Glyph(font, code).begin());
   }
   return font;
 }
