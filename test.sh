@@ -18,7 +18,7 @@ echo "== tests, as built"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror
 echo "== static checks (clang-tidy)"
 run-clang-tidy -p build/test -quiet -j"$jobs" \
-  "$(pwd)/(platform|screen|fonts|dialogs|editor|converter|editor09|tools)/" >build/test/clang-tidy.log 2>&1 ||
+  "$(pwd)/(pictures|platform|screen|fonts|dialogs|editor|converter|editor09|tools)/" >build/test/clang-tidy.log 2>&1 ||
   { grep -E 'warning:|error:' -A3 build/test/clang-tidy.log; echo "clang-tidy found faults"; exit 1; }
 echo "== tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
 # clang's UndefinedBehaviorSanitizer also checks pointer arithmetic.

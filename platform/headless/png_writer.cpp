@@ -1,33 +1,24 @@
-#include <png.h>
+// The screen shot: the framebuffer's own indices, with the colours the DAC
+// shows as the picture's palette.
+#include <algorithm>
 
-#include <cstdio>
-#include <memory>
-
+#include "pictures/png.h"
+#include "platform/devices.h"
+#include "platform/file_write.h"
 #include "platform/headless/headless.h"
 
 namespace headless {
 
 bool WriteScreenPng(const std::string& path) {
-  const std::vector<std::uint8_t> rgb = ScreenRgb();
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+  const auto& machine = pc::TheMachine();
+  pictures::IndexedImage screen = pictures::MakeIndexedImage(pc::kScreenWidth, pc::kScreenHeight);
+  std::copy(machine.video.begin(), machine.video.end(), screen.indices.begin());
+  for (int index = 0; index < 256; ++index) {
+    const auto shown = pc::ShownColour(machine.dac, static_cast<std::uint8_t>(index));
+    screen.colours.push_back({shown[0], shown[1], shown[2]});
   }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, pc::kScreenWidth, pc::kScreenHeight, 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < pc::kScreenHeight; ++y) {
-    png_write_row(png, rgb.data() + static_cast<std::size_t>(y) * pc::kScreenWidth * 3);
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fflush(file.get()) == 0;
+  const std::vector<std::uint8_t> bytes = pictures::PngBytes(screen);
+  return !bytes.empty() && pc::WriteFileAtomically(path, bytes) == 0;
 }
 
 }  // namespace headless

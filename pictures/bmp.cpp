@@ -1,0 +1,338 @@
+#include "pictures/bmp.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace pictures {
+
+namespace {
+
+// BITMAPFILEHEADER: every field little-endian at a fixed offset.
+constexpr std::size_t kFileHeaderBytes = 14;
+constexpr std::size_t kPixelOffsetField = 10;
+constexpr std::size_t kInfoSizeField = 14;
+
+// BITMAPCOREHEADER (OS/2, 12 bytes): 16-bit fields.
+constexpr std::uint32_t kCoreHeaderBytes = 12;
+constexpr std::size_t kCoreWidthField = 18;
+constexpr std::size_t kCoreHeightField = 20;
+constexpr std::size_t kCorePlanesField = 22;
+constexpr std::size_t kCoreBitsField = 24;
+
+// BITMAPINFOHEADER and its longer forms (52, 56, 108, 124 bytes) begin alike.
+constexpr std::uint32_t kInfoHeaderBytes = 40;
+constexpr std::size_t kWidthField = 18;
+constexpr std::size_t kHeightField = 22;
+constexpr std::size_t kPlanesField = 26;
+constexpr std::size_t kBitsField = 28;
+constexpr std::size_t kCompressionField = 30;
+constexpr std::size_t kImageSizeField = 34;
+constexpr std::size_t kResolutionXField = 38;
+constexpr std::size_t kResolutionYField = 42;
+constexpr std::size_t kColoursUsedField = 46;
+constexpr std::size_t kColoursImportantField = 50;
+
+constexpr std::uint32_t kUncompressed = 0;  // BI_RGB
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitfields = 3;
+// With a 40-byte header, BI_BITFIELDS puts its three masks after it.
+constexpr std::size_t kBitfieldMasksBytes = 12;
+
+// RLE escapes: a run of length 0 followed by one of these.
+constexpr std::uint8_t kEndOfLine = 0;
+constexpr std::uint8_t kEndOfBitmap = 1;
+constexpr std::uint8_t kDelta = 2;
+
+constexpr std::uint32_t kWrittenColourTableOffset = kFileHeaderBytes + kInfoHeaderBytes;
+constexpr std::uint32_t kWrittenPixelOffset = kWrittenColourTableOffset + 4 * kMaxColours;
+constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots an inch
+
+struct BmpHeader {
+  std::uint32_t pixel_offset = 0;
+  std::uint32_t info_size = 0;
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // negative: the top row first
+  std::uint32_t planes = 0;
+  std::uint32_t bits = 0;
+  std::uint32_t compression = kUncompressed;
+  std::uint32_t colours_used = 0;  // 0: 2^bits
+};
+
+std::uint32_t Le16(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return static_cast<std::uint32_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
+std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return static_cast<std::uint32_t>(bytes[offset]) |
+         static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+         static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
+         static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+}
+
+bool IsKnownInfoSize(std::uint32_t size) {
+  return size == kCoreHeaderBytes || size == kInfoHeaderBytes || size == 52 || size == 56 ||
+         size == 108 || size == 124;
+}
+
+bool IsOs2(const BmpHeader& header) { return header.info_size == kCoreHeaderBytes; }
+bool IsRle(const BmpHeader& header) {
+  return header.compression == kRle8 || header.compression == kRle4;
+}
+
+// The header fields; the caller has checked that the bytes hold them.
+BmpHeader ParseHeader(std::span<const std::uint8_t> bytes) {
+  BmpHeader header;
+  header.pixel_offset = Le32(bytes, kPixelOffsetField);
+  header.info_size = Le32(bytes, kInfoSizeField);
+  if (IsOs2(header)) {
+    header.width = Le16(bytes, kCoreWidthField);
+    header.height = Le16(bytes, kCoreHeightField);
+    header.planes = Le16(bytes, kCorePlanesField);
+    header.bits = Le16(bytes, kCoreBitsField);
+    return header;
+  }
+  header.width = static_cast<std::int32_t>(Le32(bytes, kWidthField));
+  header.height = static_cast<std::int32_t>(Le32(bytes, kHeightField));
+  header.planes = Le16(bytes, kPlanesField);
+  header.bits = Le16(bytes, kBitsField);
+  header.compression = Le32(bytes, kCompressionField);
+  header.colours_used = Le32(bytes, kColoursUsedField);
+  return header;
+}
+
+std::string FormFault(const BmpHeader& header) {
+  if (header.planes != 1) {
+    return "it has " + std::to_string(header.planes) + " colour planes, not 1";
+  }
+  if (header.bits != 1 && header.bits != 4 && header.bits != 8) {
+    return "it has " + std::to_string(header.bits) +
+           " bits a pixel; save it with a palette (indexed mode) of 1, 4 or 8 bits";
+  }
+  const std::uint32_t method = header.compression;
+  if (method == kRle8 && header.bits != 8) return "it is RLE8 at " + std::to_string(header.bits) + " bits a pixel";
+  if (method == kRle4 && header.bits != 4) return "it is RLE4 at " + std::to_string(header.bits) + " bits a pixel";
+  if (method != kUncompressed && method != kBitfields && !IsRle(header)) {
+    return "it is compressed by method " + std::to_string(method) +
+           "; only uncompressed, RLE8 and RLE4 files are read";
+  }
+  if (IsRle(header) && header.height < 0) {
+    return "it is stored top row first with RLE compression, which the format does not allow";
+  }
+  return SizeFault(header.width, header.height < 0 ? -header.height : header.height);
+}
+
+struct ColourTable {
+  std::uint64_t offset = 0;
+  std::uint32_t count = 0;
+  std::uint32_t entry_bytes = 4;  // blue, green, red, reserved; OS/2: no reserved byte
+};
+
+// Where the table stands and how many entries it has: the header's count
+// (0 meaning 2^bits), but never reaching into the pixels.
+std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& fault) {
+  ColourTable table;
+  table.offset = kFileHeaderBytes + std::uint64_t{header.info_size};
+  if (header.info_size == kInfoHeaderBytes && header.compression == kBitfields) {
+    table.offset += kBitfieldMasksBytes;
+  }
+  const std::uint32_t full = 1u << header.bits;
+  table.entry_bytes = IsOs2(header) ? 3 : 4;
+  table.count = header.colours_used == 0 ? full : header.colours_used;
+  if (table.count > full) {
+    fault = "its colour table claims " + std::to_string(header.colours_used) + " colours for " +
+            std::to_string(header.bits) + " bits a pixel";
+    return std::nullopt;
+  }
+  if (header.pixel_offset < table.offset) {
+    fault = "its pixels begin inside its headers";
+    return std::nullopt;
+  }
+  const std::uint64_t room = (header.pixel_offset - table.offset) / table.entry_bytes;
+  if (room < table.count) table.count = static_cast<std::uint32_t>(room);
+  return table;
+}
+
+std::vector<Colour> ReadColours(std::span<const std::uint8_t> bytes, const ColourTable& table) {
+  std::vector<Colour> colours(table.count);
+  for (std::uint32_t i = 0; i < table.count; ++i) {
+    const std::size_t at = table.offset + std::uint64_t{i} * table.entry_bytes;
+    colours[i] = {bytes[at + 2], bytes[at + 1], bytes[at]};
+  }
+  return colours;
+}
+
+// The index of pixel x in a row of packed pixels, the leftmost in the high bits.
+std::uint8_t PackedIndex(std::span<const std::uint8_t> row, std::uint64_t x, std::uint32_t bits) {
+  const std::uint64_t bit = x * bits;
+  const std::uint32_t shift = 8 - bits - static_cast<std::uint32_t>(bit % 8);
+  return static_cast<std::uint8_t>((row[bit / 8] >> shift) & ((1u << bits) - 1));
+}
+
+std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHeader& header,
+                               IndexedImage& image) {
+  const auto width = static_cast<std::uint64_t>(image.width);
+  const std::uint64_t row_bytes = (width * header.bits + 7) / 8;
+  const std::uint64_t stride = (width * header.bits + 31) / 32 * 4;
+  // The last row needs no padding after it.
+  const std::uint64_t needed = stride * static_cast<std::uint64_t>(image.height - 1) + row_bytes;
+  if (header.pixel_offset > bytes.size() || bytes.size() - header.pixel_offset < needed) {
+    return "its pixel data is shorter than its headers say";
+  }
+  const bool top_down = header.height < 0;
+  for (int file_row = 0; file_row < image.height; ++file_row) {
+    const auto row = bytes.subspan(header.pixel_offset + stride * static_cast<std::uint64_t>(file_row),
+                                   row_bytes);
+    const int y = top_down ? file_row : image.height - 1 - file_row;
+    for (int x = 0; x < image.width; ++x) {
+      SetIndexAt(image, x, y, PackedIndex(row, static_cast<std::uint64_t>(x), header.bits));
+    }
+  }
+  return {};
+}
+
+// The RLE decoder's place: column and file row (the bottom row is row 0).
+struct RlePen {
+  std::int64_t x = 0;
+  std::int64_t row = 0;
+};
+
+// Sets the pixel at the pen and moves it right; pixels outside the picture
+// are dropped.
+void PutRlePixel(IndexedImage& image, RlePen& pen, std::uint8_t index) {
+  if (pen.x < image.width && pen.row < image.height) {
+    SetIndexAt(image, static_cast<int>(pen.x), static_cast<int>(image.height - 1 - pen.row), index);
+  }
+  ++pen.x;
+}
+
+// Pixel i of a run or literal: RLE8 one byte each, RLE4 the high nibble first.
+std::uint8_t RleIndex(std::span<const std::uint8_t> data, std::uint32_t i, std::uint32_t bits) {
+  if (bits == 8) return data[i];
+  const std::uint8_t byte = data[i / 2];
+  return static_cast<std::uint8_t>(i % 2 == 0 ? byte >> 4 : byte & 0x0F);
+}
+
+std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& header,
+                      IndexedImage& image) {
+  constexpr std::string_view kEndless = "its RLE data ends before its end-of-bitmap mark";
+  if (header.pixel_offset > bytes.size()) return "its pixel data is shorter than its headers say";
+  const auto data = bytes.subspan(header.pixel_offset);
+  std::size_t pos = 0;
+  RlePen pen;
+  while (true) {
+    if (data.size() - pos < 2) return std::string(kEndless);
+    const std::uint8_t count = data[pos];
+    const std::uint8_t value = data[pos + 1];
+    pos += 2;
+    if (count > 0) {
+      const std::array<std::uint8_t, 1> run = {value};
+      for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t index =
+            header.bits == 8 ? value : RleIndex(run, i % 2, header.bits);
+        PutRlePixel(image, pen, index);
+      }
+      continue;
+    }
+    if (value == kEndOfBitmap) return {};
+    if (value == kEndOfLine) {
+      pen = {0, pen.row + 1};
+      continue;
+    }
+    if (value == kDelta) {
+      if (data.size() - pos < 2) return std::string(kEndless);
+      pen = {pen.x + data[pos], pen.row + data[pos + 1]};
+      pos += 2;
+      continue;
+    }
+    // An absolute run of `value` pixels, padded to a whole 16-bit word.
+    const std::size_t literal_bytes = header.bits == 8 ? value : (value + 1u) / 2;
+    const std::size_t padded = literal_bytes + literal_bytes % 2;
+    if (data.size() - pos < padded) return std::string(kEndless);
+    const auto literal = data.subspan(pos, literal_bytes);
+    for (std::uint32_t i = 0; i < value; ++i) PutRlePixel(image, pen, RleIndex(literal, i, header.bits));
+    pos += padded;
+  }
+}
+
+void PutLe16(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value) {
+  out[offset] = static_cast<std::uint8_t>(value);
+  out[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutLe32(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+bool LooksLikeBmp(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+PictureRead ReadBmp(std::span<const std::uint8_t> bytes) {
+  if (!LooksLikeBmp(bytes)) return Refused("it does not begin with \"BM\"");
+  if (bytes.size() < kFileHeaderBytes + 4) return Refused("it ends inside its headers");
+  const std::uint32_t info_size = Le32(bytes, kInfoSizeField);
+  if (!IsKnownInfoSize(info_size)) {
+    return Refused("its info header has " + std::to_string(info_size) +
+                   " bytes, which no known kind of BMP has");
+  }
+  if (bytes.size() < kFileHeaderBytes + info_size) return Refused("it ends inside its headers");
+  const BmpHeader header = ParseHeader(bytes);
+  if (std::string fault = FormFault(header); !fault.empty()) return Refused(fault);
+  std::string fault;
+  const std::optional<ColourTable> table = FindColourTable(header, fault);
+  if (!table) return Refused(fault);
+  if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
+    return Refused("it ends inside its colour table");
+  }
+  PictureRead read;
+  const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+  read.image = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(rows));
+  read.image.colours = ReadColours(bytes, *table);
+  fault = IsRle(header) ? DecodeRle(bytes, header, read.image)
+                        : DecodeUncompressed(bytes, header, read.image);
+  if (!fault.empty()) return Refused(fault);
+  return read;
+}
+
+std::vector<std::uint8_t> BmpBytes(const IndexedImage& image) {
+  const auto width = static_cast<std::uint32_t>(image.width);
+  const auto height = static_cast<std::uint32_t>(image.height);
+  const std::uint32_t stride = (width + 3) / 4 * 4;
+  const std::uint32_t pixel_bytes = stride * height;
+  std::vector<std::uint8_t> out(kWrittenPixelOffset + std::size_t{pixel_bytes}, 0);
+  out[0] = 'B';
+  out[1] = 'M';
+  PutLe32(out, 2, static_cast<std::uint32_t>(out.size()));
+  PutLe32(out, kPixelOffsetField, kWrittenPixelOffset);
+  PutLe32(out, kInfoSizeField, kInfoHeaderBytes);
+  PutLe32(out, kWidthField, width);
+  PutLe32(out, kHeightField, height);
+  PutLe16(out, kPlanesField, 1);
+  PutLe16(out, kBitsField, 8);
+  PutLe32(out, kCompressionField, kUncompressed);
+  PutLe32(out, kImageSizeField, pixel_bytes);
+  PutLe32(out, kResolutionXField, kPixelsPerMetre);
+  PutLe32(out, kResolutionYField, kPixelsPerMetre);
+  PutLe32(out, kColoursUsedField, kMaxColours);
+  PutLe32(out, kColoursImportantField, 0);
+  const std::vector<Colour> colours = FullColourTable(image);
+  for (std::size_t i = 0; i < kMaxColours; ++i) {
+    const std::size_t at = kWrittenColourTableOffset + 4 * i;
+    out[at] = colours[i].blue;
+    out[at + 1] = colours[i].green;
+    out[at + 2] = colours[i].red;
+  }
+  for (std::uint32_t file_row = 0; file_row < height; ++file_row) {
+    const std::uint32_t y = height - 1 - file_row;
+    const auto from = image.indices.begin() + static_cast<std::ptrdiff_t>(std::size_t{y} * width);
+    std::copy(from, from + width, out.begin() + kWrittenPixelOffset + std::size_t{file_row} * stride);
+  }
+  return out;
+}
+
+}  // namespace pictures

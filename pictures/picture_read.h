@@ -1,0 +1,27 @@
+// What a picture reader gives: the picture, or why the bytes are not one.
+#pragma once
+
+#include <string>
+
+#include "pictures/indexed_image.h"
+
+namespace pictures {
+
+struct PictureRead {
+  IndexedImage image;  // empty when refused
+  std::string fault;   // empty when read; else the reason, e.g. "it has 24 bits a pixel"
+};
+
+// The largest picture any reader accepts: enough for a sheet at any scale a
+// person draws, small enough that a few header bytes cannot ask for gigabytes.
+inline constexpr int kMaxSide = 16384;
+inline constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+
+// A refusal with no picture.
+PictureRead Refused(std::string fault);
+
+// The fault of a width x height picture that is empty or larger than the
+// readers accept; empty when the size is fine.
+std::string SizeFault(std::int64_t width, std::int64_t height);
+
+}  // namespace pictures

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "pictures/bmp.h"
+#include "pictures/indexed_image.h"
+#include "pictures/picture_formats.h"
+#include "pictures/png.h"
+
+namespace {
+
+using pictures::Colour;
+using pictures::IndexedImage;
+
+// A 5 x 3 picture whose every pixel has its own index, with a short table.
+IndexedImage SmallPicture() {
+  IndexedImage image = pictures::MakeIndexedImage(5, 3);
+  for (std::size_t i = 0; i < image.indices.size(); ++i) {
+    image.indices[i] = static_cast<std::uint8_t>(17 * i + 3);
+  }
+  image.colours = {{255, 0, 0}, {0, 128, 0}, {1, 2, 3}};
+  return image;
+}
+
+TEST(PictureFormats, EveryFormatReadsBackWhatItWrote) {
+  const IndexedImage image = SmallPicture();
+  for (const pictures::PictureFormat& format : pictures::PictureFormats()) {
+    SCOPED_TRACE(std::string(format.name));
+    const std::vector<std::uint8_t> bytes = format.write(image);
+    ASSERT_TRUE(format.recognise(bytes));
+    const pictures::PictureRead read = pictures::ReadPicture(bytes);
+    ASSERT_EQ(read.fault, "");
+    EXPECT_EQ(read.image.width, 5);
+    EXPECT_EQ(read.image.height, 3);
+    EXPECT_EQ(read.image.indices, image.indices);
+    // Both writers pad the table with black: BMP to 256 entries, PNG to the
+    // highest index used.
+    ASSERT_GE(read.image.colours.size(), 3u);
+    EXPECT_EQ(read.image.colours[0], (Colour{255, 0, 0}));
+    EXPECT_EQ(read.image.colours[2], (Colour{1, 2, 3}));
+    EXPECT_EQ(read.image.colours.back(), (Colour{0, 0, 0}));
+  }
+}
+
+TEST(PictureFormats, NamesChooseTheirFormatInAnyCase) {
+  ASSERT_NE(pictures::FormatForName("a.PNG"), nullptr);
+  EXPECT_EQ(pictures::FormatForName("a.PNG")->name, "PNG");
+  EXPECT_EQ(pictures::FormatForName("dir.png/a.Bmp")->name, "BMP");
+  EXPECT_EQ(pictures::FormatForName("a.gif"), nullptr);
+  EXPECT_EQ(pictures::FormatForName("png"), nullptr);
+  EXPECT_EQ(pictures::ReadPicture(std::vector<std::uint8_t>{'G', 'I', 'F'}).fault,
+            "it is neither a BMP nor a PNG picture");
+}
+
+TEST(ScaledImage, MakesEachPixelASquare) {
+  IndexedImage image = pictures::MakeIndexedImage(2, 1);
+  image.indices = {4, 9};
+  const IndexedImage scaled = pictures::ScaledImage(image, 3);
+  EXPECT_EQ(scaled.width, 6);
+  EXPECT_EQ(scaled.height, 3);
+  EXPECT_EQ(scaled.indices, (std::vector<std::uint8_t>{4, 4, 4, 9, 9, 9, 4, 4, 4, 9, 9, 9, 4, 4,
+                                                       4, 9, 9, 9}));
+}
+
+TEST(ShownOnDisplay, DropsTheTwoLowBitsAndWidensTheRest) {
+  EXPECT_EQ(pictures::ShownOnDisplay({0, 3, 255}), (Colour{0, 0, 255}));
+  EXPECT_EQ(pictures::ShownOnDisplay({4, 130, 252}), (Colour{4, 130, 255}));
+}
+
+}  // namespace
