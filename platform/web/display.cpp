@@ -1,0 +1,139 @@
+// The canvas and its frames: video memory, the mode switch, the DAC ports,
+// and presenting the screen scaled into the canvas through the same frame
+// conversion as the window PC.
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/devices.h"
+#include "platform/pc.h"
+#include "platform/web/web_pc.h"
+#include "platform/window/frame_conversion.h"
+
+namespace {
+
+EM_JS(int, CanvasWidth, (), { return GlyphWeb.canvasWidth(); });
+EM_JS(int, CanvasHeight, (), { return GlyphWeb.canvasHeight(); });
+EM_JS(int, TakeCanvasResized, (), { return GlyphWeb.takeResized(); });
+EM_JS(int, TakeFrameDue, (), { return GlyphWeb.takeFrameDue(); });
+EM_JS(void, AskForFrame, (), { GlyphWeb.askForFrame(); });
+EM_JS(void, PutCanvasPixels, (const std::uint32_t* pixels, int width, int height),
+      { GlyphWeb.putPixels(pixels, width, height); });
+EM_JS(void, ShowCanvas, (int shown), { GlyphWeb.showCanvas(shown); });
+EM_JS(void, SetCanvasPointer, (int shown), { GlyphWeb.setPointerShown(shown); });
+EM_JS(void, SetPageTitle, (const char* title), { GlyphWeb.setTitle(UTF8ToString(title)); });
+
+// Canvas pixels are RGBA bytes in memory: red lowest in a little-endian word.
+constexpr window::PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
+
+struct Display {
+  bool shown = false;
+  bool repaint = false;
+  int pointer_shown = -1;  // what the canvas's pointer was last set to
+  std::vector<std::uint32_t> pixels;
+  std::array<std::uint8_t, pc::kVideoBytes> presented_video{};
+  pc::Dac presented_dac;
+};
+
+Display& TheDisplay() {
+  static Display display;
+  return display;
+}
+
+bool FrameChanged() {
+  const auto& display = TheDisplay();
+  const auto& machine = pc::TheMachine();
+  return display.presented_dac.pel_mask != machine.dac.pel_mask ||
+         display.presented_dac.entries != machine.dac.entries ||
+         display.presented_video != machine.video;
+}
+
+window::Letterbox CanvasLetterbox() {
+  return window::ChooseLetterbox(CanvasWidth(), CanvasHeight());
+}
+
+void Present() {
+  auto& display = TheDisplay();
+  const auto& machine = pc::TheMachine();
+  const int width = CanvasWidth();
+  const int height = CanvasHeight();
+  if (width <= 0 || height <= 0) return;
+  display.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const window::ColourTable colours = window::BuildColourTable(machine.dac, kCanvasLayout);
+  const window::PixelTarget target{display.pixels, width, height, width};
+  window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height),
+                       window::BorderPixel(kCanvasLayout), target);
+  PutCanvasPixels(display.pixels.data(), width, height);
+  display.presented_video = machine.video;
+  display.presented_dac = machine.dac;
+  display.repaint = false;
+}
+
+}  // namespace
+
+namespace web {
+
+FrameState PresentIfDue() {
+  auto& display = TheDisplay();
+  if (TakeCanvasResized()) display.repaint = true;
+  if (!display.shown || (!display.repaint && !FrameChanged())) return FrameState::kClean;
+  if (!TakeFrameDue()) {
+    AskForFrame();
+    return FrameState::kDue;
+  }
+  Present();
+  return FrameState::kPresented;
+}
+
+void ApplyPointerVisibility() {
+  auto& display = TheDisplay();
+  const int shown = pc::PointerShown(pc::TheMachine().mouse) ? 1 : 0;
+  if (shown == display.pointer_shown) return;
+  SetCanvasPointer(shown);
+  display.pointer_shown = shown;
+}
+
+void ScreenPointAt(int canvas_x, int canvas_y, int& screen_x, int& screen_y) {
+  const auto point = window::ScreenPointFromWindow(CanvasLetterbox(), canvas_x, canvas_y);
+  screen_x = point.x;
+  screen_y = point.y;
+}
+
+}  // namespace web
+
+namespace pc {
+
+std::span<std::uint8_t, kVideoBytes> VideoMemory() {
+  return TheMachine().video;
+}
+
+// Mode 3 puts the canvas away and leaves the console panel; mode 13h shows
+// the canvas again, cleared and with the BIOS colours.
+void SetVideoMode(std::uint8_t mode) {
+  auto& machine = TheMachine();
+  auto& display = TheDisplay();
+  machine.mode = mode;
+  if (mode != kModeGraphics) {
+    display.shown = false;
+    ShowCanvas(0);
+    machine.mouse.buttons = 0;  // a release while the canvas is away never arrives
+    return;
+  }
+  machine.video.fill(0);
+  LoadBiosDefaultColours(machine.dac);
+  machine.dac.pel_mask = 0xFF;
+  display.shown = true;
+  display.repaint = true;
+  ShowCanvas(1);
+}
+
+void OutPort(std::uint16_t port, std::uint8_t value) {
+  WriteDacPort(TheMachine().dac, port, value);
+}
+
+void SetWindowTitle(std::string_view title) {
+  SetPageTitle(std::string(title).c_str());
+}
+
+}  // namespace pc

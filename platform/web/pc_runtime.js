@@ -1,0 +1,338 @@
+// The page's side of the web PC, run before the program starts: the one
+// promise the program waits on, the canvas, pointer events, the console
+// panel, the speaker's oscillator, and the file directory kept in IndexedDB.
+// The program reaches all of it through GlyphWeb (see platform/web/*.cpp);
+// the page's own controls (web/page.js) use GlyphWeb.files and the hooks.
+var GlyphWeb = (function () {
+  'use strict';
+
+  const kFilesDirectory = '/files';
+  const kSeedDirectory = '/seed';  // files the program brings, copied in when missing
+  const kTemporaryPrefix = '.saving-';  // the name of a file still being saved
+  const kToneGain = 0.05;
+
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', {alpha: false});
+  const consoleOutput = document.getElementById('console-output');
+  const consoleForm = document.getElementById('console-form');
+  const consoleInput = document.getElementById('console-line');
+
+  // ---- The one wait ----
+  let wakeWaiter = null;
+  let waitTimer = null;
+  let frameAsked = false;
+  let frameDue = false;
+  let canvasResized = true;
+  // What tests and the page can see of the program: whether it waits, and
+  // how many frames it presented.
+  const state = {waiting: false, timed: false, frames: 0, ended: false, exitCode: null};
+
+  function wake() {
+    if (wakeWaiter) wakeWaiter();
+  }
+
+  function waitForWake(timeoutMs) {
+    return new Promise(resolve => {
+      state.waiting = true;
+      state.timed = timeoutMs >= 0;
+      wakeWaiter = () => {
+        if (waitTimer !== null) clearTimeout(waitTimer);
+        waitTimer = null;
+        wakeWaiter = null;
+        state.waiting = false;
+        resolve();
+      };
+      if (timeoutMs >= 0) waitTimer = setTimeout(wakeWaiter, timeoutMs);
+    });
+  }
+
+  // ---- Canvas ----
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width === width && canvas.height === height) return;
+    canvas.width = width;
+    canvas.height = height;
+    canvasResized = true;
+    wake();
+  }
+  new ResizeObserver(fitCanvas).observe(canvas);
+  window.addEventListener('resize', fitCanvas);
+
+  function askForFrame() {
+    if (frameAsked) return;
+    frameAsked = true;
+    requestAnimationFrame(() => {
+      frameAsked = false;
+      frameDue = true;
+      wake();
+    });
+  }
+
+  function putPixels(address, width, height) {
+    if (width !== canvas.width || height !== canvas.height) return;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
+    context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    ++state.frames;
+  }
+
+  // ---- Pointer ----
+  function sendPointer(event, buttons) {
+    if (!runtimeInitialized) return;
+    const x = Math.floor(event.offsetX * canvas.width / Math.max(1, canvas.clientWidth));
+    const y = Math.floor(event.offsetY * canvas.height / Math.max(1, canvas.clientHeight));
+    Module['_GlyphWebPointer'](x, y, buttons & 7);
+    wake();
+  }
+  canvas.addEventListener('pointerdown', event => {
+    canvas.focus();
+    canvas.setPointerCapture(event.pointerId);
+    sendPointer(event, event.buttons);
+    event.preventDefault();
+  });
+  canvas.addEventListener('pointermove', event => sendPointer(event, event.buttons));
+  canvas.addEventListener('pointerup', event => sendPointer(event, event.buttons));
+  canvas.addEventListener('pointercancel', event => sendPointer(event, 0));
+  canvas.addEventListener('contextmenu', event => event.preventDefault());
+  canvas.addEventListener('blur', () => wake());
+
+  // ---- Speaker ----
+  let audio = null;
+  let oscillator = null;
+  let toneHz = 0;
+
+  function applyTone() {
+    if (!audio) return;
+    if (oscillator) {
+      oscillator.stop();
+      oscillator = null;
+    }
+    if (toneHz <= 0) return;
+    if (audio.state === 'suspended') audio.resume();
+    const gain = audio.createGain();
+    gain.gain.value = kToneGain;
+    gain.connect(audio.destination);
+    oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = toneHz;
+    oscillator.connect(gain);
+    oscillator.start();
+  }
+
+  // Browsers let a page sound only after a gesture on it.
+  function startAudio() {
+    if (audio || typeof AudioContext === 'undefined') return;
+    audio = new AudioContext();
+    applyTone();
+  }
+  for (const type of ['pointerdown', 'keydown']) {
+    document.addEventListener(type, startAudio, {capture: true, once: true});
+  }
+
+  // ---- Console panel ----
+  const typedLines = [];
+  consoleForm.addEventListener('submit', event => {
+    event.preventDefault();
+    typedLines.push(consoleInput.value);
+    consoleWrite(consoleInput.value, false, 'typed');
+    consoleInput.value = '';
+    wake();
+  });
+
+  function consoleWrite(text, isError, kind) {
+    const line = document.createElement('div');
+    line.textContent = text === '' ? '\u00a0' : text;
+    if (isError) line.className = 'error';
+    if (kind) line.className = kind;
+    consoleOutput.append(line);
+    consoleOutput.scrollTop = consoleOutput.scrollHeight;
+  }
+
+  function consoleAsk(asking) {
+    document.body.classList.toggle('console-asking', !!asking);
+    if (asking) {
+      consoleInput.focus();
+    } else if (document.activeElement === consoleInput) {
+      canvas.focus();
+    }
+  }
+
+  // ---- Files ----
+  let syncing = false;
+  let syncAgain = false;
+  const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null};
+
+  // Writes the directory to IndexedDB; a write that comes during a sync is
+  // taken by another one right after it.
+  function saveFiles() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, error => {
+      syncing = false;
+      if (error) console.error('Saving the files in the browser failed', error);
+      if (syncAgain) {
+        syncAgain = false;
+        saveFiles();
+      }
+    });
+  }
+
+  function isTemporary(path) {
+    return PATH.basename(path).startsWith(kTemporaryPrefix);
+  }
+
+  function announceWritten(path) {
+    const absolute = FS.lookupPath(path).path;
+    saveFiles();
+    if (hooks.fileWritten) hooks.fileWritten(absolute);
+  }
+
+  // The programs write through the file system's write, close and rename
+  // (a save is a temporary file renamed over the target): a file that was
+  // written to and closed, or renamed into place, has been written.
+  function watchWrites() {
+    const write = FS.write;
+    const close = FS.close;
+    const rename = FS.rename;
+    const pendingTemporaries = new Set();
+    FS.write = function (stream) {
+      stream.glyphWritten = true;
+      return write.apply(this, arguments);
+    };
+    FS.close = function (stream) {
+      const result = close.apply(this, arguments);
+      if (stream.glyphWritten && stream.path) {
+        if (isTemporary(stream.path)) {
+          pendingTemporaries.add(stream.path);
+        } else {
+          announceWritten(stream.path);
+        }
+      }
+      return result;
+    };
+    FS.rename = function (oldPath, newPath) {
+      const result = rename.apply(this, arguments);
+      const from = FS.lookupPath(PATH.dirname(oldPath)).path + '/' + PATH.basename(oldPath);
+      const fromKey = [...pendingTemporaries].find(p => p === oldPath || p === from);
+      if (fromKey !== undefined) {
+        pendingTemporaries.delete(fromKey);
+        announceWritten(newPath);
+      }
+      return result;
+    };
+  }
+
+  function copySeedFiles() {
+    if (!FS.analyzePath(kSeedDirectory).exists) return;
+    for (const name of FS.readdir(kSeedDirectory)) {
+      if (name === '.' || name === '..') continue;
+      const target = kFilesDirectory + '/' + name;
+      if (!FS.analyzePath(target).exists) {
+        FS.writeFile(target, FS.readFile(kSeedDirectory + '/' + name));
+      }
+    }
+  }
+
+  const files = {
+    directory: kFilesDirectory,
+    // The names of the plain files in the directory, sorted.
+    list() {
+      return FS.readdir(kFilesDirectory)
+          .filter(name => name !== '.' && name !== '..' && !isTemporary(name))
+          .filter(name => FS.isFile(FS.stat(kFilesDirectory + '/' + name).mode))
+          .sort();
+    },
+    read(path) {
+      return FS.readFile(path.startsWith('/') ? path : kFilesDirectory + '/' + path);
+    },
+    // Puts a file from the person's computer into the directory.
+    put(name, bytes) {
+      FS.writeFile(kFilesDirectory + '/' + PATH.basename(name), bytes);
+      saveFiles();
+      if (hooks.filesChanged) hooks.filesChanged();
+    },
+    // Removes every file of the directory, here and in IndexedDB.
+    clear() {
+      for (const name of files.list()) FS.unlink(kFilesDirectory + '/' + name);
+      saveFiles();
+      if (hooks.filesChanged) hooks.filesChanged();
+    },
+  };
+
+  Module['preRun'] = [].concat(Module['preRun'] || [], function mountFiles() {
+    FS.mkdir(kFilesDirectory);
+    FS.mount(IDBFS, {}, kFilesDirectory);
+    addRunDependency('glyph-files');
+    FS.syncfs(true, error => {
+      if (error) console.error('Reading the files kept in the browser failed', error);
+      copySeedFiles();
+      FS.chdir(kFilesDirectory);
+      watchWrites();
+      removeRunDependency('glyph-files');
+      if (hooks.ready) hooks.ready();
+    });
+  });
+
+  Module['onRuntimeInitialized'] = () => canvas.focus();
+
+  function programEnded(code) {
+    state.ended = true;
+    state.exitCode = code;
+    if (hooks.programEnded) hooks.programEnded(code);
+  }
+
+  return {
+    // for the program
+    waitForWake,
+    wake,
+    canvasWidth: () => canvas.width,
+    canvasHeight: () => canvas.height,
+    takeResized() {
+      const resized = canvasResized;
+      canvasResized = false;
+      return resized ? 1 : 0;
+    },
+    takeFrameDue() {
+      const due = frameDue;
+      frameDue = false;
+      return due ? 1 : 0;
+    },
+    askForFrame,
+    putPixels,
+    showCanvas(shown) {
+      document.body.classList.toggle('text-mode', !shown);
+      if (shown) fitCanvas();
+    },
+    setPointerShown(shown) {
+      canvas.style.cursor = shown ? 'default' : 'none';
+    },
+    setTitle(title) {
+      document.title = title;
+    },
+    tone(frequencyHz) {
+      toneHz = frequencyHz;
+      applyTone();
+    },
+    consoleClear() {
+      consoleOutput.textContent = '';
+    },
+    consoleWrite: (text, isError) => consoleWrite(text, isError, null),
+    consoleLineBytes: () => (typedLines.length ? lengthBytesUTF8(typedLines[0]) : -1),
+    consoleTakeLine(address, size) {
+      stringToUTF8(typedLines.shift(), address, size);
+    },
+    consoleAsk,
+    programEnded,
+    // for the page
+    state,
+    files,
+    hooks,
+    canvas,
+    // Whether the program waits for input with nothing left to draw.
+    quiet: () => state.ended || (state.waiting && !state.timed && !frameAsked),
+  };
+})();

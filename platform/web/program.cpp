@@ -1,0 +1,51 @@
+// The program's end on the web PC, the run-time error report in the console
+// panel, the heap running out, and the command interpreter that a browser
+// does not have.
+#include <emscripten.h>
+
+#include <new>
+#include <string>
+
+#include "platform/pc.h"
+#include "platform/web/web_pc.h"
+
+namespace {
+
+EM_JS(void, TellPageEnded, (int code), { GlyphWeb.programEnded(code); });
+
+// An allocation that fails is the run-time error report, as on the other
+// PCs, where main catches std::bad_alloc; the browser build has no
+// exceptions, so the handler reports before new would throw.
+[[noreturn]] void HeapExhausted() {
+  pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+}
+
+const bool kHeapHandlerSet = [] {
+  std::set_new_handler(HeapExhausted);
+  return true;
+}();
+
+}  // namespace
+
+namespace pc {
+
+void ExitProgram(int code) {
+  web::SilenceSpeaker();
+  TellPageEnded(code);
+  emscripten_force_exit(code);
+  for (;;) web::Yield(-1);  // not reached: the runtime ends with the call above
+}
+
+void RunTimeError(int code, std::string_view operation, std::string_view file) {
+  web::WriteErrorLine("Runtime error " + std::to_string(code) + " at " + std::string(operation) +
+                      ": " + std::string(file));
+  ExitProgram(code);
+}
+
+bool RunCommandInterpreter() {
+  ConsoleWriteLine("No command interpreter in the browser");
+  web::DropPendingInput();
+  return false;
+}
+
+}  // namespace pc

@@ -1,0 +1,59 @@
+// Time on the web PC: the retrace bit of the input status port, and delays
+// during which the page keeps responding. Both wait through the yield point.
+#include <algorithm>
+
+#include "platform/pc.h"
+#include "platform/web/web_pc.h"
+#include "platform/window/retrace.h"
+
+namespace {
+
+// Reads of the status port outside the retrace in a row before the program
+// is let wait for the next one: a wait for the retrace reads it without pause.
+constexpr int kStatusReadsBeforeWait = 16;
+constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
+
+int status_reads_outside_retrace = 0;
+
+// Milliseconds (at least 1) until the next vertical retrace begins.
+int MsUntilRetrace(std::uint64_t now_us) {
+  constexpr std::uint64_t kRetraceStart =
+      kMicrosecondsPerSecond / 10 * (10 - window::kRetraceTenths);
+  const std::uint64_t position = (now_us * window::kFramesPerSecond) % kMicrosecondsPerSecond;
+  const std::uint64_t wait_us =
+      position < kRetraceStart ? (kRetraceStart - position) / window::kFramesPerSecond : 0;
+  return std::max(1, static_cast<int>((wait_us + 999) / 1000));
+}
+
+}  // namespace
+
+namespace pc {
+
+std::uint8_t InPort(std::uint16_t port) {
+  if (port != kPortInputStatus) return 0xFF;
+  const std::uint64_t now = web::NowUs();
+  if (window::InVerticalRetrace(now)) {
+    status_reads_outside_retrace = 0;
+    return kStatusRetraceBit;
+  }
+  if (++status_reads_outside_retrace < kStatusReadsBeforeWait) return 0;
+  // The wait ends when the retrace begins; a browser's timer may wake a
+  // little late, past the short retrace, and the program is in it all the
+  // same, or a wait could miss every retrace.
+  status_reads_outside_retrace = 0;
+  web::Yield(MsUntilRetrace(now));
+  return kStatusRetraceBit;
+}
+
+void Delay(std::uint32_t delay_ms) {
+  const std::uint64_t deadline = web::NowUs() + std::uint64_t{delay_ms} * 1000;
+  for (;;) {
+    web::ServicePage();
+    web::ReleaseSeenClicks();  // also a release that arrives while the delay runs
+    const std::uint64_t now = web::NowUs();
+    if (now >= deadline) return;
+    web::Yield(static_cast<int>((deadline - now + 999) / 1000));
+  }
+}
+
+}  // namespace pc
