@@ -1,5 +1,6 @@
 // The one-line prompts: a centred box in the interface font in which the user
-// types a line, ended with Enter; the screen under it is put back afterwards.
+// types a line, ended with Enter (or, where it cancels, Escape); the screen
+// under it is put back afterwards.
 #include "dialogs/prompts.h"
 
 #include "dialogs/line_box.h"
@@ -27,8 +28,8 @@ int BoxWidth(int characters) {
 
 // The steps every prompt shares. The box width counts glyph widths, so it
 // is computed once the interface font is current.
-void RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, Entry entry,
-               PromptForm form) {
+fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer,
+                         Entry entry, PromptForm form, fonts::EscapeKey escape) {
   const bool editor_form = form == PromptForm::kGlyphora;
   if (editor_form) screen::MouseHide();
   SelectInterfaceFont();
@@ -37,11 +38,9 @@ void RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, En
   DrawLineBox(box, editor_form ? LineBoxBorder::kRinged : LineBoxBorder::kPlain);
   SetPenInside(box);
   if (label) fonts::DrawText(*label);
-  if (entry == Entry::kEditFontName) {
-    fonts::EditText(answer, kFontNameLimit);
-  } else {
-    fonts::ReadText(answer);
-  }
+  const fonts::LineEnd end = entry == Entry::kEditFontName
+                                 ? fonts::EditText(answer, kFontNameLimit, escape)
+                                 : fonts::ReadText(answer, escape);
   if (editor_form) {
     RestoreUnder(box);
     SelectEditedFont();
@@ -50,25 +49,49 @@ void RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, En
     SelectEditedFont();
     RestoreUnder(box);
   }
+  return end;
+}
+
+// A file name: Escape and an empty name cancel, and the answer is put back.
+bool AnsweredFileName(fonts::LineEnd end, fonts::Text& answer, const fonts::Text& before) {
+  if (end == fonts::LineEnd::kEnter && answer.length > 0) return true;
+  answer = before;
+  return false;
 }
 
 }  // namespace
 
-void PalettePrompt(fonts::Text& answer) {
+bool PalettePrompt(fonts::Text& answer) {
+  const fonts::Text before = answer;
   answer.length = kPaletteNameLimit;
-  RunPrompt(nullptr, kPaletteNameLimit + 1, answer, Entry::kRead, PromptForm::kGlyphora);
+  const fonts::LineEnd end = RunPrompt(nullptr, kPaletteNameLimit + 1, answer, Entry::kRead,
+                                       PromptForm::kGlyphora, fonts::EscapeKey::kEndsLine);
+  return AnsweredFileName(end, answer, before);
 }
 
-void FontNamePrompt(fonts::Text& answer) {
-  RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditFontName, PromptForm::kGlyphora);
+bool FontNamePrompt(fonts::Text& answer) {
+  const fonts::Text before = answer;
+  const fonts::LineEnd end = RunPrompt(nullptr, kFontNameBoxCharacters, answer,
+                                       Entry::kEditFontName, PromptForm::kGlyphora,
+                                       fonts::EscapeKey::kEndsLine);
+  return AnsweredFileName(end, answer, before);
 }
 
-void LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptForm form) {
-  RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, form);
+bool FileNamePrompt09(fonts::Text& answer) {
+  const fonts::Text before = answer;
+  const fonts::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead,
+                                       PromptForm::kGlyphora09, fonts::EscapeKey::kEndsLine);
+  return AnsweredFileName(end, answer, before);
 }
 
-void FileNamePrompt09(fonts::Text& answer) {
-  RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead, PromptForm::kGlyphora09);
+bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptForm form,
+                    fonts::EscapeKey escape) {
+  const fonts::Text before = answer;
+  const fonts::LineEnd end =
+      RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, form, escape);
+  if (end == fonts::LineEnd::kEnter) return true;
+  answer = before;
+  return false;
 }
 
 }  // namespace dialogs

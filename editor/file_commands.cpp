@@ -1,6 +1,8 @@
-// LOAD (a font or a palette) and SAVE. Every name is first looked up with the
+// LOAD (a font or a palette) and SAVE. A prompt left with Escape or with an
+// empty name does nothing more. Every name is first looked up with the
 // directory search; a failure there, and any file that cannot be read or
 // written, is shown in a message box and changes nothing.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +38,11 @@ void ShowPaletteSearchError(std::uint8_t result) {
 }
 
 // The font file name, completed with ".fon" and cut to three characters after
-// its first "."; whether the extension is "fon" does not matter.
-std::string FontFilePath() {
+// its first "."; whether the extension is "fon" does not matter. None when
+// the prompt was cancelled, and the remembered name is then as it was.
+std::optional<std::string> FontFilePath() {
   auto& name = Editor().font_file_name;
-  dialogs::FontNamePrompt(name);
+  if (!dialogs::FontNamePrompt(name)) return std::nullopt;
   dialogs::HasExtension(name, fonts::MakeText("fon"));
   return fonts::TextToUtf8(name);
 }
@@ -63,19 +66,20 @@ void LoadMenu() {
 
 void LoadFontCommand() {
   if (!dialogs::Confirm()) return;
-  const std::string path = FontFilePath();
-  const std::uint8_t search = pc::DosFindFirst(path);
+  const std::optional<std::string> path = FontFilePath();
+  if (!path) return;
+  const std::uint8_t search = pc::DosFindFirst(*path);
   if (search != pc::kFound) {
     ShowMessage(FontSearchMessage(search));
     return;
   }
-  if (const auto message = LoadEditedFont(path)) ShowMessage(*message);
+  if (const auto message = LoadEditedFont(*path)) ShowMessage(*message);
 }
 
 void LoadPalette() {
   auto& editor = Editor();
   if (!dialogs::Confirm()) return;
-  dialogs::PalettePrompt(editor.text_buffer);
+  if (!dialogs::PalettePrompt(editor.text_buffer)) return;
   if (!dialogs::HasExtension(editor.text_buffer, fonts::MakeText("pal"))) {
     ShowMessage("Soubor není typu PAL");
     return;
@@ -102,13 +106,14 @@ void LoadPalette() {
 }
 
 void SaveCommand() {
-  const std::string path = FontFilePath();
-  const std::uint8_t search = pc::DosFindFirst(path);
+  const std::optional<std::string> path = FontFilePath();
+  if (!path) return;
+  const std::uint8_t search = pc::DosFindFirst(*path);
   if (search == pc::kPathNotFound) {
     ShowMessage(" Path not found ");
     return;
   }
-  if (!SearchAllowsWrite(search) || !WriteEditedFont(path)) ShowMessage(" DosError ");
+  if (!SearchAllowsWrite(search) || !WriteEditedFont(*path)) ShowMessage(" DosError ");
 }
 
 }  // namespace editor

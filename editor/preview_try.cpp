@@ -43,7 +43,7 @@ void TryFont() {
   fonts::SetTextPos(0, 0);
   auto& line = Editor().text_buffer;
   line.length = kTryLimit;
-  fonts::ReadText(line);
+  fonts::ReadText(line, fonts::EscapeKey::kEndsLine);  // Escape ends it as Enter does
   RepaintScreen();
 }
 

@@ -37,28 +37,24 @@ std::optional<int> WholeNumber(const fonts::Text& text) {
 }
 
 // Asks for one dimension; the typed number if it lies in 1..largest, else
-// the current value.
-int AskDimension(const char* label, int current, int largest) {
+// the current value; none when the prompt was left with Escape.
+std::optional<int> AskDimension(const char* label, int current, int largest) {
   auto& buffer = Editor().text_buffer;
   buffer.length = kSizeDigits;
   const dialogs::PromptForm form = Editor().form == Form::kGlyphora09
                                        ? dialogs::PromptForm::kGlyphora09
                                        : dialogs::PromptForm::kGlyphora;
-  dialogs::LabelledPrompt(fonts::MakeText(label), buffer, form);
+  if (!dialogs::LabelledPrompt(fonts::MakeText(label), buffer, form, fonts::EscapeKey::kEndsLine)) {
+    return std::nullopt;
+  }
   const std::optional<int> number = WholeNumber(buffer);
   if (!number || *number < 1 || *number > largest) return current;
   return *number;
 }
 
-}  // namespace
-
-void ResizeFont() {
+// The font at the new size; glyphs keep their top-left corner.
+void ResizeTo(int width, int height) {
   auto& editor = Editor();
-  screen::MouseHide();
-  const int width =
-      AskDimension("New width:", fonts::FontWidth(editor.edited_font), fonts::kMaxWidth);
-  const int height =
-      AskDimension("New height:", fonts::FontHeight(editor.edited_font), fonts::kMaxHeight);
   const std::uint8_t fill = fonts::BackgroundColour(editor.edited_font);
   // The undo copy is the work area and ends equal to the resized font.
   editor.undo_copy = ResizedFont(editor.edited_font, width, height, fill);
@@ -68,6 +64,20 @@ void ResizeFont() {
   DrawZoomedGlyph(editor.current_character);
   DrawCharacterTable();
   FrameCharacter(editor.current_character, kMarkColour);
+}
+
+}  // namespace
+
+// Escape in either prompt leaves the font and its undo copy as they were.
+void ResizeFont() {
+  auto& editor = Editor();
+  screen::MouseHide();
+  const std::optional<int> width =
+      AskDimension("New width:", fonts::FontWidth(editor.edited_font), fonts::kMaxWidth);
+  const std::optional<int> height =
+      width ? AskDimension("New height:", fonts::FontHeight(editor.edited_font), fonts::kMaxHeight)
+            : std::nullopt;
+  if (width && height) ResizeTo(*width, *height);
   screen::MouseShow();
 }
 

@@ -25,13 +25,14 @@ struct FileName {
   bool bitmap = false;
 };
 
-// The file-name prompt, starting empty, then the name normalised.
-FileName AskFileName() {
+// The file-name prompt, starting empty, then the name normalised; none when
+// the prompt was left with Escape or an empty name.
+std::optional<FileName> AskFileName() {
   fonts::Text name;
   name.length = kNameLimit;
-  dialogs::FileNamePrompt09(name);
+  if (!dialogs::FileNamePrompt09(name)) return std::nullopt;
   const bool bitmap = NormaliseName(name);
-  return {fonts::TextToUtf8(name), bitmap};
+  return FileName{fonts::TextToUtf8(name), bitmap};
 }
 
 // The font commands' messages begin with the character of code 127, which
@@ -80,21 +81,24 @@ void ShowMessage(const fonts::Text& text) {
 // cannot be one leaves the edited font as it was.
 void LoadFontCommand() {
   screen::MouseHide();
-  const FileName name = AskFileName();
-  const std::uint8_t search = pc::DosFindFirst(name.path);
-  const std::optional<std::string_view> message =
-      search == pc::kFound ? editor::LoadEditedFont(name.path) : editor::FontSearchMessage(search);
-  if (message) ShowMarkedMessage(*message);
+  if (const std::optional<FileName> name = AskFileName()) {
+    const std::uint8_t search = pc::DosFindFirst(name->path);
+    const std::optional<std::string_view> message = search == pc::kFound
+                                                        ? editor::LoadEditedFont(name->path)
+                                                        : editor::FontSearchMessage(search);
+    if (message) ShowMarkedMessage(*message);
+  }
   screen::MouseShow();
 }
 
 void SaveCommand() {
   screen::MouseHide();
-  const FileName name = AskFileName();
-  if (name.bitmap) {
-    ShowSheet();
-  } else {
-    SaveUnder(name.path);
+  if (const std::optional<FileName> name = AskFileName()) {
+    if (name->bitmap) {
+      ShowSheet();
+    } else {
+      SaveUnder(name->path);
+    }
   }
   screen::MouseShow();
 }

@@ -51,11 +51,16 @@ void DrawText(const Text& text);
 // Keyed glyphs at positions first..last; nothing if first > last.
 void DrawTextRange(int first, int last, const Text& text);
 
+// How a typed line ended, and whether Escape may end it.
+enum class LineEnd { kEnter, kEscape };
+enum class EscapeKey { kIgnored, kEndsLine };
+
 // Reads a typed line into text, starting empty; at most the length the text
-// has on entry. Enter ends it; Backspace takes the last character back.
-void ReadText(Text& text);
+// has on entry. Enter ends it (and Escape, where `escape` says so; the text
+// then holds what was typed); Backspace takes the last character back.
+LineEnd ReadText(Text& text, EscapeKey escape = EscapeKey::kIgnored);
 // Draws text, then lets the user remove characters from its end and add new
-// ones, up to limit characters in all.
-void EditText(Text& text, std::uint8_t limit);
+// ones, up to limit characters in all; ends as ReadText does.
+LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape = EscapeKey::kIgnored);
 
 }  // namespace fonts

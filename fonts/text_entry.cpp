@@ -1,4 +1,4 @@
-// Typing a line: the block cursor at the pen, Backspace, Enter.
+// Typing a line: the block cursor at the pen, Backspace, Enter (and Escape).
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "screen/input.h"
@@ -9,16 +9,18 @@ namespace {
 
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEscape = 27;
 
 // The loop both entries share: p is the next position, limit the most
 // characters the text may hold.
-void EnterText(Text& text, int p, int limit) {
+LineEnd EnterText(Text& text, int p, int limit, EscapeKey escape) {
   for (;;) {
     DrawGlyph(TextPos().x, TextPos().y, kCursorCode);
     const std::uint8_t key = screen::ReadKey();
-    if (key == kEnter) {
+    const bool escaped = key == kEscape && escape == EscapeKey::kEndsLine;
+    if (key == kEnter || escaped) {
       text.length = static_cast<std::uint8_t>(p - 1);
-      return;
+      return escaped ? LineEnd::kEscape : LineEnd::kEnter;
     }
     if (key == kBackspace) {
       if (p > 1) {
@@ -39,15 +41,15 @@ void EnterText(Text& text, int p, int limit) {
 
 }  // namespace
 
-void ReadText(Text& text) {
+LineEnd ReadText(Text& text, EscapeKey escape) {
   const int limit = text.length;
   text.length = 0;
-  EnterText(text, 1, limit);
+  return EnterText(text, 1, limit, escape);
 }
 
-void EditText(Text& text, std::uint8_t limit) {
+LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape) {
   DrawText(text);
-  EnterText(text, text.length + 1, limit);
+  return EnterText(text, text.length + 1, limit, escape);
 }
 
 }  // namespace fonts

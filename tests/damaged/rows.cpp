@@ -181,6 +181,8 @@ struct NameCase {
   std::string save_message;
   // The file a load reads, or a save writes; empty: none.
   std::string file_used;
+  // The prompt is cancelled: nothing is read or written, and no message.
+  bool cancelled = false;
 };
 
 // The prompts hold at most 34 (glyphora) or 40 (glyphora09) characters; what
@@ -192,7 +194,7 @@ std::string LongName(Program program) {
 std::vector<NameCase> NameCases(Program program) {
   const std::string path_not_found = " Path not found ";
   return {
-      {"empty", "", {}, {}, " File not found ", "", ".fon"},
+      {"empty", "", {}, {}, "", "", "", true},
       {"typed_255_long", std::string(255, 'a'), {}, {}, "", "", LongName(program)},
       {"with_a_dot_in_a_directory", "dir.d/name", {"dir.d"}, {}, "", "", "dir.d/n"},
       {"naming_a_directory", "folder", {"folder.fon"}, {}, " DosError ", " DosError ", ""},
@@ -213,7 +215,7 @@ Row LoadNameRow(Program program, const NameCase& test) {
   if (!test.load_message.empty()) {
     ExpectFontMessage(row, test.load_message);
     row.script += DumpMessageScript(program);
-  } else {
+  } else if (!test.cancelled) {
     row.files.push_back({test.file_used, good});
     edited = good;
   }
@@ -237,6 +239,9 @@ Row SaveNameRow(Program program, const NameCase& test) {
       ExpectFontMessage(row, test.save_message);
     }
     row.script += DumpMessageScript(program) + SaveScript(program, "after", true);
+    ExpectLeft(row, {{"after.fon", InterfaceFont()}});
+  } else if (test.cancelled) {
+    row.script += SaveScript(program, "after", true);
     ExpectLeft(row, {{"after.fon", InterfaceFont()}});
   } else {
     ExpectLeft(row, {{test.file_used, InterfaceFont()}});

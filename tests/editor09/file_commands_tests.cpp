@@ -76,7 +76,6 @@ TEST_F(FileCommands, SaveWritesTheFontUnderTheNormalisedName) {
       {"font", "font.fon"},
       {"font.fonts", "font.fon"},
       {"sample.BMP", "sample.BMP"},
-      {"", ".fon"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.typed);
