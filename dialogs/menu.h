@@ -24,13 +24,16 @@ void ClickSound();
 // interior in the fill colour; x1 < x2, y1 < y2.
 void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill);
 // A menu at (x, y) from a "|"-separated list whose first entry is the title;
-// in the current font. The chosen item 1..n, or 0 for a click outside.
+// in the current font. The chosen item 1..n, or 0 for a click outside. A
+// press held as it opens (the one that opened it) chooses the item it is let
+// go of on; let go of elsewhere, the menu waits for a click. It returns with
+// the buttons up.
 std::uint8_t PopupMenu(int x, int y, const fonts::Text& list);
-// Drops typed keys, then waits for the left button alone (and its release) or
-// a key, which is left in the buffer.
+// Drops typed keys, lets a press held from before go, then waits for the left
+// button alone (and its release) or a key, which is left in the buffer.
 void WaitClickOrKey();
-// One line in a box at row 50 until a key is waiting or the left button alone
-// is down.
+// One line in a box at row 50 until a key is waiting or a new press of the
+// left button alone is down (a press held as it opens is let go of first).
 void MessageBox(const fonts::Text& text);
 // The "Really?" menu at (170, 20); true for "YEAH!!!".
 bool Confirm();

@@ -18,10 +18,18 @@ bool LeftAloneDown() {
   return screen::MouseButtons() == pc::kButtonLeft;
 }
 
+// A press held from before a dialog (the one that opened it) is not its
+// answer: this waits until it is let go of, or a key is typed.
+void LetGoOfOpeningPress() {
+  while (screen::MouseButtons() != 0 && !screen::KeyWaiting()) {
+  }
+}
+
 }  // namespace
 
 void WaitClickOrKey() {
   while (screen::KeyWaiting()) screen::TakeKey();
+  LetGoOfOpeningPress();
   while (!LeftAloneDown() && !screen::KeyWaiting()) {
   }
   if (LeftAloneDown()) {
@@ -31,8 +39,8 @@ void WaitClickOrKey() {
 }
 
 // The box is as wide as the text plus one glyph width on each side. It ends on
-// a waiting key, left in the buffer, or on the left button alone, without
-// waiting for its release.
+// a waiting key, left in the buffer, or on a new press of the left button
+// alone, without waiting for its release (the main loop lets that press go).
 void MessageBox(const fonts::Text& text) {
   screen::MouseHide();
   SelectInterfaceFont();
@@ -43,6 +51,7 @@ void MessageBox(const fonts::Text& text) {
   fonts::DrawText(text);
   screen::MouseShow();
 
+  LetGoOfOpeningPress();
   while (!screen::KeyWaiting() && !LeftAloneDown()) {
   }
 

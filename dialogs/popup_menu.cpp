@@ -129,24 +129,56 @@ int ItemAtRow(const Menu& menu, int row) {
   return std::max(1, std::min(menu.items, item));
 }
 
-// Moves the highlight with the pointer until the left button alone is down;
-// keys are not looked at. The last position sampled is stored for the
-// click test.
-int PollMenu(const Menu& menu) {
+struct MenuAnswer {
   int highlighted = 1;
+  bool released_on_item = false;  // chosen by letting go of the opening press
+};
+
+// Moves the highlight with the pointer; keys are not looked at. A press held
+// from before the menu (the one that opened it) chooses the item it is
+// released on; released elsewhere, on the title or outside, it chooses
+// nothing and the menu waits for a click. Otherwise the menu ends when the
+// left button alone is down. The last position sampled is stored for the
+// click test.
+MenuAnswer PollMenu(const Menu& menu) {
+  MenuAnswer answer;
+  bool first_pass = true;
+  bool opening_press_held = false;
   for (;;) {
     const std::uint16_t px = screen::MouseX();
     const std::uint16_t py = screen::MouseY();
     screen::StoreLastPointer(px, py);
-    if (InItemArea(menu, px, py) && OutsideBand(menu, highlighted, py)) {
+    if (InItemArea(menu, px, py) && OutsideBand(menu, answer.highlighted, py)) {
       screen::MouseHide();
-      ShadeItem(menu, highlighted, kUnhighlight);
-      highlighted = ItemAtRow(menu, screen::MouseY());
-      ShadeItem(menu, highlighted, kHighlight);
+      ShadeItem(menu, answer.highlighted, kUnhighlight);
+      answer.highlighted = ItemAtRow(menu, screen::MouseY());
+      ShadeItem(menu, answer.highlighted, kHighlight);
       screen::MouseShow();
     }
-    if (screen::MouseButtons() == pc::kButtonLeft) return highlighted;
+    const std::uint16_t buttons = screen::MouseButtons();
+    if (first_pass) opening_press_held = buttons != 0;
+    first_pass = false;
+    if (opening_press_held) {
+      if (buttons != 0) continue;
+      opening_press_held = false;
+      answer.released_on_item = InItemArea(menu, px, py);
+      if (answer.released_on_item) return answer;
+      continue;
+    }
+    if (buttons == pc::kButtonLeft) return answer;
   }
+}
+
+// The result of a click: the highlighted item if the click lay anywhere in
+// the box (frame and title included), else 0. The click's button is let go
+// of first; typed keys are dropped.
+std::uint8_t ClickResult(const Menu& menu, int highlighted) {
+  while (screen::KeyWaiting()) screen::TakeKey();
+  screen::WaitForButtonsUp();
+  const bool inside = screen::MouseInRect(
+      static_cast<std::uint16_t>(AreaWidth(menu)), static_cast<std::uint16_t>(AreaHeight(menu)),
+      static_cast<std::uint16_t>(menu.x), static_cast<std::uint16_t>(menu.y));
+  return static_cast<std::uint8_t>(inside ? highlighted : 0);
 }
 
 }  // namespace
@@ -171,12 +203,10 @@ std::uint8_t PopupMenu(int x, int y, const fonts::Text& list) {
   ShadeItem(menu, 1, kHighlight);
   screen::MouseShow();
 
-  const int highlighted = PollMenu(menu);
-  WaitClickOrKey();
-  const bool inside = screen::MouseInRect(
-      static_cast<std::uint16_t>(AreaWidth(menu)), static_cast<std::uint16_t>(AreaHeight(menu)),
-      static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
-  const auto result = static_cast<std::uint8_t>(inside ? highlighted : 0);
+  const MenuAnswer answer = PollMenu(menu);
+  const std::uint8_t result = answer.released_on_item
+                                  ? static_cast<std::uint8_t>(answer.highlighted)
+                                  : ClickResult(menu, answer.highlighted);
 
   pc::Delay(kCloseDelayMs);
   screen::MouseHide();

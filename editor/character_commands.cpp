@@ -7,6 +7,7 @@
 #include "editor/panels.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "fonts/font.h"
 #include "screen/input.h"
 
@@ -57,8 +58,9 @@ void ClearCharacter() {
   RedrawGlyphAndTable();
 }
 
-std::optional<std::uint8_t> PickTableCharacter() {
-  SamplePointerUntilPress();
+std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title) {
+  ShowWaitingTitle(waiting_title);
+  SamplePointerUntilNewPress();
   const EditorState& state = Editor();
   if (!InTablePressRegion(state.pointer_x)) return std::nullopt;
   const std::uint8_t code = TableCharacter(state.pointer_x, state.pointer_y);
@@ -68,7 +70,7 @@ std::optional<std::uint8_t> PickTableCharacter() {
 
 void CopyCharacter() {
   if (ClicksFirst()) dialogs::ClickSound();
-  if (const auto target = PickTableCharacter()) {
+  if (const auto target = PickTableCharacter(kCopyWaitTitle)) {
     EditorState& state = Editor();
     SaveUndo();
     const auto from = fonts::Glyph(state.edited_font, state.current_character);
@@ -85,7 +87,7 @@ void CopyCharacter() {
 
 void SwapCharacters() {
   if (ClicksFirst()) dialogs::ClickSound();
-  if (const auto target = PickTableCharacter()) {
+  if (const auto target = PickTableCharacter(kSwapWaitTitle)) {
     EditorState& state = Editor();
     SaveUndo();
     const std::uint8_t current = state.current_character;

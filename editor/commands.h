@@ -23,7 +23,10 @@ void UndoLastChange();
 void ClearCharacter();
 void CopyCharacter();
 void SwapCharacters();
-std::optional<std::uint8_t> PickTableCharacter();
+// The character of the next press in the table (none for a press elsewhere
+// or on a cell after 169), with the window title saying what is waited for;
+// the press that started the command is not taken.
+std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title);
 
 // Glyph transforms: the arrow pad and the Font menu.
 void ShiftGlyph();

@@ -18,6 +18,12 @@ namespace {
 
 // Makes a font that has been read completely the edited font, with a fresh
 // undo copy, and shows it at its size.
+// The font now in the file of that name is the edited font.
+void KeepUnder(const std::string& path) {
+  Editor().kept_font_name = path;
+  MarkEditedFontKept();
+}
+
 void TakeLoadedFont(fonts::Font font) {
   auto& editor = Editor();
   editor.edited_font = std::move(font);
@@ -53,6 +59,7 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
       break;
   }
   TakeLoadedFont(std::move(file.font));
+  KeepUnder(path);
   return std::nullopt;
 }
 
@@ -64,7 +71,9 @@ bool WriteEditedFont(const std::string& path) {
   const auto& font = Editor().edited_font;
   const std::size_t size = std::min(
       fonts::FontBytes(fonts::FontWidth(font), fonts::FontHeight(font)), font.bytes.size());
-  return pc::WriteFileAtomically(path, std::span(font.bytes).first(size)) == 0;
+  if (pc::WriteFileAtomically(path, std::span(font.bytes).first(size)) != 0) return false;
+  KeepUnder(path);
+  return true;
 }
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/panels.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -111,23 +112,43 @@ void FontMenu() {
   }
 }
 
+namespace {
+
+// One step of the Shift mode, with its own undo copy.
+void RotateAllGlyphs(Direction direction) {
+  SaveUndo();
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    RotateGlyph(Editor().edited_font, code, direction);
+  }
+  screen::MouseHide();
+  RedrawGlyphs();
+  pc::Delay(kShiftAllPauseMs);
+  screen::MouseShow();
+}
+
+}  // namespace
+
 // glyphora09 clicks once as the mode begins; glyphora's menu has clicked.
+// The press that chose the item is let go of first. A press on the pad
+// rotates the whole font for as long as it is held there (not while it
+// strays off the pad); a new press anywhere else ends the mode, and the
+// main loop does nothing more with it.
 void ShiftAllGlyphs() {
   auto& editor = Editor();
   if (editor.form == Form::kGlyphora09) dialogs::ClickSound();
+  ShowWaitingTitle(kShiftWaitTitle);
+  screen::WaitForButtonsUp();
+  bool held_from_pad = false;
   for (;;) {
-    SamplePointerUntilPress();
-    // A press off the pad ends the mode and is left to the main loop.
-    if (!InArrowPadPressRegion(editor.pointer_x, editor.pointer_y)) return;
-    SaveUndo();
-    const Direction direction = ArrowPadDirection(editor.pointer_x, editor.pointer_y);
-    for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-      RotateGlyph(editor.edited_font, code, direction);
+    SamplePointer();
+    if (screen::MouseButtons() == 0) {
+      held_from_pad = false;
+      continue;
     }
-    screen::MouseHide();
-    RedrawGlyphs();
-    pc::Delay(kShiftAllPauseMs);
-    screen::MouseShow();
+    const bool on_pad = InArrowPadPressRegion(editor.pointer_x, editor.pointer_y);
+    if (!held_from_pad && !on_pad) return;
+    held_from_pad = true;
+    if (on_pad) RotateAllGlyphs(ArrowPadDirection(editor.pointer_x, editor.pointer_y));
   }
 }
 

@@ -1,11 +1,13 @@
-// The main loop: samples the pointer without pause and, while any button is
-// down, runs the command of the press region under it. Nothing waits for a
-// release, so a held button repeats its command.
+// The main loop: samples the pointer without pause and runs the command of
+// the press region under a held button. Dragging repeats a command within its
+// own region (painting, the table, the swatches, the width bar, the arrow
+// pad); a press that wanders into another region does nothing there.
 #include "editor/main_loop.h"
 
 #include "editor/commands.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -33,13 +35,35 @@ PressRegion RegionAt(std::uint16_t x, std::uint16_t y) {
   return PressRegion::kNone;
 }
 
+// The commands after which the press that ran them does nothing more: a
+// menu-bar cell runs once per press, and the colour box's pick has taken a
+// press of its own.
+bool UsesUpThePress(PressRegion region) {
+  return region == PressRegion::kMenuBar || region == PressRegion::kColourBox;
+}
+
 }  // namespace
 
-PressRegion SamplePress() {
+PressSample SamplePress() {
   SamplePointer();
   TrackPointerOutsideGrid();
-  if (screen::MouseButtons() == 0) return PressRegion::kNone;
-  return RegionAt(Editor().pointer_x, Editor().pointer_y);
+  PressSample sample;
+  sample.down = screen::MouseButtons() != 0;
+  if (sample.down) sample.region = RegionAt(Editor().pointer_x, Editor().pointer_y);
+  return sample;
+}
+
+PressRegion RegionToRun(HeldPress& press, const PressSample& sample) {
+  if (!sample.down) {
+    press = HeldPress{};
+    return PressRegion::kNone;
+  }
+  if (!press.held) {
+    press.held = true;
+    press.began = sample.region;
+  }
+  if (press.used_up || sample.region != press.began) return PressRegion::kNone;
+  return sample.region;
 }
 
 void RunPanelCommand(PressRegion region) {
@@ -68,18 +92,30 @@ void RunPanelCommand(PressRegion region) {
   }
 }
 
-// Closing the window is the person's QUIT: it asks "Really?" first. A close
-// asked for while a command or dialog runs waits for the next sample here.
-void RunMainLoop() {
+// A close asked for while a command or dialog runs waits for the next pass.
+// The loop starts with any press used up: it closed the banner.
+void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
+  HeldPress press;
+  press.used_up = true;
   for (;;) {
-    if (pc::TakeCloseRequest()) QuitCommand();
-    const PressRegion region = SamplePress();
+    if (pc::TakeCloseRequest()) {
+      quit_command();
+      press.used_up = true;
+      ShowFontTitle();
+    }
+    const PressRegion region = RegionToRun(press, SamplePress());
     if (region == PressRegion::kMenuBar) {
-      RunMenuCommand();
+      run_menu_command();
     } else {
       RunPanelCommand(region);
     }
+    if (UsesUpThePress(region)) press.used_up = true;
+    if (region != PressRegion::kNone) ShowFontTitle();
   }
+}
+
+void RunMainLoop() {
+  RunEditorLoop(RunMenuCommand, QuitCommand);
 }
 
 }  // namespace editor

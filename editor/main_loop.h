@@ -1,5 +1,6 @@
-// The steps of the main loop that both editors' loops share: the sample and
-// the press regions of the panels. The menu bar's cells are each program's own.
+// The main loop that both editors run: the sample, the press regions of the
+// panels and the rule that a press acts only where it began. The menu bar's
+// cells are each program's own.
 #pragma once
 
 namespace editor {
@@ -19,10 +20,32 @@ enum class PressRegion {
 
 // One pass of the loop's sampling: x and y, then the buttons. Outside the
 // grid the last painted cell follows the pointer, whether a button is down or
-// not. The region under a press, kNone while no button is down.
-PressRegion SamplePress();
+// not.
+struct PressSample {
+  bool down = false;                       // any button
+  PressRegion region = PressRegion::kNone;  // under the pointer, while down
+};
+PressSample SamplePress();
+
+// One press, followed from the sample that first sees a button down until the
+// sample that sees them all up. A held press acts only in the region where it
+// began: outside it, and once a command has used it up, it does nothing.
+struct HeldPress {
+  bool held = false;
+  PressRegion began = PressRegion::kNone;
+  bool used_up = false;
+};
+// The region whose command this sample runs (kNone for none).
+PressRegion RegionToRun(HeldPress& press, const PressSample& sample);
 
 // Runs the command of a panel's press region (nothing for kNone and kMenuBar).
 void RunPanelCommand(PressRegion region);
+
+// The loop of both editors, which never returns: a close of the window runs
+// quit_command (which asks first); a press on the menu bar runs
+// run_menu_command once, and the press is then used up, as it is after the
+// colour box's pick and after the banner that the loop starts behind. The
+// window title follows the edited font after every command.
+[[noreturn]] void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)());
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/panels.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/input.h"
@@ -100,14 +101,14 @@ void SelectSwatchColour() {
   screen::MouseShow();
 }
 
-// Draws with the pointer shown. The press that started it counts as the pick
-// when its button is still down after the pause; lying on the colour box, it
-// keeps the colour.
+// Draws with the pointer shown. The press that started it (on the colour box
+// or a menu) is not the pick: the pick is the next press.
 void PickGlyphColour() {
   EditorState& state = Editor();
+  ShowWaitingTitle(kColourPickWaitTitle);
   if (PicksWithTone()) PickTone();
   pc::Delay(kColourPickPauseMs);
-  SamplePointerUntilPress();
+  SamplePointerUntilNewPress();
   if (InGridPressRegion(state.pointer_x, state.pointer_y)) {
     MarkColour(state.current_colour, kScreenBackground);
     state.current_colour = CurrentGlyphPixel(GridColumn(state.pointer_x), GridRow(state.pointer_y));

@@ -5,6 +5,7 @@
 #include "editor/glyphora.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "platform/pc.h"
@@ -47,12 +48,13 @@ void CopyInterfaceFontIntoEditedFont() {
 }  // namespace
 
 void RunProgram() {
-  pc::SetWindowTitle(kBanner);
   Editor() = editor::EditorState{};
   BindResources();
   Editor().font_file_name = fonts::Text{};
   AllocateFonts();
   CopyInterfaceFontIntoEditedFont();
+  editor::MarkEditedFontKept();
+  editor::ShowFontTitle();
   editor::SaveUndo();
   editor::RepaintScreen();
   dialogs::MessageBox(fonts::MakeText(kBanner));

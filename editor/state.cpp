@@ -11,6 +11,14 @@ EditorState& Editor() {
   return state;
 }
 
+bool EditedFontIsModified() {
+  return Editor().edited_font.bytes != Editor().kept_font;
+}
+
+void MarkEditedFontKept() {
+  Editor().kept_font = Editor().edited_font.bytes;
+}
+
 void SaveUndo() {
   Editor().undo_copy.bytes = Editor().edited_font.bytes;
 }
@@ -78,6 +86,11 @@ void SamplePointerUntilPress() {
   do {
     SamplePointer();
   } while (screen::MouseButtons() == 0);
+}
+
+void SamplePointerUntilNewPress() {
+  screen::WaitForButtonsUp();
+  SamplePointerUntilPress();
 }
 
 }  // namespace editor

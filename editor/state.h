@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fonts/font.h"
@@ -38,6 +39,11 @@ struct EditorState {
   std::vector<std::uint8_t> picture;  // the arrow pad, drawn at (202, 74)
   std::uint16_t picture_width = 0;
   std::uint16_t picture_height = 0;
+  // The edited font's bytes as last loaded, saved, or at start, and the name
+  // it was loaded from or saved under (empty: untitled).
+  std::vector<std::uint8_t> kept_font;
+  std::string kept_font_name;
+  std::string window_title;  // the title last set
 };
 
 // The one editor of the running program.
@@ -45,6 +51,12 @@ EditorState& Editor();
 
 // (The click sound and the switch between the interface font and the edited
 // font are the dialogs' own: dialogs::ClickSound, dialogs::SelectEditedFont.)
+
+// True while the edited font differs from what was last loaded or saved
+// (or, before either, from the font the program started with).
+bool EditedFontIsModified();
+// The edited font as it is now is the one kept (just loaded or saved).
+void MarkEditedFontKept();
 
 // Copies the whole edited font over the undo copy (same size).
 void SaveUndo();
@@ -62,5 +74,9 @@ void SamplePointer();
 // Samples until a button (any) is down; that sample's position is the
 // editor's pointer position. No pause before the first sample.
 void SamplePointerUntilPress();
+// The press that answers a command waiting for one: a press held from before
+// (the one that started the command) is let go of first, then the next press
+// is sampled as SamplePointerUntilPress does.
+void SamplePointerUntilNewPress();
 
 }  // namespace editor

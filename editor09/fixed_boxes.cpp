@@ -1,6 +1,7 @@
 // The fixed boxes at the top of the screen: the confirmation and the COLOR and
-// FONT menus. Each is drawn over the screen, takes the first press anywhere
-// (it never waits for a release) and leaves its area in the screen
+// FONT menus. Each is drawn over the screen and answered by a press: the one
+// that opened it counts where it is released if that is on the box's items,
+// else the next press anywhere does. A box leaves its area in the screen
 // background; nothing under it is saved.
 #include <array>
 #include <cstdint>
@@ -38,6 +39,8 @@ constexpr std::array<std::string_view, 5> kFontLines = {"Font...", "SHIFT  ", "C
                                                         "CZECH  "};
 
 // The press rows of the answers and items.
+constexpr int kConfirmItemsTop = 12;
+constexpr int kConfirmItemsBottom = 35;
 constexpr int kYesTop = 12;
 constexpr int kYesBottom = 23;
 constexpr int kColourItemsTop = 12;
@@ -63,15 +66,29 @@ void EraseBox(std::size_t lines) {
   screen::FillRect(kBoxWidth, BoxHeight(lines), kBoxLeft, kBoxTop, editor::kScreenBackground);
 }
 
-// The box sounds the click once it is drawn and takes the first press.
-void ClickAndWaitForPress() {
-  dialogs::ClickSound();
-  editor::SamplePointerUntilPress();
-}
-
 bool PressedInBox(int top, int bottom) {
   const int x = Editor().pointer_x, y = Editor().pointer_y;
   return x >= kBoxLeft && x <= kBoxPressRight && y >= top && y <= bottom;
+}
+
+// Follows a press held from before the box until it is let go of; true when
+// there was one and it was released on the items (rows top..bottom).
+bool ReleasedOnItems(int top, int bottom) {
+  bool held = false;
+  for (;;) {
+    editor::SamplePointer();
+    if (screen::MouseButtons() == 0) break;
+    held = true;
+  }
+  return held && PressedInBox(top, bottom);
+}
+
+// The box sounds the click once it is drawn; its answer is then at the
+// editor's pointer position.
+void ClickAndWaitForAnswer(int items_top, int items_bottom) {
+  dialogs::ClickSound();
+  if (ReleasedOnItems(items_top, items_bottom)) return;
+  editor::SamplePointerUntilPress();
 }
 
 void RunColourItem(int item) {
@@ -107,7 +124,7 @@ bool Confirm() {
   screen::MouseHide();
   DrawBox(kConfirmLines);
   screen::MouseShow();
-  ClickAndWaitForPress();
+  ClickAndWaitForAnswer(kConfirmItemsTop, kConfirmItemsBottom);
   const bool yes = PressedInBox(kYesTop, kYesBottom);
   screen::MouseHide();
   EraseBox(kConfirmLines.size());
@@ -120,7 +137,7 @@ bool Confirm() {
 // included.
 void ColourMenu() {
   DrawBox(kColourLines);
-  ClickAndWaitForPress();
+  ClickAndWaitForAnswer(kColourItemsTop, kColourItemsBottom);
   if (PressedInBox(kColourItemsTop, kColourItemsBottom)) {
     editor::SaveUndo();
     RunColourItem((kColourItemsBottom + 1 - Editor().pointer_y) / editor::kTextRowHeight);
@@ -137,7 +154,7 @@ void ColourMenu() {
 // asks its question, so "NNNO..." leaves the undo copy equal to the font.
 void FontMenu() {
   DrawBox(kFontLines);
-  ClickAndWaitForPress();
+  ClickAndWaitForAnswer(kFontItemsTop, kFontItemsBottom);
   screen::MouseHide();
   EraseBox(kFontLines.size());
   screen::MouseShow();

@@ -53,15 +53,7 @@ void RunMenuCommand() {
 // The loop of glyphora with glyphora09's menu bar; a close of the window is
 // QUIT with this program's "Really?".
 void RunMainLoop() {
-  for (;;) {
-    if (pc::TakeCloseRequest()) QuitCommand();
-    const editor::PressRegion region = editor::SamplePress();
-    if (region == editor::PressRegion::kMenuBar) {
-      RunMenuCommand();
-    } else {
-      editor::RunPanelCommand(region);
-    }
-  }
+  editor::RunEditorLoop(RunMenuCommand, QuitCommand);
 }
 
 }  // namespace glyphora09

@@ -4,6 +4,7 @@
 #include "dialogs/menu.h"
 #include "editor/palette_file.h"
 #include "editor/state.h"
+#include "editor/window_title.h"
 #include "editor09/commands.h"
 #include "editor09/data_files.h"
 #include "editor09/glyphora09.h"
@@ -79,7 +80,9 @@ void RunProgram() {
   ReadPalette();
   LoadFonts();
   AllocateUndoCopy();
+  editor::MarkEditedFontKept();
   ReadPicture();
+  editor::ShowFontTitle();
   editor::RepaintScreen();
   RunMainLoop();
 }

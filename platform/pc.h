@@ -72,8 +72,9 @@ void OutPort(std::uint16_t port, std::uint8_t value);
 // retrace. Each read is a poll: it lets time pass on the headless PC.
 std::uint8_t InPort(std::uint16_t port);
 
-// The title of the program's window (the window PC; the headless PC has
-// none). Until it is set the window bears the program's file name.
+// The title of the program's window (UTF-8). Until it is set the window bears
+// the program's file name. The headless PC keeps the last title set for its
+// tests and scripts.
 void SetWindowTitle(std::string_view title);
 
 // ---- Mouse driver, interrupt 33h -------------------------------------------

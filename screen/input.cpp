@@ -36,6 +36,11 @@ std::uint16_t MouseX() { return pc::MouseDriverState().column >> 1; }
 std::uint16_t MouseY() { return pc::MouseDriverState().row; }
 std::uint16_t MouseButtons() { return pc::MouseDriverState().buttons; }
 
+void WaitForButtonsUp() {
+  while (MouseButtons() != 0) {
+  }
+}
+
 void StoreLastPointer(std::uint16_t x, std::uint16_t y) {
   State().last_x = x;
   State().last_y = y;

@@ -20,6 +20,9 @@ std::uint16_t MouseX();        // 0..319: the driver's column halved
 std::uint16_t MouseY();        // 0..199
 std::uint16_t MouseButtons();  // bit 0 left, bit 1 right, bit 2 middle
 
+// Polls the buttons until none is down.
+void WaitForButtonsUp();
+
 // The last pointer position, stored by the pop-up menu on every pass of its
 // loop and read by MouseInRect.
 void StoreLastPointer(std::uint16_t x, std::uint16_t y);

@@ -90,6 +90,8 @@ struct Parser {
       }
     } else if (verb == "line") {
       Add({.kind = StepKind::kLine, .text = std::string(rest)});
+    } else if (verb == "expect-title") {
+      Add({.kind = StepKind::kExpectTitle, .text = std::string(Trim(rest))});
     } else if (verb == "shot" || verb == "dump") {
       if (Trim(rest).empty()) {
         Fail(std::string(verb) + " needs a file name");

@@ -27,7 +27,8 @@ struct ParsedScript {
 // Parses a whole script. `wait` and `type` take virtual time; every other step
 // is due at the time reached so far. Lines whose first non-blank character is
 // '#' are comments; on steps with numeric or no arguments a '#' also ends the
-// line. `type`, `line`, `shot` and `dump` take the rest of the line as it is.
+// line. `type`, `line`, `shot`, `dump` and `expect-title` take the rest of the
+// line as it is (the file names and the title without blanks at either end).
 ParsedScript ParseScript(std::string_view script);
 
 }  // namespace glyphplay

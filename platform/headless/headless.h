@@ -23,6 +23,7 @@ enum class StepKind {
   kShot,         // PNG of the screen to file `text`
   kDump,         // the 64,000 framebuffer bytes to file `text`
   kExpectPixel,  // fail unless the byte at (x, y) is `value`
+  kExpectTitle,  // fail unless the window title is `text`
   kEnd,          // the end of the script: nothing happens
 };
 
@@ -43,7 +44,7 @@ struct ProgramEnded {
 };
 // The steps are used up and the program polled or waited again.
 struct InputExhausted {};
-// An expect-pixel step did not hold, or a shot or dump could not be written.
+// An expect-pixel or expect-title step did not hold, or a shot or dump could not be written.
 struct ScriptFailed {
   std::string message;
 };
@@ -74,6 +75,8 @@ const std::vector<Tone>& Tones();
 const std::string& ConsoleOutput();
 const std::string& ErrorReports();
 int CommandInterpreterRuns();
+// The window title the program set last (empty until it sets one).
+const std::string& WindowTitle();
 // The screen through the DAC, as 320 x 200 RGB triples.
 std::vector<std::uint8_t> ScreenRgb();
 // Writes the screen as a PNG file; false on failure.

@@ -24,6 +24,7 @@ struct Run {
   std::string console_output;
   std::string error_reports;
   int interpreter_runs = 0;
+  std::string window_title;
   bool echo = false;
 };
 
@@ -80,6 +81,12 @@ void ApplyStep(const Step& step) {
       }
       break;
     }
+    case StepKind::kExpectTitle:
+      if (TheRun().window_title != step.text) {
+        throw ScriptFailed{"line " + std::to_string(step.line_number) + ": the window title is \"" +
+                           TheRun().window_title + "\", expected \"" + step.text + "\""};
+      }
+      break;
     case StepKind::kEnd:
       break;
   }
@@ -133,6 +140,7 @@ const std::vector<Tone>& Tones() { return TheRun().tones; }
 const std::string& ConsoleOutput() { return TheRun().console_output; }
 const std::string& ErrorReports() { return TheRun().error_reports; }
 int CommandInterpreterRuns() { return TheRun().interpreter_runs; }
+const std::string& WindowTitle() { return TheRun().window_title; }
 
 std::vector<std::uint8_t> ScreenRgb() {
   const auto& machine = pc::TheMachine();
@@ -163,7 +171,7 @@ void SetVideoMode(std::uint8_t mode) {
   }
 }
 
-void SetWindowTitle(std::string_view) {}
+void SetWindowTitle(std::string_view title) { TheRun().window_title = title; }
 
 void OutPort(std::uint16_t port, std::uint8_t value) {
   auto& run = TheRun();

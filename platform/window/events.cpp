@@ -183,11 +183,25 @@ void AnswerPoll() {
   WaitWhenIdle(ServiceWindow());
 }
 
+// A program waiting for a key is not looking at the mouse: a press let go of
+// meanwhile has ended, whether or not a poll saw it, and must not stay down
+// for the polls after the wait.
+void ReleaseLatchedPresses() {
+  auto& events = TheEvents();
+  if (events.pending_release == 0) return;
+  auto& mouse = pc::TheMachine().mouse;
+  mouse.buttons &= static_cast<std::uint16_t>(~events.pending_release);
+  events.pending_release = 0;
+  events.polls_since_press = kPollsToSeeAPress;
+  events.idle_polls = 0;
+}
+
 // Waits for a keystroke, keeping the window alive meanwhile.
 std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
   for (;;) {
     const Service service = ServiceWindow();
+    ReleaseLatchedPresses();
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     WaitForEvents(IdleWaitMs(service.frame));
   }

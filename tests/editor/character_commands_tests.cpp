@@ -125,9 +125,6 @@ TEST(CopyAndSwap, APickOnTheOwnCellOrOffTheTableChangesNothing) {
       {"COPY off the table", kCopy, Press(230, 62) + Wait(200), false},
       {"SWAP after code 169", kSwap, Press(130, 185) + Wait(200), false},
       {"COPY at y 198", kCopy, Press(10, 198) + Wait(200), false},
-      // The menu-bar press, still down after the click sound, is the pick.
-      {"COPY held on its cell", Press(300, 5, 150) + Wait(250), "", false},
-      {"SWAP held on its cell", Press(300, 17, 150) + Wait(250), "", false},
   };
   RunGlyphora(kChangedA);
   const auto before = Editor().edited_font.bytes;

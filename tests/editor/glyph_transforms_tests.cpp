@@ -141,11 +141,13 @@ TEST_F(GlyphTransformTest, ShiftModeRotatesAllGlyphsUntilAPressOffThePad) {
   ExpectShowsFont(Edited(), 'Q');
   EXPECT_EQ(&fonts::CurrentFont(), &Edited());
 
-  // The press that ended the mode is still down: the main loop paints there.
+  // The press that ended the mode is still down on the grid; it has done its
+  // one thing, and the main loop does not paint with it.
   ASSERT_EQ(screen::MouseButtons(), pc::kButtonLeft);
-  ASSERT_NE(fonts::Glyph(Edited(), 'Q')[2 * 7 + 2], 0);
+  const std::uint8_t cell = fonts::Glyph(Edited(), 'Q')[2 * 7 + 2];
+  ASSERT_NE(cell, 0);
   ASSERT_EQ(RunCommand(editor::RunMainLoop), Ending::kInputExhausted);
-  EXPECT_EQ(fonts::Glyph(Edited(), 'Q')[2 * 7 + 2], 0);
+  EXPECT_EQ(fonts::Glyph(Edited(), 'Q')[2 * 7 + 2], cell);
 }
 
 TEST_F(GlyphTransformTest, ClearFillsEveryGlyphAndUndoBringsThemBack) {

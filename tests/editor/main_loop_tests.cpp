@@ -133,17 +133,13 @@ TEST(MenuBar, APressPlaysTheClickSoundAt200HzFor100Ms) {
   EXPECT_EQ(clicks[0].length_ms, 100u);
 }
 
-TEST(MenuBar, HoldingACellRunsItsCommandOnEverySample) {
-  RunGlyphora(kDismissBanner + Press(260, 50, 350, "right") + Wait(300));
+TEST(MenuBar, HoldingACellRunsItsCommandOncePerPressWithOneClick) {
+  RunGlyphora(kDismissBanner + Press(260, 50, 350, "right") + Wait(300) + Press(260, 50, 120) +
+              Wait(300));
   const auto clicks = ClickTones();
-  ASSERT_GE(clicks.size(), 3u);
-  ASSERT_LE(clicks.size(), 4u);
-  for (std::size_t i = 0; i < clicks.size(); ++i) {
-    EXPECT_EQ(clicks[i].length_ms, 100u);
-    if (i > 0) {
-      EXPECT_LE(clicks[i].start_ms - clicks[i - 1].start_ms, 104u);
-    }
-  }
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0].length_ms, 100u);
+  EXPECT_GE(clicks[1].start_ms, clicks[0].start_ms + 350u + 300u);
 }
 
 }  // namespace

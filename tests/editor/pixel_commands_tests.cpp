@@ -133,14 +133,18 @@ TEST(PickGlyphColour, APressOnTheGridAfterThePauseTakesThatPixelsColour) {
   EXPECT_EQ(Editor().edited_font.bytes, editor::InterfaceFont().bytes);
 }
 
-TEST(PickGlyphColour, APressStillHeldAfterThe250MsPauseIsTheOneTaken) {
-  RunGlyphora(kDismissBanner + Press(260, 80, 300) + Wait(20));
+TEST(PickGlyphColour, ThePressOnTheColourBoxIsNotThePickHoweverLongItIsHeld) {
+  const auto [column, row] = InkOfA();
+  const std::uint8_t ink = fonts::Glyph(editor::InterfaceFont(), 65)[7 * row + column];
+  const std::string held = kDismissBanner + Press(260, 80, 300) + Wait(100);
+  RunGlyphora(held);
   EXPECT_EQ(Editor().current_colour, 0);
-  for (int y = 71; y <= 74; ++y) EXPECT_EQ(PixelAt(279, y), 0);  // its marker, redrawn
+  EXPECT_TRUE(ClickTones().empty());  // still waiting for the pick
+  RunGlyphora(held + Press(203 + 5 * column, 111 + 5 * row) + Wait(300));
+  EXPECT_EQ(Editor().current_colour, ink);
   const auto clicks = ClickTones();
-  ASSERT_GE(clicks.size(), 1u);
-  EXPECT_GE(clicks[0].start_ms, 190u + 250u);
-  EXPECT_LE(clicks[0].start_ms, 190u + 250u + 8u);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_GE(clicks[0].start_ms, 190u + 300u + 100u);
 }
 
 }  // namespace

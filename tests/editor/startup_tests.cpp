@@ -196,9 +196,15 @@ TEST(Banner, ClosingItRestoresTheScreenThatRepaintScreenPaints) {
   EXPECT_EQ(Video(), after_banner);
 }
 
-TEST(Banner, TheClickThatClosesItActsInTheMainLoopWhileStillDown) {
-  RunGlyphora(Wait(100) + Press(135, 40) + Wait(50));  // the cell of C
-  EXPECT_EQ(Editor().current_character, 67);
+// The click that closes the banner is used up: on the table it selects no
+// character, on the grid it paints nothing, however long it is held.
+TEST(Banner, TheClickThatClosesItChangesNothingUnderIt) {
+  for (const int hold_ms : {30, 300}) {
+    RunGlyphora(Wait(100) + Press(135, 40, hold_ms) + Wait(50));  // the cell of C
+    EXPECT_EQ(Editor().current_character, 65) << hold_ms;
+    RunGlyphora(Wait(100) + Press(203, 111, hold_ms) + Wait(50));  // grid cell (0, 0)
+    EXPECT_EQ(Editor().edited_font.bytes, editor::InterfaceFont().bytes) << hold_ms;
+  }
 }
 
 TEST(Quit, EndsWithExitCode0OnlyWhenConfirmed) {

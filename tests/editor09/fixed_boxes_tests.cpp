@@ -178,12 +178,15 @@ TEST_F(FixedBoxes, ShiftRotatesEveryGlyphOnAPressOnTheArrowPad) {
   EXPECT_EQ(Undo().bytes, editor::InterfaceFont().bytes);
 }
 
-// The press that chose SHIFT, still held after its click sound, is its first
-// sample; it lies off the arrow pad, so the mode ends at once.
-TEST_F(FixedBoxes, ShiftChosenWithAHeldPressEndsAtOnce) {
-  EXPECT_EQ(Run(Wait(10) + kFontCell + Wait(150) + Press(220, 17, 400) + Wait(200)), std::nullopt);
+// The press that chose SHIFT, still held after its click sound, is let go of:
+// the mode waits for the next press, which rotates on the pad.
+TEST_F(FixedBoxes, ShiftChosenWithAHeldPressWaitsForTheNextPress) {
+  const std::string held = Wait(10) + kFontCell + Wait(150) + Press(220, 17, 400) + Wait(200);
+  EXPECT_EQ(Run(held), std::nullopt);
   EXPECT_EQ(Edited().bytes, editor::InterfaceFont().bytes);
-  EXPECT_EQ(headless::Tones().size(), 3u);  // the menu's, SHIFT's own, and after the item
+  EXPECT_EQ(headless::Tones().size(), 2u);  // the menu's and SHIFT's own: still in the mode
+  EXPECT_EQ(Run(held + Press(213, 75) + Wait(200)), std::nullopt);
+  EXPECT_NE(Edited().bytes, editor::InterfaceFont().bytes);
 }
 
 // REPLACE paints the picked colour over with the current one and leaves the

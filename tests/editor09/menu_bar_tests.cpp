@@ -29,17 +29,16 @@ TEST_F(MenuBar, CopyAndSwapTakeTheTargetAfterTheirClick) {
   EXPECT_TRUE(std::ranges::equal(fonts::Glyph(Edited(), 'A'), b));
 }
 
-// The press on the cell, still held when the click ends, is the pick; it
-// lies outside the table, so nothing is copied or exchanged. (Held 106 ms,
-// it is over before the main loop's next sample, which would run the
-// command again.)
-TEST_F(MenuBar, CopyOrSwapWithTheirPressStillHeldChangeNothing) {
-  for (int y : {5, 17}) {
-    // The later press on B finds the main loop again: it selects B.
-    EXPECT_EQ(Run(Wait(10) + Press(300, y, 106) + kTableB + Wait(50)), std::nullopt);
-    EXPECT_EQ(Edited().bytes, editor::InterfaceFont().bytes) << y;
-    EXPECT_EQ(editor::Editor().current_character, 'B') << y;
-    EXPECT_EQ(headless::Tones().size(), 1u) << y;
+// The press on the cell, still held when the click ends, is not the pick:
+// the next press is, however long the first was held.
+TEST_F(MenuBar, CopyOrSwapHeldPastTheirClickTakeTheNextPress) {
+  const fonts::Font& start = editor::InterfaceFont();
+  for (int hold_ms : {106, 300, 700}) {
+    EXPECT_EQ(Run(Wait(10) + Press(300, 5, hold_ms) + kTableB + Wait(50)), std::nullopt);
+    EXPECT_TRUE(std::ranges::equal(fonts::Glyph(Edited(), 'B'), fonts::Glyph(start, 'A')))
+        << hold_ms;
+    EXPECT_EQ(editor::Editor().current_character, 'B') << hold_ms;
+    EXPECT_EQ(headless::Tones().size(), 1u) << hold_ms;
   }
 }
 
