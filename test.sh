@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev \
-  xvfb xdotool x11-utils imagemagick clang-tidy clang libclang-rt-14-dev
+  xvfb xdotool x11-utils imagemagick clang-tidy clang libclang-rt-14-dev emscripten chromium nodejs
+# npm comes with some builds of nodejs and as a package of its own with Debian's.
+command -v npm >/dev/null || tools/ensure-packages.sh npm
 jobs=$(nproc)
 run_suite() {
   local dir=$1
@@ -24,5 +26,7 @@ echo "== tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
 # clang's UndefinedBehaviorSanitizer also checks pointer arithmetic.
 run_suite build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON \
   -DGLYPH_BENCH=OFF
+echo "== the browser pages, in chromium"
+tests/web/run_page_tests.sh build/test/tools/glyphplay build/test/editor09
 echo "== fuzzing, ${GLYPH_FUZZ_SECONDS:-30} s a harness"
 tests/fuzz/run_fuzzers.sh "${GLYPH_FUZZ_SECONDS:-30}" build/fuzz

@@ -160,6 +160,7 @@ var GlyphWeb = (function () {
 
   // ---- Files ----
   let syncing = false;
+  let pageWriting = false;  // the page's own copies are not the program's writes
   let syncAgain = false;
   const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null};
 
@@ -200,7 +201,7 @@ var GlyphWeb = (function () {
     const rename = FS.rename;
     const pendingTemporaries = new Set();
     FS.write = function (stream) {
-      stream.glyphWritten = true;
+      if (!pageWriting) stream.glyphWritten = true;
       return write.apply(this, arguments);
     };
     FS.close = function (stream) {
@@ -232,7 +233,12 @@ var GlyphWeb = (function () {
       if (name === '.' || name === '..') continue;
       const target = kFilesDirectory + '/' + name;
       if (!FS.analyzePath(target).exists) {
-        FS.writeFile(target, FS.readFile(kSeedDirectory + '/' + name));
+        pageWriting = true;
+        try {
+          FS.writeFile(target, FS.readFile(kSeedDirectory + '/' + name));
+        } finally {
+          pageWriting = false;
+        }
       }
     }
   }
@@ -251,7 +257,12 @@ var GlyphWeb = (function () {
     },
     // Puts a file from the person's computer into the directory.
     put(name, bytes) {
-      FS.writeFile(kFilesDirectory + '/' + PATH.basename(name), bytes);
+      pageWriting = true;
+      try {
+        FS.writeFile(kFilesDirectory + '/' + PATH.basename(name), bytes);
+      } finally {
+        pageWriting = false;
+      }
       saveFiles();
       if (hooks.filesChanged) hooks.filesChanged();
     },

@@ -2,6 +2,7 @@
 // panel, the heap running out, and the command interpreter that a browser
 // does not have.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <new>
 #include <string>
@@ -20,8 +21,14 @@ EM_JS(void, TellPageEnded, (int code), { GlyphWeb.programEnded(code); });
   pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
 }
 
-const bool kHeapHandlerSet = [] {
+// The browser's file system starts with a file-creation mask of 0777, under
+// which a saved file could not even be read back; files get the usual
+// permissions, as on the other PCs.
+constexpr mode_t kUsualMask = 022;
+
+const bool kProcessReady = [] {
   std::set_new_handler(HeapExhausted);
+  ::umask(kUsualMask);
   return true;
 }();
 

@@ -1,0 +1,170 @@
+// What the page tests share: Debian's chromium through puppeteer-core, the
+// served pages (GLYPH_SITE), glyphplay runs of the same steps (GLYPHPLAY),
+// and reading the program's screen back from the canvas.
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import {readPngRgb} from './png.mjs';
+
+export const site = process.env.GLYPH_SITE;
+const glyphplay = process.env.GLYPHPLAY;
+const glyphora09Data = process.env.GLYPHORA09_DATA;
+if (!site || !glyphplay) throw new Error('GLYPH_SITE and GLYPHPLAY must be set (tests/web/run_page_tests.sh)');
+
+export function chromiumPath() {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    if (dir && existsSync(join(dir, 'chromium'))) return join(dir, 'chromium');
+  }
+  return '/usr/bin/chromium';
+}
+
+export async function launchBrowser() {
+  const args = ['--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
+}
+
+// A page of the program with a fresh IndexedDB (its own browser context),
+// sized so that the canvas shows the screen at scale 3.
+export async function openProgram(browser, program, context) {
+  const owner = context || (await browser.createBrowserContext());
+  const page = await owner.newPage();
+  await page.setViewport({width: 1232, height: 800});
+  page.glyphErrors = [];
+  page.on('pageerror', error => page.glyphErrors.push(error.message));
+  await page.goto(`${site}/${program}.html`);
+  await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
+  await settle(page);
+  return page;
+}
+
+// Waits until the program waits for input with nothing left to draw, and
+// stays so for a few checks in a row.
+export async function settle(page, timeoutMs = 10000) {
+  const started = Date.now();
+  let quietChecks = 0, frames = -1;
+  while (quietChecks < 4) {
+    if (Date.now() - started > timeoutMs) throw new Error('the program did not settle');
+    await new Promise(resolve => setTimeout(resolve, 40));
+    const now = await page.evaluate(() => ({quiet: GlyphWeb.quiet(), frames: GlyphWeb.state.frames}));
+    quietChecks = now.quiet && now.frames === frames ? quietChecks + 1 : 0;
+    frames = now.frames;
+  }
+}
+
+// Where the scaled screen lies in the canvas: the largest integer scale
+// that fits, centred (an independent copy of the page's rule).
+async function letterbox(page) {
+  return page.evaluate(() => {
+    const canvas = GlyphWeb.canvas;
+    const scale = Math.max(1, Math.min(Math.floor(canvas.width / 320), Math.floor(canvas.height / 200)));
+    const rect = canvas.getBoundingClientRect();
+    return {
+      scale,
+      left: Math.floor((canvas.width - 320 * scale) / 2),
+      top: Math.floor((canvas.height - 200 * scale) / 2),
+      pageLeft: rect.left,
+      pageTop: rect.top,
+      ratio: canvas.width / rect.width,
+    };
+  });
+}
+
+// The page position of the centre of screen pixel (x, y).
+export async function pagePoint(page, x, y) {
+  const box = await letterbox(page);
+  return {
+    x: box.pageLeft + (box.left + x * box.scale + box.scale / 2) / box.ratio,
+    y: box.pageTop + (box.top + y * box.scale + box.scale / 2) / box.ratio,
+  };
+}
+
+// A press held a little and released on screen pixel (x, y), then the
+// program settles.
+export async function click(page, x, y, button = 'left') {
+  const point = await pagePoint(page, x, y);
+  await page.mouse.move(point.x, point.y);
+  await page.mouse.down({button});
+  await new Promise(resolve => setTimeout(resolve, 40));
+  await page.mouse.up({button});
+  await settle(page);
+}
+
+// Text typed on the focused element, one key at a time, then Enter.
+export async function typeLine(page, text) {
+  for (const character of text) {
+    await page.keyboard.type(character);
+    await new Promise(resolve => setTimeout(resolve, 30));
+  }
+  await page.keyboard.press('Enter');
+  await settle(page);
+}
+
+// The canvas's picture of the screen: the RGB of each screen pixel's centre.
+export async function canvasScreen(page) {
+  const box = await letterbox(page);
+  const rgb = await page.evaluate(({scale, left, top}) => {
+    const canvas = GlyphWeb.canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const out = new Array(320 * 200 * 3);
+    const half = Math.floor(scale / 2);
+    for (let y = 0; y < 200; ++y) {
+      for (let x = 0; x < 320; ++x) {
+        const at = ((top + y * scale + half) * canvas.width + left + x * scale + half) * 4;
+        const to = (y * 320 + x) * 3;
+        out[to] = pixels[at];
+        out[to + 1] = pixels[at + 1];
+        out[to + 2] = pixels[at + 2];
+      }
+    }
+    return out;
+  }, box);
+  return Uint8Array.from(rgb);
+}
+
+// Runs the program on the headless PC in a fresh directory holding `files`
+// (name -> bytes), with glyphora09's data files there too; gives the directory.
+export function playHeadless(program, script, files = {}) {
+  const dir = mkdtempSync(join(tmpdir(), `glyphplay-${program}-`));
+  if (program === 'glyphora09') {
+    for (const name of ['glyphora.pal', 'glyphora.dat']) copyFileSync(join(glyphora09Data, name), join(dir, name));
+  }
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+  writeFileSync(join(dir, 'script.txt'), script);
+  execFileSync(glyphplay, [program, 'script.txt'], {cwd: dir, stdio: ['ignore', 'ignore', 'pipe']});
+  return dir;
+}
+
+export function headlessShot(dir, name) {
+  return readPngRgb(readFileSync(join(dir, name))).rgb;
+}
+
+// The first screen pixel where two screens differ, or null.
+export function firstDifference(a, b) {
+  for (let i = 0; i < 320 * 200; ++i) {
+    if (a[3 * i] !== b[3 * i] || a[3 * i + 1] !== b[3 * i + 1] || a[3 * i + 2] !== b[3 * i + 2]) {
+      return {x: i % 320, y: Math.floor(i / 320), got: [...a.subarray(3 * i, 3 * i + 3)],
+              expected: [...b.subarray(3 * i, 3 * i + 3)]};
+    }
+  }
+  return null;
+}
+
+// Downloads into `dir` go through the page's Download buttons.
+export async function allowDownloads(page, dir) {
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior',
+                     {behavior: 'allow', downloadPath: dir, browserContextId: page.browserContext().id});
+}
+
+export async function waitForFile(path, timeoutMs = 10000) {
+  const started = Date.now();
+  while (!existsSync(path)) {
+    if (Date.now() - started > timeoutMs) throw new Error(`no download ${path}`);
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  return readFileSync(path);
+}

@@ -1,0 +1,136 @@
+// The three programs in Debian's chromium: what the canvas shows equals what
+// the headless PC shows for the same steps, files go in through Open… and
+// out through Download, and the directory outlives a reload.
+import assert from 'node:assert/strict';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {makeGlyphSheet} from './bmp.mjs';
+import {
+  allowDownloads, canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram,
+  playHeadless, settle, typeLine, waitForFile,
+} from './harness.mjs';
+
+// glyphplay's form of the page steps: a press held 30 ms, then time to settle.
+const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
+const typed = text => `type ${text}\nwait 100\nkey enter\nwait 1000\n`;
+
+// glyphora's places on its screen.
+const kBannerDismiss = [230, 62];
+const kTableB = [125, 40];
+const kLastSwatch = [319, 199];
+const kGridCell = [203, 111];
+const kLoadCell = [260, 18];
+const kSaveCell = [260, 30];
+const kLoadFontItem = [160, 37];
+const kYeah = [180, 38];
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+async function expectScreen(page, dir, shot, what) {
+  const difference = firstDifference(await canvasScreen(page), headlessShot(dir, shot));
+  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
+}
+
+describe('first frames', () => {
+  for (const program of ['glyphora', 'glyphora09']) {
+    test(`${program}'s first frame is the headless PC's`, async () => {
+      const dir = playHeadless(program, 'wait 2000\nshot first.png\nwait 10\n');
+      const page = await openProgram(browser, program);
+      await expectScreen(page, dir, 'first.png', `${program}'s first frame`);
+      assert.deepEqual(page.glyphErrors, []);
+      await page.browserContext().close();
+    });
+  }
+});
+
+describe('glyphora', () => {
+  test('a picked character, a painted cell and a saved font equal the headless run', async () => {
+    const steps = [kBannerDismiss, kTableB, kLastSwatch, kGridCell];
+    const script = steps.map(([x, y]) => press(x, y)).join('') + 'shot painted.png\n' +
+        press(...kSaveCell) + typed('MYFONT') + 'shot saved.png\nwait 10\n';
+    const dir = playHeadless('glyphora', script);
+
+    const page = await openProgram(browser, 'glyphora');
+    for (const [x, y] of steps) await click(page, x, y);
+    await expectScreen(page, dir, 'painted.png', 'after painting');
+    await click(page, ...kSaveCell);
+    await typeLine(page, 'MYFONT');
+    await expectScreen(page, dir, 'saved.png', 'after SAVE');
+
+    const downloads = mkdtempSync(join(tmpdir(), 'glyphora-downloads-'));
+    await allowDownloads(page, downloads);
+    await page.click('button[data-file="MYFONT.fon"]');
+    const downloaded = await waitForFile(join(downloads, 'MYFONT.fon'));
+    assert.deepEqual(downloaded, readFileSync(join(dir, 'MYFONT.fon')));
+
+    // The directory is kept in IndexedDB: a reload finds the font again.
+    await page.reload();
+    await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
+    await settle(page);
+    const kept = await page.evaluate(() => ({
+      names: GlyphWeb.files.list(),
+      bytes: Array.from(GlyphWeb.files.read('MYFONT.fon')),
+    }));
+    assert.ok(kept.names.includes('MYFONT.fon'), `the directory holds ${kept.names}`);
+    assert.deepEqual(Buffer.from(kept.bytes), downloaded);
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+
+  test('a font opened from the computer loads through LOAD > Font', async () => {
+    // A font of the headless run: B painted in colour 255, saved.
+    const made = playHeadless('glyphora',
+        [kBannerDismiss, kTableB, kLastSwatch, kGridCell].map(([x, y]) => press(x, y)).join('') +
+        press(...kSaveCell) + typed('PAINTED') + 'wait 10\n');
+    const script = press(...kBannerDismiss) + press(...kLoadCell) + press(...kLoadFontItem) +
+        press(...kYeah) + typed('PAINTED') + 'shot loaded.png\nwait 10\n';
+    const dir = playHeadless('glyphora', script, {'PAINTED.fon': readFileSync(join(made, 'PAINTED.fon'))});
+
+    const page = await openProgram(browser, 'glyphora');
+    const upload = join(mkdtempSync(join(tmpdir(), 'glyphora-upload-')), 'PAINTED.fon');
+    writeFileSync(upload, readFileSync(join(made, 'PAINTED.fon')));
+    await (await page.$('#open-files')).uploadFile(upload);
+    await page.waitForFunction(() => GlyphWeb.files.list().includes('PAINTED.fon'));
+    for (const [x, y] of [kBannerDismiss, kLoadCell, kLoadFontItem, kYeah]) await click(page, x, y);
+    await typeLine(page, 'PAINTED');
+    await expectScreen(page, dir, 'loaded.png', 'after LOAD > Font');
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+});
+
+describe('glyphcut', () => {
+  test('takes its three answers in the console panel and offers the new font', async () => {
+    const sheet = makeGlyphSheet(8, 10);
+    const dir = playHeadless('glyphcut',
+        'line sheet\nline 8\nline 10\nwait 3000\nshot sample.png\nwait 10\n', {'sheet.bmp': sheet});
+
+    const page = await openProgram(browser, 'glyphcut');
+    const upload = join(mkdtempSync(join(tmpdir(), 'glyphcut-upload-')), 'sheet.bmp');
+    writeFileSync(upload, sheet);
+    await (await page.$('#open-files')).uploadFile(upload);
+    await page.waitForFunction(() => GlyphWeb.files.list().includes('sheet.bmp'));
+    for (const answer of ['sheet', '8', '10']) {
+      await page.focus('#console-line');
+      await typeLine(page, answer);
+    }
+    await expectScreen(page, dir, 'sample.png', "glyphcut's sample");
+    const panel = await page.$eval('#console-output', element => element.textContent);
+    assert.match(panel, /Type path and filename of \.BMP file\.\.\./);
+    assert.match(panel, /Type height of the font\.\.\./);
+    await page.waitForSelector('button[data-file="sheet.fon"]');
+    const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('sheet.fon')));
+    assert.deepEqual(Buffer.from(font), readFileSync(join(dir, 'sheet.fon')));
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+});
