@@ -122,10 +122,24 @@ void AnswerPoll() {
   WaitWhenIdle(ServicePage());
 }
 
+// A program waiting for a key is not looking at the mouse: a press let go of
+// meanwhile has ended, whether or not a poll saw it, and must not stay down
+// for the polls after the wait.
+void ReleaseLatchedPresses() {
+  auto& input = TheInput();
+  if (input.pending_release == 0) return;
+  auto& mouse = pc::TheMachine().mouse;
+  mouse.buttons &= static_cast<std::uint16_t>(~input.pending_release);
+  input.pending_release = 0;
+  input.polls_since_press = kPollsToSeeAPress;
+  input.idle_polls = 0;
+}
+
 std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
   for (;;) {
     ServicePage();
+    ReleaseLatchedPresses();
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     Yield(-1);
   }

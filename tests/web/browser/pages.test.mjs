@@ -14,6 +14,9 @@ import {
 } from './harness.mjs';
 
 // glyphplay's form of the page steps: a press held 30 ms, then time to settle.
+// A script starts with the banner shown, as the page tests start once the
+// program waits: a press already down when the banner comes is not its press.
+const kStart = 'wait 1000\n';
 const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
 const typed = text => `type ${text}\nwait 100\nkey enter\nwait 1000\n`;
 
@@ -55,7 +58,7 @@ describe('first frames', () => {
 describe('glyphora', () => {
   test('a picked character, a painted cell and a saved font equal the headless run', async () => {
     const steps = [kBannerDismiss, kTableB, kLastSwatch, kGridCell];
-    const script = steps.map(([x, y]) => press(x, y)).join('') + 'shot painted.png\n' +
+    const script = kStart + steps.map(([x, y]) => press(x, y)).join('') + 'shot painted.png\n' +
         press(...kSaveCell) + typed('MYFONT') + 'shot saved.png\nwait 10\n';
     const dir = playHeadless('glyphora', script);
 
@@ -71,6 +74,8 @@ describe('glyphora', () => {
     await page.click('button[data-file="MYFONT.fon"]');
     const downloaded = await waitForFile(join(downloads, 'MYFONT.fon'));
     assert.deepEqual(downloaded, readFileSync(join(dir, 'MYFONT.fon')));
+    // B's top-left pixel, in the 7 x 11 font after the 140 bytes of sizes and widths.
+    assert.equal(downloaded[140 + ('B'.charCodeAt(0) - 32) * 7 * 11], 255);
 
     // The directory is kept in IndexedDB: a reload finds the font again.
     await page.reload();
@@ -88,10 +93,10 @@ describe('glyphora', () => {
 
   test('a font opened from the computer loads through LOAD > Font', async () => {
     // A font of the headless run: B painted in colour 255, saved.
-    const made = playHeadless('glyphora',
+    const made = playHeadless('glyphora', kStart +
         [kBannerDismiss, kTableB, kLastSwatch, kGridCell].map(([x, y]) => press(x, y)).join('') +
         press(...kSaveCell) + typed('PAINTED') + 'wait 10\n');
-    const script = press(...kBannerDismiss) + press(...kLoadCell) + press(...kLoadFontItem) +
+    const script = kStart + press(...kBannerDismiss) + press(...kLoadCell) + press(...kLoadFontItem) +
         press(...kYeah) + typed('PAINTED') + 'shot loaded.png\nwait 10\n';
     const dir = playHeadless('glyphora', script, {'PAINTED.fon': readFileSync(join(made, 'PAINTED.fon'))});
 
