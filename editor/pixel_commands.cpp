@@ -102,13 +102,16 @@ void SelectSwatchColour() {
 }
 
 // Draws with the pointer shown. The press that started it (on the colour box
-// or a menu) is not the pick: the pick is the next press.
+// or a menu item), if it is still down as the pick begins, is not the pick;
+// a press that begins during the pause is.
 void PickGlyphColour() {
   EditorState& state = Editor();
   ShowWaitingTitle(kColourPickWaitTitle);
+  const bool started_by_held_press = screen::MouseButtons() != 0;
   if (PicksWithTone()) PickTone();
   pc::Delay(kColourPickPauseMs);
-  SamplePointerUntilNewPress();
+  if (started_by_held_press) screen::WaitForButtonsUp();
+  SamplePointerUntilPress();
   if (InGridPressRegion(state.pointer_x, state.pointer_y)) {
     MarkColour(state.current_colour, kScreenBackground);
     state.current_colour = CurrentGlyphPixel(GridColumn(state.pointer_x), GridRow(state.pointer_y));
