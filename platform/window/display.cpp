@@ -2,10 +2,13 @@
 // and presenting the screen scaled into the window surface.
 #include <SDL.h>
 #include <errno.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -125,9 +128,23 @@ bool WindowShown() {
   return TheDisplay().shown;
 }
 
+namespace {
+
+// The X11 window title is converted from the C library's character type: in
+// the "C" one that programs start in, a title beyond ASCII ("glyphora —
+// untitled") is mangled or dropped. The person's own type is taken when it is
+// UTF-8, else C.UTF-8; nothing else of the programs depends on it.
+void UseUtf8CharacterType() {
+  if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
 void OpenWindow() {
   auto& display = TheDisplay();
   if (display.window) return;
+  UseUtf8CharacterType();
   // One thread and a plain window surface: no GPU context, no renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Ctrl+C and termination signals keep their usual meaning.

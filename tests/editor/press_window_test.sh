@@ -1,0 +1,106 @@
+#!/bin/bash
+# Presses as people make them (held 150 ms) in the real window under Xvfb:
+# glyphora's FONT menu stays open and the next click chooses; COPY waits for
+# its target and says so in the window title; a held SAVE asks for the name
+# once; glyphora09's FONT box stays open and the next click chooses.
+# Usage: press_window_test.sh GLYPHORA GLYPHORA09 DATA_DIR
+set -u
+glyphora=$1
+glyphora09=$2
+data_dir=$3
+source "$(dirname "$0")/../window/xvfb_harness.sh"
+xvfb_require Xvfb xdotool xdpyinfo import convert
+xvfb_start || exit 1
+cd "$XVFB_TMP" || exit 1
+
+# A press as a person makes it: down, 150 ms, up; then a pause to look.
+hold() {  # win x y
+  xvfb_move "$1" "$2" "$3"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.4
+}
+title_is() {  # win text what
+  local title
+  title=$(xdotool getwindowname "$1")
+  [ "$title" = "$2" ] || fail "$3: the window title is \"$title\", expected \"$2\""
+}
+differs() {  # shot-a shot-b x y what
+  [ "$(xvfb_screen_pixel "$1" "$3" "$4")" != "$(xvfb_screen_pixel "$2" "$3" "$4")" ] ||
+    fail "$5 at ($3, $4)"
+}
+same() {  # shot-a shot-b x y what
+  [ "$(xvfb_screen_pixel "$1" "$3" "$4")" = "$(xvfb_screen_pixel "$2" "$3" "$4")" ] ||
+    fail "$5 at ($3, $4)"
+}
+
+# ---- glyphora ----
+xvfb_run_program "$glyphora"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+hold "$win" 135 40  # closes the banner; on the table, it selects nothing
+xvfb_move "$win" 240 66
+sleep 0.2
+xvfb_shot "$win" start.png
+title_is "$win" "glyphora — untitled" "at start"
+
+hold "$win" 260 41  # FONT
+xvfb_move "$win" 240 66
+sleep 0.2
+xvfb_shot "$win" font_menu.png
+differs start.png font_menu.png 170 20 "the Font menu is not open after a 150 ms press"
+differs start.png font_menu.png 171 21 "the Font menu is not open after a 150 ms press"
+hold "$win" 200 50  # Clear: every glyph in colour 0
+xvfb_move "$win" 240 66
+sleep 0.2
+xvfb_shot "$win" cleared.png
+differs font_menu.png cleared.png 170 20 "the Font menu is still open"
+[ "$(xvfb_screen_pixel cleared.png 203 111)" = "$(xvfb_screen_pixel start.png 201 109)" ] ||
+  fail "Clear did not fill the glyph with colour 0"
+title_is "$win" "glyphora — untitled*" "after Clear"
+
+hold "$win" 300 5  # COPY
+title_is "$win" "COPY: press the character that receives this glyph" "while COPY waits"
+hold "$win" 125 40  # onto B
+title_is "$win" "glyphora — untitled*" "after COPY"
+
+hold "$win" 260 29  # SAVE, a held press
+xvfb_type "held"
+xvfb_key Return
+sleep 0.6
+xvfb_move "$win" 240 66
+sleep 0.2
+xvfb_shot "$win" saved.png
+[ -f held.fon ] || fail "SAVE wrote no held.fon"
+same cleared.png saved.png 30 50 "SAVE asks for the name again"
+title_is "$win" "glyphora — held.fon" "after SAVE"
+kill "$XVFB_APP_PID"
+
+# ---- glyphora09 ----
+cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" .
+xvfb_run_program "$glyphora09"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+xvfb_move "$win" 240 66
+sleep 0.2
+xvfb_shot "$win" start09.png
+title_is "$win" "glyphora09 — untitled" "glyphora09 at start"
+hold "$win" 260 41  # FONT
+xvfb_move "$win" 240 66
+sleep 0.3
+xvfb_shot "$win" font_box.png
+differs start09.png font_box.png 198 0 "glyphora09's FONT box is not open after a 150 ms press"
+hold "$win" 220 29  # CLEAR
+xvfb_move "$win" 240 66
+sleep 0.3
+xvfb_shot "$win" cleared09.png
+same start09.png cleared09.png 198 0 "glyphora09's FONT box is still open"
+[ "$(xvfb_screen_pixel cleared09.png 203 111)" = "$(xvfb_screen_pixel start09.png 201 109)" ] ||
+  fail "glyphora09's CLEAR did not fill the glyph with colour 0"
+kill "$XVFB_APP_PID"
+
+[ "$failures" = 0 ] && echo "presses in the window: all checks passed"
