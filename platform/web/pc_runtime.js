@@ -25,7 +25,7 @@ var GlyphWeb = (function () {
   let canvasResized = true;
   // What tests and the page can see of the program: whether it waits, and
   // how many frames it presented.
-  const state = {waiting: false, timed: false, frames: 0, ended: false, exitCode: null};
+  const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null};
 
   function wake() {
     if (wakeWaiter) wakeWaiter();
@@ -74,7 +74,7 @@ var GlyphWeb = (function () {
     if (width !== canvas.width || height !== canvas.height) return;
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
     context.putImageData(new ImageData(bytes, width, height), 0, 0);
-    ++state.frames;
+    if (state.frames++ === 0) state.firstFrameMs = performance.now();  // since navigation began
   }
 
   // ---- Pointer ----

@@ -29,6 +29,7 @@ const kLoadCell = [260, 18];
 const kSaveCell = [260, 30];
 const kLoadFontItem = [160, 37];
 const kYeah = [180, 38];
+const kDosCell = [300, 54];
 
 let browser;
 before(async () => {
@@ -108,6 +109,18 @@ describe('glyphora', () => {
     for (const [x, y] of [kBannerDismiss, kLoadCell, kLoadFontItem, kYeah]) await click(page, x, y);
     await typeLine(page, 'PAINTED');
     await expectScreen(page, dir, 'loaded.png', 'after LOAD > Font');
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+
+  test('DOS.. says there is no command interpreter and comes back', async () => {
+    const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kDosCell) +
+        'wait 500\nshot back.png\nwait 10\n');
+    const page = await openProgram(browser, 'glyphora');
+    for (const [x, y] of [kBannerDismiss, kDosCell]) await click(page, x, y);
+    const panel = await page.$eval('#console-output', element => element.innerText);
+    assert.match(panel, /GLYPHORA ver\.2\.0\nType EXIT to return to glyphora\.\.\.\nNo command interpreter in the browser/);
+    await expectScreen(page, dir, 'back.png', 'back from DOS..');
     assert.deepEqual(page.glyphErrors, []);
     await page.browserContext().close();
   });
