@@ -70,7 +70,7 @@ std::size_t ReadAt(const ReadOnlyFile& file, std::uint64_t offset, std::span<std
         ::pread(file.fd, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0)
-      pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadShort), "read bitmap", path);
+      pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadFault), "read bitmap", path);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
@@ -163,7 +163,7 @@ bool ReadColourTable(const ReadOnlyFile& file, const BmpHeaders& headers, const 
 SheetRead ReadBmpFile(const std::string& path) {
   const ReadOnlyFile file(path);
   if (file.fd < 0) {
-    pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadShort), "open bitmap", path);
+    pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadFault), "open bitmap", path);
   }
   SheetRead read;
   HeaderBytes header_bytes{};

@@ -70,6 +70,7 @@ void LoadFontCommand() {
   if (!path) return;
   const std::uint8_t search = pc::DosFindFirst(*path);
   if (search != pc::kFound) {
+    ReportSearchFault("load", *path, search);
     ShowMessage(FontSearchMessage(search));
     return;
   }
@@ -81,21 +82,25 @@ void LoadPalette() {
   if (!dialogs::Confirm()) return;
   if (!dialogs::PalettePrompt(editor.text_buffer)) return;
   if (!dialogs::HasExtension(editor.text_buffer, fonts::MakeText("pal"))) {
+    ReportFileFault("load", fonts::TextToUtf8(editor.text_buffer), "the extension is not .pal");
     ShowMessage("Soubor není typu PAL");
     return;
   }
   const std::string path = fonts::TextToUtf8(editor.text_buffer);
   const std::uint8_t search = pc::DosFindFirst(path);
   if (search != pc::kFound) {
+    ReportSearchFault("load", path, search);
     ShowPaletteSearchError(search);
     return;
   }
   const PaletteFileResult file = ReadPaletteFile(path);
   switch (file.status) {
     case PaletteFileStatus::kTooShort:
+      ReportFileFault("load", path, "shorter than a palette");
       ShowMessage("Soubor není typu PAL");
       return;
     case PaletteFileStatus::kCannotRead:
+      ReportFileError("load", path, file.error_number);
       ShowMessage("DosError");
       return;
     case PaletteFileStatus::kRead:
@@ -110,10 +115,16 @@ void SaveCommand() {
   if (!path) return;
   const std::uint8_t search = pc::DosFindFirst(*path);
   if (search == pc::kPathNotFound) {
+    ReportSearchFault("save", *path, search);
     ShowMessage(" Path not found ");
     return;
   }
-  if (!SearchAllowsWrite(search) || !WriteEditedFont(*path)) ShowMessage(" DosError ");
+  if (!SearchAllowsWrite(search)) {
+    ReportSearchFault("save", *path, search);
+    ShowMessage(" DosError ");
+  } else if (!WriteEditedFont(*path)) {
+    ShowMessage(" DosError ");
+  }
 }
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/font_files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "dialogs/menu.h"
@@ -40,7 +41,20 @@ void TakeLoadedFont(fonts::Font font) {
   SaveUndo();
 }
 
+const char* ProgramName() {
+  return Editor().form == Form::kGlyphora ? "glyphora" : "glyphora09";
+}
+
 }  // namespace
+
+void ReportFileFault(std::string_view command, const std::string& path, std::string_view reason) {
+  pc::ConsoleWriteError(std::string(ProgramName()) + ": " + std::string(command) + " " + path +
+                        ": " + std::string(reason));
+}
+
+void ReportFileError(std::string_view command, const std::string& path, int error_number) {
+  ReportFileFault(command, path, std::strerror(error_number));
+}
 
 std::string_view FontSearchMessage(std::uint8_t search) {
   if (search == pc::kPathNotFound) return " Path not found ";
@@ -52,8 +66,10 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
   fonts::FontFileResult file = fonts::ReadFontFile(path);
   switch (file.status) {
     case fonts::FontFileStatus::kNotAFont:
+      ReportFileFault("load", path, "not a font file");
       return " Not a font file ";
     case fonts::FontFileStatus::kCannotRead:
+      ReportFileError("load", path, file.error_number);
       return " DosError ";
     case fonts::FontFileStatus::kRead:
       break;
@@ -61,6 +77,16 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
   TakeLoadedFont(std::move(file.font));
   KeepUnder(path);
   return std::nullopt;
+}
+
+void ReportSearchFault(std::string_view command, const std::string& path, std::uint8_t search) {
+  if (search == pc::kPathNotFound) {
+    ReportFileFault(command, path, "path not found");
+  } else if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) {
+    ReportFileFault(command, path, "file not found");
+  } else {
+    ReportFileError(command, path, search);
+  }
 }
 
 bool SearchAllowsWrite(std::uint8_t search) {
@@ -71,7 +97,11 @@ bool WriteEditedFont(const std::string& path) {
   const auto& font = Editor().edited_font;
   const std::size_t size = std::min(
       fonts::FontBytes(fonts::FontWidth(font), fonts::FontHeight(font)), font.bytes.size());
-  if (pc::WriteFileAtomically(path, std::span(font.bytes).first(size)) != 0) return false;
+  const int error = pc::WriteFileAtomically(path, std::span(font.bytes).first(size));
+  if (error != 0) {
+    ReportFileError("save", path, error);
+    return false;
+  }
   KeepUnder(path);
   return true;
 }

@@ -9,6 +9,13 @@
 
 namespace editor {
 
+// Writes why a file command failed to standard error, one line naming the
+// program, the command and the file: "glyphora: save font.fon: Permission
+// denied". `reason` is the system's text for an errno where there is one.
+void ReportFileFault(std::string_view command, const std::string& path, std::string_view reason);
+// The same with the system's text for the errno.
+void ReportFileError(std::string_view command, const std::string& path, int error_number);
+
 // The message for a failed directory search of a font to load:
 // " Path not found ", " File not found " or " DosError ".
 std::string_view FontSearchMessage(std::uint8_t search);
@@ -16,17 +23,22 @@ std::string_view FontSearchMessage(std::uint8_t search);
 // Reads the whole file first. A font becomes the edited font with a fresh
 // undo copy equal to it, drawn at its size, and it and the path are the kept
 // font and name of the window title; the current character and colour stay.
-// Otherwise the edited font is untouched and the result is the message:
-// " Not a font file " or " DosError ".
+// Otherwise the edited font is untouched, the reason is on standard error and
+// the result is the message: " Not a font file " or " DosError ".
 std::optional<std::string_view> LoadEditedFont(const std::string& path);
+
+// Writes why the directory search of a file command failed: "path not
+// found", "file not found", or the system's text for its error number.
+void ReportSearchFault(std::string_view command, const std::string& path, std::uint8_t search);
 
 // Whether SAVE writes after this search result: the name exists, or its
 // directory does and the name does not.
 bool SearchAllowsWrite(std::uint8_t search);
 
 // Writes the edited font (140 + 138 * W * H bytes) completely or not at all,
-// so that an older file of the name stays intact; false when it could not.
-// Once written, the font and the path are the kept font and name.
+// so that an older file of the name stays intact; false when it could not
+// (and the reason is on standard error). Once written, the font and the path
+// are the kept font and name.
 bool WriteEditedFont(const std::string& path);
 
 }  // namespace editor

@@ -55,6 +55,9 @@ void ShowSheet() {
 
 void SaveUnder(const std::string& path) {
   const std::uint8_t search = pc::DosFindFirst(path);
+  if (search == pc::kPathNotFound || !editor::SearchAllowsWrite(search)) {
+    editor::ReportSearchFault("save", path, search);
+  }
   if (search == pc::kPathNotFound) {
     ShowMarkedMessage(editor::FontSearchMessage(search));
   } else if (!editor::SearchAllowsWrite(search) || !editor::WriteEditedFont(path)) {
@@ -83,6 +86,7 @@ void LoadFontCommand() {
   screen::MouseHide();
   if (const std::optional<FileName> name = AskFileName()) {
     const std::uint8_t search = pc::DosFindFirst(name->path);
+    if (search != pc::kFound) editor::ReportSearchFault("load", name->path, search);
     const std::optional<std::string_view> message = search == pc::kFound
                                                         ? editor::LoadEditedFont(name->path)
                                                         : editor::FontSearchMessage(search);

@@ -23,7 +23,7 @@ void ReadPalette() {
   const editor::PaletteFileResult file = editor::ReadPaletteFile(kPaletteFileName);
   switch (file.status) {
     case editor::PaletteFileStatus::kCannotRead:
-      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadShort),
+      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
                        "read palette", kPaletteFileName);
     case editor::PaletteFileStatus::kTooShort:
       pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", kPaletteFileName);
@@ -54,7 +54,7 @@ void ReadPicture() {
   PictureFileResult file = ReadPictureFile(kDataFileName, offset);
   switch (file.status) {
     case PictureFileStatus::kCannotRead:
-      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadShort),
+      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
                        "read picture", kDataFileName);
     case PictureFileStatus::kTooShort:
       pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", kDataFileName);

@@ -28,7 +28,7 @@ void LoadFont(Font& font, const std::string& path) {
   FontFileResult result = ReadFontFile(path);
   switch (result.status) {
     case FontFileStatus::kCannotRead:
-      pc::RunTimeError(pc::RunTimeErrorNumber(result.error_number, pc::kErrorReadShort),
+      pc::RunTimeError(pc::RunTimeErrorNumber(result.error_number, pc::kErrorReadFault),
                        "read font", path);
     case FontFileStatus::kNotAFont:
       pc::RunTimeError(pc::kErrorNotAFont, "read font (not a font file)", path);

@@ -45,12 +45,15 @@ inline constexpr std::uint8_t kNoMoreFiles = 18;
 // Run-time error numbers (the exit code of a program that ends with a report).
 inline constexpr int kErrorFileNotFound = 2;
 inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorTooManyFiles = 4;
 inline constexpr int kErrorAccessDenied = 5;
 inline constexpr int kErrorReadShort = 100;
 inline constexpr int kErrorWriteFailed = 101;
 inline constexpr int kErrorInvalidNumber = 106;
 inline constexpr int kErrorNotAFont = 110;
 inline constexpr int kErrorBadBitmap = 111;
+inline constexpr int kErrorLinkLoop = 160;   // a symbolic-link loop on the path
+inline constexpr int kErrorReadFault = 162;  // a read that failed (not a short one)
 inline constexpr int kErrorOutOfMemory = 203;
 
 // ---- Video ----------------------------------------------------------------
@@ -126,6 +129,9 @@ std::uint8_t DosFindFirst(const std::string& path);
 void ConsoleClear();
 // Writes one whole line (UTF-8) and a line end.
 void ConsoleWriteLine(std::string_view line);
+// Writes one line (UTF-8) to standard error: why something failed, beside
+// what the screen shows.
+void ConsoleWriteError(std::string_view line);
 // Reads one line without its line end; nothing at the end of input.
 std::optional<std::string> ConsoleReadLine();
 // Reads one whole number as the console's number read does: blanks and empty
@@ -147,8 +153,9 @@ void Delay(std::uint32_t delay_ms);
 // ---- Program --------------------------------------------------------------------
 
 // The run-time error number for a failed file operation's errno: file not
-// found, path not found or access denied where the errno says so, else
-// `otherwise`.
+// found, path not found (a name too long too), too many files open, access
+// denied, a symbolic-link loop or out of memory where the errno says so, else
+// `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
 int RunTimeErrorNumber(int system_error, int otherwise);
 
 // Ends the program with exit code `code`.

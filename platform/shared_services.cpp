@@ -65,7 +65,15 @@ int RunTimeErrorNumber(int system_error, int otherwise) {
     case ENOENT:
       return kErrorFileNotFound;
     case ENOTDIR:
+    case ENAMETOOLONG:
       return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kErrorTooManyFiles;
+    case ELOOP:
+      return kErrorLinkLoop;
+    case ENOMEM:
+      return kErrorOutOfMemory;
     case EACCES:
     case EPERM:
     case EISDIR:

@@ -74,6 +74,8 @@ void ClearPortLog();
 const std::vector<Tone>& Tones();
 const std::string& ConsoleOutput();
 const std::string& ErrorReports();
+// The lines written to standard error that are not run-time error reports.
+const std::string& ErrorLines();
 int CommandInterpreterRuns();
 // The window title the program set last (empty until it sets one).
 const std::string& WindowTitle();

@@ -23,6 +23,7 @@ struct Run {
   bool tone_sounding = false;
   std::string console_output;
   std::string error_reports;
+  std::string error_lines;
   int interpreter_runs = 0;
   std::string window_title;
   bool echo = false;
@@ -139,6 +140,7 @@ void ClearPortLog() { TheRun().port_log.clear(); }
 const std::vector<Tone>& Tones() { return TheRun().tones; }
 const std::string& ConsoleOutput() { return TheRun().console_output; }
 const std::string& ErrorReports() { return TheRun().error_reports; }
+const std::string& ErrorLines() { return TheRun().error_lines; }
 int CommandInterpreterRuns() { return TheRun().interpreter_runs; }
 const std::string& WindowTitle() { return TheRun().window_title; }
 
@@ -218,6 +220,13 @@ void ConsoleWriteLine(std::string_view line) {
   run.console_output.append(line);
   run.console_output += '\n';
   if (run.echo) std::cout << line << '\n' << std::flush;
+}
+
+void ConsoleWriteError(std::string_view line) {
+  auto& run = TheRun();
+  run.error_lines.append(line);
+  run.error_lines += '\n';
+  if (run.echo) std::cerr << line << '\n' << std::flush;
 }
 
 std::optional<std::string> ConsoleReadLine() {

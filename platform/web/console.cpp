@@ -36,6 +36,10 @@ void ConsoleWriteLine(std::string_view line) {
   WriteToPanel(std::string(line).c_str(), 0);
 }
 
+void ConsoleWriteError(std::string_view line) {
+  web::WriteErrorLine(line);
+}
+
 // The page has no end of input: a read waits until a line comes.
 std::optional<std::string> ConsoleReadLine() {
   AskForLine(1);

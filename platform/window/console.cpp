@@ -21,6 +21,10 @@ void ConsoleWriteLine(std::string_view line) {
   std::cout << line << '\n' << std::flush;
 }
 
+void ConsoleWriteError(std::string_view line) {
+  std::cerr << line << '\n' << std::flush;
+}
+
 std::optional<std::string> ConsoleReadLine() {
   std::string line;
   if (!std::getline(std::cin, line)) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures.h"
 #include "row.h"
@@ -46,6 +48,30 @@ void ExpectBox09(const Bytes& dump, Bytes text) {
   EXPECT_TRUE(ShowsText(dump, x + 5, 55, text));
 }
 
+// The editors' lines on standard error that say why a file command failed
+// ("glyphora: save x.fon: Permission denied"), and what is left.
+std::pair<std::vector<std::string>, std::string> SplitReasons(const Row& row,
+                                                              const std::string& err) {
+  const std::string prefix = row.program == Program::kGlyphora09 ? "glyphora09: " : "glyphora: ";
+  std::vector<std::string> reasons;
+  std::string rest;
+  std::size_t at = 0;
+  while (at < err.size()) {
+    const std::size_t end = std::min(err.find('\n', at), err.size());
+    const std::string line = err.substr(at, end - at);
+    const bool reason = row.program != Program::kGlyphcut && line.rfind(prefix, 0) == 0 &&
+                        (line.find(": load ") != std::string::npos ||
+                         line.find(": save ") != std::string::npos);
+    if (reason) {
+      reasons.push_back(line);
+    } else {
+      rest += err.substr(at, end + 1 - at);
+    }
+    at = end + 1;
+  }
+  return {reasons, rest};
+}
+
 void ExpectMessage(const Row& row, const RunResult& run, const RowDirectory& directory) {
   switch (row.message) {
     case Message::kNone:
@@ -78,7 +104,12 @@ void ExpectMessage(const Row& row, const RunResult& run, const RowDirectory& dir
     }
   }
   if (row.message != Message::kReport) {
-    EXPECT_EQ(run.err, row.program == Program::kGlyphcut ? "" : kStillRunning);
+    const auto [reasons, rest] = SplitReasons(row, run.err);
+    EXPECT_EQ(rest, row.program == Program::kGlyphcut ? "" : kStillRunning);
+    // A failed load or save says why on standard error, beside its box.
+    if (row.message == Message::kBox || row.message == Message::kBox09) {
+      EXPECT_FALSE(reasons.empty()) << "no reason on standard error: " << run.err;
+    }
   }
 }
 
