@@ -1,6 +1,7 @@
 #include "row_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <png.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -130,7 +131,7 @@ void RowDirectory::Put(const Row& row) const {
   if (row.disk && row.disk->fill) FillDisk(Work() + "/" + row.disk->path + "/filler");
 }
 
-RunResult RunRow(const Row& row, const RowDirectory& directory) {
+RunResult RunRow(const Row& row, const RowDirectory& directory, const std::optional<RunAs>& run_as) {
   const std::string script = directory.Base() + "/script.txt";
   const std::string out = directory.Base() + "/stdout.txt";
   const std::string err = directory.Base() + "/stderr.txt";
@@ -143,6 +144,10 @@ RunResult RunRow(const Row& row, const RowDirectory& directory) {
     const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out_fd < 0 || err_fd < 0 || ::dup2(out_fd, 1) < 0 || ::dup2(err_fd, 2) < 0 ||
         ::chdir(directory.Work().c_str()) != 0) {
+      ::_exit(126);
+    }
+    if (run_as && (::setgroups(0, nullptr) != 0 || ::setgid(run_as->gid) != 0 ||
+                   ::setuid(run_as->uid) != 0)) {
       ::_exit(126);
     }
     ::execl(glyphplay.c_str(), "glyphplay", ProgramName(row.program), script.c_str(),
@@ -163,11 +168,35 @@ RunResult RunRow(const Row& row, const RowDirectory& directory) {
   return result;
 }
 
+void RunKilled(const Row& row, const RowDirectory& directory, int kill_after_us) {
+  const std::string script = directory.Base() + "/script.txt";
+  const std::string text = WithDirectory(row.script, directory.Base());
+  WriteFile(script, Bytes(text.begin(), text.end()));
+  const std::string glyphplay = GlyphplayPath();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null_fd = ::open("/dev/null", O_WRONLY);
+    if (null_fd < 0 || ::dup2(null_fd, 1) < 0 || ::dup2(null_fd, 2) < 0 ||
+        ::chdir(directory.Work().c_str()) != 0) {
+      ::_exit(126);
+    }
+    ::execl(glyphplay.c_str(), "glyphplay", ProgramName(row.program), script.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (child < 0) return;
+  std::this_thread::sleep_for(std::chrono::microseconds(kill_after_us));
+  ::kill(child, SIGKILL);
+  int wait_status = 0;
+  ::waitpid(child, &wait_status, 0);
+}
+
 std::vector<std::string> Listing(const std::string& directory) {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    std::string name = fs::relative(entry.path(), directory).string();
-    if (entry.is_directory() && !entry.is_symlink()) name += "/";
+    // Lexically: a symbolic link is listed under its own name, even a loop.
+    std::string name = entry.path().lexically_relative(directory).string();
+    if (fs::is_directory(entry.symlink_status())) name += "/";
     names.push_back(name);
   }
   std::ranges::sort(names);

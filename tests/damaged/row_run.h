@@ -39,8 +39,19 @@ struct RunResult {
   std::string out, err;
 };
 
-// glyphplay PROGRAM SCRIPT in the working directory.
-RunResult RunRow(const Row& row, const RowDirectory& directory);
+// A user and group without privileges, for runs where permissions count.
+struct RunAs {
+  unsigned uid = 0;
+  unsigned gid = 0;
+};
+
+// glyphplay PROGRAM SCRIPT in the working directory, as `run_as` when given.
+RunResult RunRow(const Row& row, const RowDirectory& directory,
+                 const std::optional<RunAs>& run_as = std::nullopt);
+
+// The same run, killed with SIGKILL after kill_after_us of real time (or at
+// its end, if sooner).
+void RunKilled(const Row& row, const RowDirectory& directory, int kill_after_us);
 
 std::vector<std::string> Listing(const std::string& directory);
 using test_files::ReadBytes;
