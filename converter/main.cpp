@@ -4,9 +4,11 @@
 
 #include "converter/glyphcut.h"
 #include "platform/pc.h"
+#include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
 int main() {
+  pc::OpenStandardDescriptors();
   try {
     glyphcut::RunProgram();
   } catch (const std::bad_alloc&) {

@@ -2,9 +2,11 @@
 
 #include "editor/glyphora.h"
 #include "platform/pc.h"
+#include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
 int main() {
+  pc::OpenStandardDescriptors();
   try {
     glyphora::RunProgram();
   } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/standard_descriptors.h"
 #include "tools/program_entry.h"
 #include "tools/script.h"
 
@@ -22,6 +23,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pc::OpenStandardDescriptors();
   if (argc != 3) return Usage();
   const std::string program = argv[1];
   if (!glyphplay::IsProgram(program)) {

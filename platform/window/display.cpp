@@ -113,10 +113,56 @@ void Present() {
   display.repaint = false;
 }
 
-[[noreturn]] void CannotOpenWindow() {
-  std::cerr << "Cannot open the window: " << SDL_GetError() << '\n';
+[[noreturn]] void CannotOpenWindow(const std::string& reason) {
+  std::cerr << "Cannot open the window: " << reason << '\n';
   TidyDown();
   std::exit(1);
+}
+
+[[noreturn]] void CannotOpenWindow() {
+  CannotOpenWindow(SDL_GetError());
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// A Wayland driver tried without a compositor only complains on the terminal.
+bool WorthTrying(const std::string& driver) {
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") return false;
+  return driver != "wayland" || !Environment("WAYLAND_DISPLAY").empty();
+}
+
+std::string NoDisplayReason(const std::string& x_error) {
+  const std::string display = Environment("DISPLAY");
+  if (display.empty()) return "no display (DISPLAY is not set)";
+  // SDL's own words for a server it cannot reach are "x11 not available".
+  if (x_error.empty() || x_error == "x11 not available") {
+    return "no display (cannot connect to the X server " + display + ")";
+  }
+  return x_error;
+}
+
+// Without a display SDL would fall back to a driver that draws into memory:
+// the program would run on unseen, waiting for input that cannot come (the
+// drivers offscreen and dummy, and evdev, which has no screen). Each driver
+// that shows a window is tried instead (SDL_VIDEODRIVER may still name any),
+// and with none the X driver's reason is the message.
+void StartVideo() {
+  if (!Environment("SDL_VIDEODRIVER").empty()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpenWindow();
+    return;
+  }
+  std::string x_error;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string driver = SDL_GetVideoDriver(i);
+    if (!WorthTrying(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (driver == "x11") x_error = SDL_GetError();
+  }
+  CannotOpenWindow(NoDisplayReason(x_error));
 }
 
 }  // namespace
@@ -150,7 +196,7 @@ void OpenWindow() {
   // Ctrl+C and termination signals keep their usual meaning.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpenWindow();
+  StartVideo();
   if (display.title.empty()) display.title = DefaultTitle();
   display.window =
       SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
