@@ -3,14 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string_view>
 
 namespace pc {
@@ -67,13 +65,9 @@ int LinkNameless(int fd, const std::string& path) {
 std::string RandomSuffix() {
   static constexpr std::string_view kAlphabet =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::array<std::uint8_t, 6> random{};
-  if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) {
-    static std::uint32_t counter = 0;
-    for (auto& byte : random) byte = static_cast<std::uint8_t>(::getpid() + ++counter * 7);
-  }
+  static std::random_device random;
   std::string suffix;
-  for (const std::uint8_t byte : random) suffix += kAlphabet[byte % kAlphabet.size()];
+  for (int i = 0; i < 6; ++i) suffix += kAlphabet[random() % kAlphabet.size()];
   return suffix;
 }
 
