@@ -16,9 +16,9 @@ namespace pc {
 namespace {
 
 // The inode flags (chattr) of a file or directory; 0 where there are none.
-int InodeFlags(const std::string& path, int open_flags) {
-  if (!kInodeFlags) return 0;
-  const int fd = ::open(path.c_str(), open_flags | O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+// It is opened without waiting, as a pipe would make it.
+int InodeFlags(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return 0;
   int flags = 0;
   if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;

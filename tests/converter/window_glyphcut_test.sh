@@ -38,13 +38,11 @@ echo_colour=$(xvfb_pixel ../headless/sample.png 0 100)
 xvfb_wait_screen_pixel "$win" shot.png 0 100 "$echo_colour" 10 ||
   fail "the echo's first pixel is $XVFB_SEEN, expected $echo_colour"
 
-# The window's 320 x 200 screen, one pixel of each scaled block, against the
-# headless screen: the sample line, the typing test and the echo alike.
-xvfb_geometry "$win"
-convert shot.png -crop "$((320 * WIN_SCALE))x$((200 * WIN_SCALE))+${WIN_LEFT}+${WIN_TOP}" \
-  +repage -filter point -sample 320x200 screen.png
-differing=$(compare -metric AE screen.png ../headless/sample.png null: 2>&1)
-[ "$differing" = 0 ] || fail "$differing screen pixels differ from the headless run"
+# The window's 320 x 200 screen against the headless screen: the sample line,
+# the typing test and the echo of every typed key alike. Each key is echoed
+# when the program reads it, so the whole screen is waited for.
+xvfb_wait_screen "$win" shot.png ../headless/sample.png 10 ||
+  fail "$XVFB_DIFFERING screen pixels differ from the headless run"
 for x in 0 9 100 200 295; do
   seen=$(xvfb_screen_pixel shot.png "$x" 58)
   expected=$(xvfb_pixel ../headless/sample.png "$x" 58)

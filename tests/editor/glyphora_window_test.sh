@@ -14,12 +14,6 @@ cd "$XVFB_TMP" || exit 1
 
 # Screen pixel (x, y) of a 320 x 200 headless shot.
 headless_pixel() { xvfb_pixel "$1" "$2" "$3"; }
-expect_same() {  # what, window shot, headless shot, x, y
-  local got expected
-  got=$(xvfb_screen_pixel "$2" "$4" "$5")
-  expected=$(headless_pixel "$3" "$4" "$5")
-  [ -n "$expected" ] && [ "$got" = "$expected" ] || fail "$1 at ($4, $5) is $got, expected $expected"
-}
 press() {  # win x y [button]: a press held long enough for several samples
   xvfb_move "$1" "$2" "$3"
   sleep 0.05
@@ -67,50 +61,44 @@ done
 
 xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
-sleep 0.5
-xvfb_shot "$win" window_banner.png
-xvfb_geometry "$win"
-for point in "97 50" "99 52" "100 53" "102 55" "150 60" "222 68"; do
-  # shellcheck disable=SC2086
-  expect_same "the banner" window_banner.png banner.png $point
-done
+# Each screen is waited for until the points compared show it.
+xvfb_wait_points "$win" window_banner.png banner.png "97 50" "99 52" "100 53" "102 55" "150 60" \
+  "222 68" || fail "the banner differs at $XVFB_DIFFERING"
 
 press "$win" 230 62
 xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" window_start.png
-for point in "97 50" "150 60" "248 0" "282 30" "319 60" "250 5" "279 71" "285 75" "201 109" \
-  "202 110" "203 100" "260 80" "105 36" "1 1" "210 80"; do
-  # shellcheck disable=SC2086
-  expect_same "the start screen" window_start.png start.png $point
-done
+xvfb_wait_points "$win" window_start.png start.png "97 50" "150 60" "248 0" "282 30" "319 60" \
+  "250 5" "279 71" "285 75" "201 109" "202 110" "203 100" "260 80" "105 36" "1 1" "210 80" ||
+  fail "the start screen differs at $XVFB_DIFFERING"
 
 press "$win" 125 40
 press "$win" 319 199
 press "$win" 203 111
 xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" window_painted.png
-for point in "202 110" "206 114" "207 110" "121 37" "120 36" "105 36" "314 195" "260 80" \
-  "213 100"; do
-  # shellcheck disable=SC2086
-  expect_same "after painting" window_painted.png painted.png $point
-done
+xvfb_wait_points "$win" window_painted.png painted.png "202 110" "206 114" "207 110" "121 37" \
+  "120 36" "105 36" "314 195" "260 80" "213 100" || fail "after painting differs at $XVFB_DIFFERING"
 
 # A quick left click on QUIT: the click sound passes before "Really?" opens,
 # so the menu waits for a click of its own.
 xvfb_click "$win" 260 5
 xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" window_really.png
-for point in "170 20" "233 59" "171 21" "200 40"; do
-  # shellcheck disable=SC2086
-  [ "$(xvfb_screen_pixel window_really.png $point)" != "$(xvfb_screen_pixel window_start.png $point)" ] ||
-    fail "the \"Really?\" menu is not shown at ($point)"
-done
+really_drawn() {  # the menu's frame and items differ from the start screen at each point
+  local point
+  xvfb_shot "$win" window_really.png || return 1
+  for point in "170 20" "233 59" "171 21" "200 40"; do
+    # shellcheck disable=SC2086
+    [ "$(xvfb_screen_pixel window_really.png $point)" != "$(xvfb_screen_pixel window_start.png $point)" ] ||
+      return 1
+  done
+}
+for i in $(seq 100); do really_drawn && break; sleep 0.1; done
+really_drawn || fail "the \"Really?\" menu is not shown"
 press "$win" 200 38
-code=$(xvfb_wait_exit "$XVFB_APP_PID" 10) || { fail "glyphora still runs after QUIT"; code=; }
-[ -z "$code" ] || [ "$code" = 0 ] || fail "exit code $code, expected 0"
+if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+  [ "$XVFB_EXIT_CODE" = 0 ] || fail "exit code $XVFB_EXIT_CODE, expected 0"
+else
+  fail "glyphora still runs after QUIT"
+fi
 
 # Closing the window is the person's QUIT: "Really?" asks first.
 really_shown() {  # shot
@@ -118,24 +106,35 @@ really_shown() {  # shot
 }
 xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
-sleep 0.5
+xvfb_wait_points "$win" window_banner.png banner.png "97 50" "150 60" ||
+  fail "the second banner differs at $XVFB_DIFFERING"
 press "$win" 230 62
 xvfb_move "$win" 240 66
+xvfb_wait_points "$win" window_start.png start.png "97 50" "150 60" "248 0" ||
+  fail "the second start screen differs at $XVFB_DIFFERING"
 # The request alone wakes the idle editor: the pointer does not move.
-close_window() {
+close_window() {  # then waits until "Really?" is shown
+  local i
   xvfb_close "$win" || fail "cannot ask the window to close"
-  sleep 0.4
+  for i in $(seq 100); do
+    xvfb_shot "$win" window_close.png && xvfb_geometry "$win" && really_shown window_close.png &&
+      return 0
+    sleep 0.1
+  done
+  return 1
 }
-close_window
-xvfb_shot "$win" window_close.png
-xvfb_geometry "$win"
-really_shown window_close.png || fail "closing the window does not ask \"Really?\""
+close_window || fail "closing the window does not ask \"Really?\""
 press "$win" 200 50  # NNNO...
+xvfb_wait_points "$win" window_start.png start.png "97 50" "150 60" ||
+  fail "NNNO... leaves another screen at $XVFB_DIFFERING"
 kill -0 "$XVFB_APP_PID" 2>/dev/null || fail "NNNO... ended glyphora"
-close_window
+close_window || fail "the second close does not ask \"Really?\""
 press "$win" 200 38  # YEAH!!!
-code=$(xvfb_wait_exit "$XVFB_APP_PID" 10) || { fail "glyphora still runs after closing"; code=; }
-[ -z "$code" ] || [ "$code" = 0 ] || fail "exit code $code after closing, expected 0"
+if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+  [ "$XVFB_EXIT_CODE" = 0 ] || fail "exit code $XVFB_EXIT_CODE after closing, expected 0"
+else
+  fail "glyphora still runs after closing"
+fi
 
 [ "$failures" = 0 ] && echo "glyphora window: all checks passed"
 exit $((failures > 0))

@@ -55,6 +55,16 @@
 #   xvfb_wait_screen_pixel WIN FILE X Y COLOUR [S]
 #                               The same for screen pixel (X, Y); reads the geometry
 #                               (WIN_*) anew.
+#   xvfb_window_screen SHOT OUT Writes the window's 320 x 200 screen of a shot as the PNG
+#                               OUT, one pixel of each scaled block (after xvfb_geometry).
+#   xvfb_wait_screen WIN FILE REFERENCE [S]
+#                               Takes shots of WIN into FILE until its whole 320 x 200
+#                               screen equals the PNG REFERENCE, for up to S seconds
+#                               (default 10); the number of differing pixels last
+#                               seen is in XVFB_DIFFERING. Call it without $(...).
+#   xvfb_wait_points WIN FILE REFERENCE "X Y"...
+#                               The same for the listed screen pixels only (up to 10
+#                               s); XVFB_DIFFERING names the points that still differ.
 #   xvfb_wait_exit PID [S]      Waits up to S seconds (default 10) for PID to end and
 #                               sets XVFB_EXIT_CODE to its exit code; fails on
 #                               timeout. PID must be a child of this shell: call it
@@ -72,6 +82,7 @@ failures=0
 XVFB_APP_PID=
 XVFB_TMP=
 XVFB_SEEN=
+XVFB_DIFFERING=
 XVFB_EXIT_CODE=
 XVFB_SCREEN=${XVFB_SCREEN:-1280x1024x24}
 
@@ -205,6 +216,50 @@ xvfb_wait_screen_pixel() {
   point=$(xvfb_window_point "$3" "$4")
   # shellcheck disable=SC2086
   xvfb_wait_pixel "$1" "$2" $point "$5" "${6:-5}"
+}
+
+xvfb_window_screen() {
+  convert "$1" -crop "$((320 * WIN_SCALE))x$((200 * WIN_SCALE))+${WIN_LEFT}+${WIN_TOP}" \
+    +repage -filter point -sample 320x200 "$2"
+}
+
+xvfb_wait_screen() {
+  local win=$1 file=$2 reference=$3 seconds=${4:-10} end
+  end=$((SECONDS + seconds))
+  XVFB_DIFFERING=
+  while :; do
+    xvfb_geometry "$win"
+    if xvfb_shot "$win" "$file" && xvfb_window_screen "$file" "$file.screen.png"; then
+      XVFB_DIFFERING=$(compare -metric AE "$file.screen.png" "$reference" null: 2>&1)
+      [ "$XVFB_DIFFERING" = 0 ] && return 0
+    fi
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.1
+  done
+  return 1
+}
+
+xvfb_wait_points() {
+  local win=$1 file=$2 reference=$3 end point
+  shift 3
+  end=$((SECONDS + 10))
+  while :; do
+    xvfb_geometry "$win"
+    XVFB_DIFFERING=
+    if xvfb_shot "$win" "$file"; then
+      for point in "$@"; do
+        # shellcheck disable=SC2086
+        [ "$(xvfb_screen_pixel "$file" $point)" = "$(xvfb_pixel "$reference" $point)" ] ||
+          XVFB_DIFFERING+="($point) "
+      done
+      [ -z "$XVFB_DIFFERING" ] && return 0
+    else
+      XVFB_DIFFERING="no shot"
+    fi
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.1
+  done
+  return 1
 }
 
 xvfb_wait_exit() {
