@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev \
-  xvfb xdotool x11-utils imagemagick clang-tidy clang libclang-rt-14-dev emscripten chromium nodejs \
-  attr acl e2fsprogs
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick clang-tidy clang libclang-rt-14-dev \
+  emscripten chromium nodejs attr acl e2fsprogs
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 jobs=$(nproc)
