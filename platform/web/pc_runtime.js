@@ -78,12 +78,18 @@ var GlyphWeb = (function () {
   }
 
   // ---- Pointer ----
-  function sendPointer(event, buttons) {
-    if (!runtimeInitialized) return;
-    const x = Math.floor(event.offsetX * canvas.width / Math.max(1, canvas.clientWidth));
-    const y = Math.floor(event.offsetY * canvas.height / Math.max(1, canvas.clientHeight));
-    Module['_GlyphWebPointer'](x, y, buttons & 7);
+  let pointerX = 0, pointerY = 0;  // the last canvas pixel under the pointer
+
+  function tellPointer(buttons) {
+    if (!runtimeInitialized || state.ended) return;
+    Module['_GlyphWebPointer'](pointerX, pointerY, buttons & 7);
     wake();
+  }
+
+  function sendPointer(event, buttons) {
+    pointerX = Math.floor(event.offsetX * canvas.width / Math.max(1, canvas.clientWidth));
+    pointerY = Math.floor(event.offsetY * canvas.height / Math.max(1, canvas.clientHeight));
+    tellPointer(buttons);
   }
   canvas.addEventListener('pointerdown', event => {
     canvas.focus();
@@ -95,7 +101,8 @@ var GlyphWeb = (function () {
   canvas.addEventListener('pointerup', event => sendPointer(event, event.buttons));
   canvas.addEventListener('pointercancel', event => sendPointer(event, 0));
   canvas.addEventListener('contextmenu', event => event.preventDefault());
-  canvas.addEventListener('blur', () => wake());
+  // A release may go to another window once the page has lost the focus.
+  window.addEventListener('blur', () => tellPointer(0));
 
   // ---- Speaker ----
   let audio = null;
@@ -289,6 +296,15 @@ var GlyphWeb = (function () {
   });
 
   Module['onRuntimeInitialized'] = () => canvas.focus();
+
+  // The program's end unwinds the runtime with an ExitStatus: that is the
+  // end the page expects, not an error.
+  window.addEventListener('unhandledrejection', event => {
+    if (event.reason instanceof ExitStatus) event.preventDefault();
+  });
+  window.addEventListener('error', event => {
+    if (event.error instanceof ExitStatus) event.preventDefault();
+  });
 
   function programEnded(code) {
     state.ended = true;

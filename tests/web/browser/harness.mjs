@@ -29,9 +29,11 @@ export async function launchBrowser() {
 
 // A page of the program with a fresh IndexedDB (its own browser context),
 // sized so that the canvas shows the screen at scale 3.
-export async function openProgram(browser, program, context) {
+// `beforeLoad` runs in the page before its own scripts.
+export async function openProgram(browser, program, context = null, beforeLoad = null) {
   const owner = context || (await browser.createBrowserContext());
   const page = await owner.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport({width: 1232, height: 800});
   page.glyphErrors = [];
   page.on('pageerror', error => page.glyphErrors.push(error.message));

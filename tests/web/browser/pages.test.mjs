@@ -31,6 +31,21 @@ const kLoadFontItem = [160, 37];
 const kYeah = [180, 38];
 const kDosCell = [300, 54];
 
+// Notes each oscillator the page starts, as "type frequency".
+function recordTones() {
+  window.startedTones = [];
+  const create = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const oscillator = create.call(this);
+    const start = oscillator.start;
+    oscillator.start = function (...args) {
+      window.startedTones.push(`${oscillator.type} ${oscillator.frequency.value}`);
+      return start.apply(oscillator, args);
+    };
+    return oscillator;
+  };
+}
+
 let browser;
 before(async () => {
   browser = await launchBrowser();
@@ -63,10 +78,13 @@ describe('glyphora', () => {
         press(...kSaveCell) + typed('MYFONT') + 'shot saved.png\nwait 10\n';
     const dir = playHeadless('glyphora', script);
 
-    const page = await openProgram(browser, 'glyphora');
+    const page = await openProgram(browser, 'glyphora', null, recordTones);
     for (const [x, y] of steps) await click(page, x, y);
     await expectScreen(page, dir, 'painted.png', 'after painting');
     await click(page, ...kSaveCell);
+    // A menu choice's click sound is 200 Hz on the page's square-wave oscillator.
+    const tones = await page.evaluate(() => window.startedTones);
+    assert.ok(tones.includes('square 200'), `the page started ${tones}`);
     await typeLine(page, 'MYFONT');
     await expectScreen(page, dir, 'saved.png', 'after SAVE');
 
@@ -121,6 +139,14 @@ describe('glyphora', () => {
     const panel = await page.$eval('#console-output', element => element.innerText);
     assert.match(panel, /GLYPHORA ver\.2\.0\nType EXIT to return to glyphora\.\.\.\nNo command interpreter in the browser/);
     await expectScreen(page, dir, 'back.png', 'back from DOS..');
+
+    // QUIT and YEAH!!! end the program; the page says so.
+    await click(page, 230, 62);
+    await click(page, 260, 5);
+    await click(page, 200, 38);
+    await page.waitForFunction(() => GlyphWeb.state.ended);
+    assert.equal(await page.evaluate(() => GlyphWeb.state.exitCode), 0);
+    assert.equal(await page.$eval('#ended-text', element => element.textContent), 'glyphora has ended.');
     assert.deepEqual(page.glyphErrors, []);
     await page.browserContext().close();
   });
