@@ -87,6 +87,23 @@ void RemoveIfStale(int directory_fd, const char* name) {
   ::close(fd);
 }
 
+// The answer of a file system that keeps no hard links at all (the
+// browser's refuses every link with EMLINK): a fresh temporary file has one
+// link, so it cannot mean too many of them.
+bool HasNoHardLinks(int error) {
+  return error == EMLINK || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Where no link can be made, the named file moves to `path` once the name is
+// seen free; nothing else writes the directory in between there.
+int MoveNamedTo(TemporaryFile& file, const std::string& path) {
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0) return EEXIST;
+  if (::rename(file.name.c_str(), path.c_str()) != 0) return errno;
+  file.name.clear();
+  return 0;
+}
+
 }  // namespace
 
 int OpenTemporary(const std::string& directory, TemporaryFile& file) {
@@ -125,7 +142,10 @@ int NameTemporary(TemporaryFile& file) {
 
 int LinkTemporaryAs(TemporaryFile& file, const std::string& path) {
   if (file.name.empty()) return LinkNameless(file.fd, path);
-  if (::link(file.name.c_str(), path.c_str()) != 0) return errno;
+  if (::link(file.name.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    return HasNoHardLinks(error) ? MoveNamedTo(file, path) : error;
+  }
   ::unlink(file.name.c_str());
   file.name.clear();
   return 0;

@@ -194,42 +194,38 @@ var GlyphWeb = (function () {
   }
 
   function announceWritten(path) {
-    const absolute = FS.lookupPath(path).path;
     saveFiles();
-    if (hooks.fileWritten) hooks.fileWritten(absolute);
+    if (hooks.fileWritten) hooks.fileWritten(path);
   }
 
-  // The programs write through the file system's write, close and rename
-  // (a save is a temporary file renamed over the target): a file that was
-  // written to and closed, or renamed into place, has been written.
+  // The programs write through the file system's write, and a save may
+  // write a temporary file that is then renamed into place: a file has been
+  // written when a written file is closed under its own name, or renamed
+  // to one.
+  function announceIfWritten(node) {
+    if (!node.glyphWritten) return;
+    const path = FS.getPath(node);
+    if (isTemporary(path)) return;
+    node.glyphWritten = false;
+    announceWritten(path);
+  }
+
   function watchWrites() {
     const write = FS.write;
     const close = FS.close;
     const rename = FS.rename;
-    const pendingTemporaries = new Set();
     FS.write = function (stream) {
-      if (!pageWriting) stream.glyphWritten = true;
+      if (!pageWriting) stream.node.glyphWritten = true;
       return write.apply(this, arguments);
     };
     FS.close = function (stream) {
       const result = close.apply(this, arguments);
-      if (stream.glyphWritten && stream.path) {
-        if (isTemporary(stream.path)) {
-          pendingTemporaries.add(stream.path);
-        } else {
-          announceWritten(stream.path);
-        }
-      }
+      announceIfWritten(stream.node);
       return result;
     };
     FS.rename = function (oldPath, newPath) {
       const result = rename.apply(this, arguments);
-      const from = FS.lookupPath(PATH.dirname(oldPath)).path + '/' + PATH.basename(oldPath);
-      const fromKey = [...pendingTemporaries].find(p => p === oldPath || p === from);
-      if (fromKey !== undefined) {
-        pendingTemporaries.delete(fromKey);
-        announceWritten(newPath);
-      }
+      announceIfWritten(FS.lookupPath(newPath).node);
       return result;
     };
   }
