@@ -80,6 +80,29 @@ std::uint8_t InPort(std::uint16_t port);
 // tests and scripts.
 void SetWindowTitle(std::string_view title);
 
+// ---- The window's own choices ------------------------------------------------
+
+// How the 320 x 200 picture is shown: square pixels, or each row 1.2 times as
+// tall as a pixel is wide, as a VGA monitor showed it (the picture fills 4:3).
+enum class PictureAspect : std::uint8_t { kSquare, kFourThree };
+
+// What the person asked for when starting the program; an unset choice takes
+// the kept settings, else the default (a window, square pixels, scale 3 or
+// the largest that fits the desktop).
+struct WindowOptions {
+  std::string program_name;  // names the screenshots and the messages
+  std::optional<bool> fullscreen;
+  std::optional<PictureAspect> aspect;
+  std::optional<int> start_scale;  // 1..8
+  bool save_settings = false;      // keep the aspect and fullscreen choice
+};
+
+// Takes the choices before the window opens. The window PC reads the kept
+// settings here (a damaged file is ignored with one warning line on standard
+// error) and, when asked to, keeps the choices from now on; the headless PC
+// ignores them.
+void SetWindowOptions(const WindowOptions& options);
+
 // ---- Mouse driver, interrupt 33h -------------------------------------------
 
 // Function 0: resets the driver; the pointer is hidden (show counter -1), the

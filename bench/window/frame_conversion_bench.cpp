@@ -29,14 +29,16 @@ void BM_ColourTable(benchmark::State& state) {
 BENCHMARK(BM_ColourTable);
 
 // A whole frame into a window of the given size (3x fills 960 x 600 exactly;
-// the larger windows add black borders).
+// the larger windows add black borders), with square pixels (third argument
+// 0) or 4:3 ones (1, rows and columns spread over uneven sizes).
 void BM_ConvertFrame(benchmark::State& state) {
   const auto video = PatternedScreen();
   const pc::Dac dac = RampDac();
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  const window::Letterbox box = window::ChooseLetterbox(width, height);
+  const window::Letterbox box = window::ChooseLetterbox(
+      width, height, state.range(2) ? window::kFourThreePixels : window::kSquarePixels);
   for (auto _ : state) {
     const auto colours = window::BuildColourTable(dac, kXrgb);
     window::ConvertFrame(video, colours, box, 0, {pixels, width, height, width});
@@ -45,6 +47,11 @@ void BM_ConvertFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * width * height);
 }
-BENCHMARK(BM_ConvertFrame)->Args({960, 600})->Args({320, 200})->Args({1920, 1080});
+BENCHMARK(BM_ConvertFrame)
+    ->Args({960, 600, 0})
+    ->Args({320, 200, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({1600, 1200, 1});
 
 }  // namespace

@@ -175,6 +175,8 @@ void SetVideoMode(std::uint8_t mode) {
 
 void SetWindowTitle(std::string_view title) { TheRun().window_title = title; }
 
+void SetWindowOptions(const WindowOptions&) {}
+
 void OutPort(std::uint16_t port, std::uint8_t value) {
   auto& run = TheRun();
   if (run.port_log.size() < headless::kPortLogLimit) run.port_log.push_back({port, value});

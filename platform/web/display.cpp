@@ -136,4 +136,7 @@ void SetWindowTitle(std::string_view title) {
   SetPageTitle(std::string(title).c_str());
 }
 
+// The page shows the picture its own way.
+void SetWindowOptions(const WindowOptions&) {}
+
 }  // namespace pc

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kStartScale = 3;
 constexpr std::uint64_t kFrameIntervalUs = 1'000'000 / 60;
+constexpr std::uint64_t kTitleNoteUs = 2'000'000;
 
 struct Display {
   SDL_Window* window = nullptr;
@@ -29,6 +30,8 @@ struct Display {
   bool cursor_shown = true;  // what the window's pointer was last set to
   bool repaint = false;
   std::string title;
+  std::string title_note;  // shown after the title until title_note_end_us
+  std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
   std::array<std::uint8_t, pc::kVideoBytes> presented_video{};
   pc::Dac presented_dac;
@@ -41,7 +44,51 @@ Display& TheDisplay() {
 }
 
 std::string DefaultTitle() {
-  return program_invocation_short_name;
+  return TheChoices().program_name;
+}
+
+void ApplyTitle() {
+  const auto& display = TheDisplay();
+  if (!display.window) return;
+  const std::string shown =
+      display.title_note.empty() ? display.title : display.title + " \u2014 " + display.title_note;
+  SDL_SetWindowTitle(display.window, shown.c_str());
+}
+
+PixelAspect PixelAspectOf(pc::PictureAspect aspect) {
+  return aspect == pc::PictureAspect::kFourThree ? kFourThreePixels : kSquarePixels;
+}
+
+Letterbox LetterboxFor(int width, int height) {
+  return ChooseLetterbox(width, height, PixelAspectOf(TheChoices().aspect));
+}
+
+// The window's size for a picture `scale` window pixels a screen column
+// wide: 320 x 200 times the scale, or 4:3 (each row 1.2 times as tall).
+void WindowSizeAtScale(int scale, int& width, int& height) {
+  width = pc::kScreenWidth * scale;
+  height = TheChoices().aspect == pc::PictureAspect::kFourThree ? width * 3 / 4
+                                                                : pc::kScreenHeight * scale;
+}
+
+// The start scale: the one asked for, else 3 or the largest that fits the
+// desktop when 3 does not.
+int StartScale() {
+  if (const auto asked = TheChoices().start_scale) return *asked;
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kStartScale;
+  int scale = kStartScale;
+  for (int width = 0, height = 0; scale > 1; --scale) {
+    WindowSizeAtScale(scale, width, height);
+    if (width <= desktop.w && height <= desktop.h) break;
+  }
+  return scale;
+}
+
+void SetMinimumSize() {
+  int width = 0, height = 0;
+  WindowSizeAtScale(1, width, height);
+  SDL_SetWindowMinimumSize(TheDisplay().window, width, height);
 }
 
 bool FrameChanged() {
@@ -92,7 +139,7 @@ void DrawFrame() {
   auto& display = TheDisplay();
   SDL_Surface* surface = SDL_GetWindowSurface(display.window);
   if (!surface) return;
-  const Letterbox box = ChooseLetterbox(surface->w, surface->h);
+  const Letterbox box = LetterboxFor(surface->w, surface->h);
   if (DirectlyWritable(*surface->format)) {
     ConvertInto(*surface, box);
   } else if (SDL_Surface* staging = StagingSurface(surface->w, surface->h)) {
@@ -198,12 +245,14 @@ void OpenWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   StartVideo();
   if (display.title.empty()) display.title = DefaultTitle();
+  int width = 0, height = 0;
+  WindowSizeAtScale(StartScale(), width, height);
+  const Uint32 fullscreen = TheChoices().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   display.window =
       SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       pc::kScreenWidth * kStartScale, pc::kScreenHeight * kStartScale,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                       width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
   if (!display.window) CannotOpenWindow();
-  SDL_SetWindowMinimumSize(display.window, pc::kScreenWidth, pc::kScreenHeight);
+  SetMinimumSize();
   if (!SDL_GetWindowSurface(display.window)) CannotOpenWindow();
   SDL_StartTextInput();
 }
@@ -256,7 +305,52 @@ void ApplyPointerVisibility() {
 ScreenPoint ScreenPointAt(int window_x, int window_y) {
   int width = 0, height = 0;
   SDL_GetWindowSize(TheDisplay().window, &width, &height);
-  return ScreenPointFromWindow(ChooseLetterbox(width, height), window_x, window_y);
+  return ScreenPointFromWindow(LetterboxFor(width, height), window_x, window_y);
+}
+
+void ToggleFullscreen() {
+  auto& display = TheDisplay();
+  const bool fullscreen = !TheChoices().fullscreen;
+  ChooseFullscreen(fullscreen);
+  if (!display.window) return;
+  SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  RequestRepaint();
+}
+
+void ToggleAspect() {
+  auto& display = TheDisplay();
+  const bool four_three = TheChoices().aspect == pc::PictureAspect::kFourThree;
+  ChooseAspect(four_three ? pc::PictureAspect::kSquare : pc::PictureAspect::kFourThree);
+  if (!display.window) return;
+  SetMinimumSize();
+  if (!TheChoices().fullscreen) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display.window, &width, &height);
+    SDL_SetWindowSize(display.window, width,
+                      four_three ? width * pc::kScreenHeight / pc::kScreenWidth : width * 3 / 4);
+  }
+  RequestRepaint();
+}
+
+void ShowTitleNote(const std::string& note) {
+  auto& display = TheDisplay();
+  display.title_note = note;
+  display.title_note_end_us = NowUs() + kTitleNoteUs;
+  ApplyTitle();
+}
+
+std::optional<std::uint64_t> UsUntilTitleNoteEnds() {
+  const auto& display = TheDisplay();
+  if (display.title_note.empty()) return std::nullopt;
+  const std::uint64_t now = NowUs();
+  return now >= display.title_note_end_us ? 0 : display.title_note_end_us - now;
+}
+
+void EndTitleNoteWhenDue() {
+  const auto left = UsUntilTitleNoteEnds();
+  if (!left || *left > 0) return;
+  TheDisplay().title_note.clear();
+  ApplyTitle();
 }
 
 bool CurrentPointer(ScreenPoint& point) {
@@ -308,7 +402,7 @@ void OutPort(std::uint16_t port, std::uint8_t value) {
 void SetWindowTitle(std::string_view title) {
   auto& display = window::TheDisplay();
   display.title = title;
-  if (display.window) SDL_SetWindowTitle(display.window, display.title.c_str());
+  window::ApplyTitle();
 }
 
 }  // namespace pc

@@ -112,8 +112,28 @@ bool PushKeystrokes(const char* text) {
   return pushed;
 }
 
-bool PushKeystroke(SDL_Keycode key) {
-  const auto keystroke = KeystrokeFromKey(key);
+// The window's own keys are done here and never reach the program; a held
+// one does its work once.
+void DoWindowKey(WindowKey key) {
+  switch (key) {
+    case WindowKey::kToggleFullscreen:
+      ToggleFullscreen();
+      return;
+    case WindowKey::kToggleAspect:
+      ToggleAspect();
+      return;
+    case WindowKey::kScreenshot:
+      TakeScreenshot();
+      return;
+  }
+}
+
+bool PressKey(const SDL_KeyboardEvent& event) {
+  if (const auto window_key = WindowKeyFromKey(event.keysym.sym, event.keysym.mod)) {
+    if (!event.repeat) DoWindowKey(*window_key);
+    return false;
+  }
+  const auto keystroke = KeystrokeFromKey(event.keysym.sym);
   return keystroke && pc::PushKey(pc::TheMachine().keys, *keystroke);
 }
 
@@ -153,7 +173,7 @@ bool HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       return PushKeystrokes(event.text.text);
     case SDL_KEYDOWN:
-      return PushKeystroke(event.key.keysym.sym);
+      return PressKey(event.key);
     case SDL_WINDOWEVENT:
       return HandleWindowEvent(event.window);
     case SDL_QUIT:
@@ -234,6 +254,7 @@ Service ServiceWindow() {
   Service service;
   service.input = PumpEvents();
   service.frame = PresentIfDue();
+  EndTitleNoteWhenDue();
   ApplyPointerVisibility();
   TopUpSpeaker();
   return service;
@@ -246,6 +267,10 @@ int IdleWaitMs(FrameState frame) {
   }
   if (SpeakerSounding()) {
     timeout_ms = timeout_ms < 0 ? kSpeakerTopUpMs : std::min(timeout_ms, kSpeakerTopUpMs);
+  }
+  if (const auto note_us = UsUntilTitleNoteEnds()) {
+    const int note_ms = std::max(1, static_cast<int>((*note_us + 999) / 1000));
+    timeout_ms = timeout_ms < 0 ? note_ms : std::min(timeout_ms, note_ms);
   }
   return timeout_ms;
 }

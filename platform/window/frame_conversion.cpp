@@ -1,31 +1,84 @@
 #include "platform/window/frame_conversion.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace window {
 
 namespace {
 
 // Division that rounds toward minus infinity, for positions left of a border.
-int FloorDiv(int value, int divisor) {
-  return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+int FloorDiv(std::int64_t value, std::int64_t divisor) {
+  const std::int64_t quotient = value / divisor;
+  return static_cast<int>(quotient * divisor > value ? quotient - 1 : quotient);
+}
+
+// value * numerator / denominator to the nearest whole number.
+int RoundedRatio(int value, std::int64_t numerator, std::int64_t denominator) {
+  return static_cast<int>((value * numerator * 2 + denominator) / (denominator * 2));
+}
+
+// The start of part `index` of `count` equal parts spread over `size` pixels.
+int PartStart(int origin, int size, int count, int index) {
+  return origin + FloorDiv(static_cast<std::int64_t>(index) * size, count);
+}
+
+// The part of `count` that covers pixel `pixel` of a span of `size` from
+// `origin`: the largest index whose start lies at or before it.
+int PartAt(int origin, int size, int count, int pixel) {
+  const std::int64_t offset = static_cast<std::int64_t>(pixel) - origin;
+  return FloorDiv((offset + 1) * count - 1, size);
+}
+
+Letterbox Centred(int window_width, int window_height, int width, int height) {
+  return {(window_width - width) / 2, (window_height - height) / 2, width, height};
+}
+
+// The largest picture of the pixel's shape in the window, each axis a whole
+// number of pixels; at least one window pixel per screen column.
+Letterbox LargestFit(int window_width, int window_height, PixelAspect aspect) {
+  const std::int64_t shape_width = std::int64_t{pc::kScreenWidth} * aspect.columns_wide;
+  const std::int64_t shape_height = std::int64_t{pc::kScreenHeight} * aspect.rows_tall;
+  int width = window_width;
+  int height = RoundedRatio(window_width, shape_height, shape_width);
+  if (height > window_height) {
+    height = window_height;
+    width = std::min(window_width, RoundedRatio(window_height, shape_width, shape_height));
+  }
+  if (width < pc::kScreenWidth) {
+    width = pc::kScreenWidth;
+    height = RoundedRatio(width, shape_height, shape_width);
+  }
+  height = std::max(height, static_cast<int>(pc::kScreenHeight));
+  return Centred(window_width, window_height, width, height);
+}
+
+// The pixel columns of one screen row: converted[x] covers the window columns
+// starts[x] .. starts[x + 1] - 1.
+using ColumnStarts = std::array<int, pc::kScreenWidth + 1>;
+
+ColumnStarts ColumnStartsOf(const Letterbox& box) {
+  ColumnStarts starts{};
+  for (int x = 0; x <= pc::kScreenWidth; ++x) starts[x] = ColumnStart(box, x);
+  return starts;
 }
 
 // One window row showing the screen row `screen_row`.
 void ConvertRow(std::span<const std::uint8_t> screen_row, const ColourTable& colours,
-                const Letterbox& box, std::uint32_t border, std::span<std::uint32_t> out) {
+                const Letterbox& box, const ColumnStarts& starts, std::uint32_t border,
+                std::span<std::uint32_t> out) {
   const int width = static_cast<int>(out.size());
-  const int picture_end = box.left + pc::kScreenWidth * box.scale;
-  if (box.left >= 0 && picture_end <= width) {
-    std::fill_n(out.begin(), box.left, border);
-    auto next = out.begin() + box.left;
-    for (const std::uint8_t pixel : screen_row) next = std::fill_n(next, box.scale, colours[pixel]);
-    std::fill(next, out.end(), border);
+  if (starts.front() >= 0 && starts.back() <= width) {
+    std::fill_n(out.begin(), starts.front(), border);
+    for (int x = 0; x < pc::kScreenWidth; ++x) {
+      std::fill_n(out.begin() + starts[x], starts[x + 1] - starts[x], colours[screen_row[x]]);
+    }
+    std::fill(out.begin() + starts.back(), out.end(), border);
     return;
   }
   // The picture is wider than the window: each window pixel looks up its own.
   for (int x = 0; x < width; ++x) {
-    const int screen_x = FloorDiv(x - box.left, box.scale);
+    const int screen_x = PartAt(box.left, box.width, pc::kScreenWidth, x);
     const bool inside = screen_x >= 0 && screen_x < pc::kScreenWidth;
     out[x] = inside ? colours[screen_row[screen_x]] : border;
   }
@@ -33,16 +86,27 @@ void ConvertRow(std::span<const std::uint8_t> screen_row, const ColourTable& col
 
 }  // namespace
 
-Letterbox ChooseLetterbox(int window_width, int window_height) {
-  const int scale =
-      std::max(1, std::min(window_width / pc::kScreenWidth, window_height / pc::kScreenHeight));
-  return {scale, (window_width - pc::kScreenWidth * scale) / 2,
-          (window_height - pc::kScreenHeight * scale) / 2};
+Letterbox ChooseLetterbox(int window_width, int window_height, PixelAspect aspect) {
+  const int unit_width = pc::kScreenWidth * aspect.columns_wide;
+  const int unit_height = pc::kScreenHeight * aspect.rows_tall;
+  const int multiple = std::min(window_width / unit_width, window_height / unit_height);
+  if (multiple >= 1) {
+    return Centred(window_width, window_height, unit_width * multiple, unit_height * multiple);
+  }
+  return LargestFit(window_width, window_height, aspect);
+}
+
+int ColumnStart(const Letterbox& box, int x) {
+  return PartStart(box.left, box.width, pc::kScreenWidth, x);
+}
+
+int RowStart(const Letterbox& box, int y) {
+  return PartStart(box.top, box.height, pc::kScreenHeight, y);
 }
 
 ScreenPoint ScreenPointFromWindow(const Letterbox& box, int window_x, int window_y) {
-  const int x = FloorDiv(window_x - box.left, box.scale);
-  const int y = FloorDiv(window_y - box.top, box.scale);
+  const int x = PartAt(box.left, box.width, pc::kScreenWidth, window_x);
+  const int y = PartAt(box.top, box.height, pc::kScreenHeight, window_y);
   return {std::clamp(x, 0, pc::kScreenWidth - 1), std::clamp(y, 0, pc::kScreenHeight - 1)};
 }
 
@@ -63,7 +127,8 @@ std::uint32_t BorderPixel(const PixelLayout& layout) {
 
 bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const ColourTable& colours,
                   const Letterbox& box, std::uint32_t border, const PixelTarget& target) {
-  if (box.scale < 1 || target.width < 0 || target.height < 0 || target.pitch < target.width) {
+  if (box.width < pc::kScreenWidth || box.height < pc::kScreenHeight || target.width < 0 ||
+      target.height < 0 || target.pitch < target.width) {
     return false;
   }
   if (target.height > 0 && static_cast<std::size_t>(target.pitch) * (target.height - 1) +
@@ -74,10 +139,11 @@ bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const Co
   const auto row_of = [&](int y) {
     return target.pixels.subspan(static_cast<std::size_t>(y) * target.pitch, target.width);
   };
+  const ColumnStarts starts = ColumnStartsOf(box);
   int previous_screen_y = -1;
   for (int y = 0; y < target.height; ++y) {
     const auto out = row_of(y);
-    const int screen_y = FloorDiv(y - box.top, box.scale);
+    const int screen_y = PartAt(box.top, box.height, pc::kScreenHeight, y);
     if (screen_y < 0 || screen_y >= pc::kScreenHeight) {
       std::fill(out.begin(), out.end(), border);
       previous_screen_y = -1;
@@ -87,7 +153,7 @@ bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const Co
     } else {
       ConvertRow(
           video.subspan(static_cast<std::size_t>(screen_y) * pc::kScreenWidth, pc::kScreenWidth),
-          colours, box, border, out);
+          colours, box, starts, border, out);
       previous_screen_y = screen_y;
     }
   }

@@ -1,7 +1,8 @@
 // How the window PC turns the machine's screen into window pixels: the
-// integer scale and letterbox that fit a window, the way back from a window
-// pixel to a screen pixel, and the conversion of the framebuffer through the
-// DAC into 32-bit window pixels. Pure functions: no window is needed.
+// picture's place and size in a window, for square or 4:3 pixels; the way
+// back from a window pixel to a screen pixel; and the conversion of the
+// framebuffer through the DAC into 32-bit window pixels. Pure functions: no
+// window is needed.
 #pragma once
 
 #include <array>
@@ -12,19 +13,42 @@
 
 namespace window {
 
-// Where the scaled screen lies in a window: the screen's pixel (x, y) covers
-// the window pixels left + x * scale .. left + (x + 1) * scale - 1 (and the
-// same for rows). left and top are negative only in a window smaller than
-// the screen, whose picture is then cut on both sides.
+// The shape of one screen pixel: a row is rows_tall / columns_wide times as
+// tall as a column is wide. Square pixels are 1 / 1; a VGA monitor showed the
+// 320 x 200 mode 4:3, each row 6 / 5 as tall as a pixel is wide.
+struct PixelAspect {
+  int rows_tall = 1;
+  int columns_wide = 1;
+};
+inline constexpr PixelAspect kSquarePixels{1, 1};
+inline constexpr PixelAspect kFourThreePixels{6, 5};
+
+// Where the scaled screen lies in a window: `width` x `height` window pixels
+// from (left, top). Screen column x covers the window columns
+// ColumnStart(x) .. ColumnStart(x + 1) - 1, and rows likewise, so where the
+// size is not a whole multiple of the screen's the wider columns and taller
+// rows are spread evenly: each is as large as or one pixel larger than its
+// neighbours, and none is dropped. left and top are negative only in a
+// window smaller than the picture, which is then cut on both sides.
 struct Letterbox {
-  int scale = 1;
   int left = 0;
   int top = 0;
+  int width = pc::kScreenWidth;
+  int height = pc::kScreenHeight;
 };
 
-// The largest integer scale (at least 1) at which the screen fits the window,
-// centred; what is left over is black border.
-Letterbox ChooseLetterbox(int window_width, int window_height);
+// The picture of the screen in a window, centred, the rest black border.
+// Whole multiples of the pixel's shape where the window allows one (square
+// pixels: the largest integer scale; 4:3: 5 x 6, 10 x 12, ...); otherwise the
+// largest picture of the pixel's shape that fits, each axis a whole number of
+// window pixels. Never smaller than one window pixel per screen column.
+Letterbox ChooseLetterbox(int window_width, int window_height,
+                          PixelAspect aspect = kSquarePixels);
+
+// The first window column of screen column x (0..320; 320 gives the end).
+int ColumnStart(const Letterbox& box, int x);
+// The first window row of screen row y (0..200; 200 gives the end).
+int RowStart(const Letterbox& box, int y);
 
 struct ScreenPoint {
   int x = 0;

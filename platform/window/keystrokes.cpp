@@ -1,5 +1,7 @@
 #include "platform/window/keystrokes.h"
 
+#include <SDL_keyboard.h>
+
 #include <array>
 #include <utility>
 
@@ -14,7 +16,7 @@ constexpr std::uint16_t Scan(std::uint16_t scan_code) {
   return static_cast<std::uint16_t>(scan_code << 8);
 }
 
-constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 25> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 24> kKeys{{
     {SDLK_RETURN, pc::kKeyEnter},
     {SDLK_KP_ENTER, pc::kKeyEnter},
     {SDLK_BACKSPACE, pc::kKeyBackspace},
@@ -39,13 +41,22 @@ constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 25> kKeys{{
     {SDLK_F7, Scan(65)},
     {SDLK_F8, Scan(66)},
     {SDLK_F9, Scan(67)},
-    {SDLK_F10, Scan(68)},
 }};
 
 constexpr std::uint8_t kFirstPrintable = 32;
 constexpr std::uint8_t kDelete = 127;
 
 }  // namespace
+
+std::optional<WindowKey> WindowKeyFromKey(SDL_Keycode key, std::uint16_t modifiers) {
+  const bool alt = (modifiers & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    return WindowKey::kToggleFullscreen;
+  }
+  if (key == SDLK_F10) return WindowKey::kToggleAspect;
+  if (key == SDLK_F12) return WindowKey::kScreenshot;
+  return std::nullopt;
+}
 
 std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key) {
   for (const auto& [code, keystroke] : kKeys) {

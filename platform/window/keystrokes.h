@@ -12,8 +12,18 @@
 
 namespace window {
 
+// The keys the window keeps for itself: they never reach the program.
+enum class WindowKey : std::uint8_t {
+  kToggleFullscreen,  // F11, Alt+Enter
+  kToggleAspect,      // F10: square or 4:3 pixels
+  kScreenshot,        // F12
+};
+
+// The window's own key of a key press with SDL's modifier bits, if it is one.
+std::optional<WindowKey> WindowKeyFromKey(SDL_Keycode key, std::uint16_t modifiers);
+
 // The keystroke of a pressed key that the text input does not deliver: Enter
-// (either one) 13, Backspace 8, Escape 27, Tab 9, and the arrows, F1..F10,
+// (either one) 13, Backspace 8, Escape 27, Tab 9, and the arrows, F1..F9,
 // Home, End, PgUp, PgDn, Insert and Delete as their scan code << 8. None for
 // every other key (printable keys arrive as text).
 std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key);

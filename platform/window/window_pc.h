@@ -5,11 +5,30 @@
 // (program.cpp).
 #pragma once
 
+#include <cerrno>  // program_invocation_short_name
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "platform/pc.h"
 #include "platform/window/frame_conversion.h"
 
 namespace window {
+
+// ---- The window's own choices (window_choices.cpp) ----
+
+struct Choices {
+  std::string program_name = program_invocation_short_name;
+  bool fullscreen = false;
+  pc::PictureAspect aspect = pc::PictureAspect::kSquare;
+  std::optional<int> start_scale;  // none: 3, or the largest that fits the desktop
+  bool keep = false;               // the person asked to keep the settings
+};
+const Choices& TheChoices();
+// Change one choice; kept in the settings file when the person asked for it
+// (a failure to write says why on standard error and changes nothing else).
+void ChooseFullscreen(bool fullscreen);
+void ChooseAspect(pc::PictureAspect aspect);
 
 // ---- Time (timing.cpp) ----
 
@@ -47,6 +66,17 @@ void RequestRepaint();
 void ApplyPointerVisibility();
 // The screen pixel under a window pixel.
 ScreenPoint ScreenPointAt(int window_x, int window_y);
+// F11 and Alt+Enter: the window fills the desktop, or is a window again.
+void ToggleFullscreen();
+// F10: square pixels or 4:3; a window (not fullscreen) takes the new shape at
+// its width.
+void ToggleAspect();
+// Shows a note after the title for a while (the screenshot's name).
+void ShowTitleNote(const std::string& note);
+// Microseconds until the title note is taken away; none when there is none.
+std::optional<std::uint64_t> UsUntilTitleNoteEnds();
+// Takes the title note away once its time is over.
+void EndTitleNoteWhenDue();
 // Where the pointer is over the window now, in screen pixels; none when SDL
 // does not know.
 bool CurrentPointer(ScreenPoint& point);
@@ -77,6 +107,13 @@ void DropPendingInput();
 // sampled is released now (also when the release arrives during the delay),
 // so the program's next wait sees the button up.
 void ReleaseSeenClicks();
+
+// ---- Screenshot (screenshot.cpp) ----
+
+// F12: the 320 x 200 screen in the current colours as a PNG in the starting
+// directory, named for the program and the time; says so in the title and on
+// standard error, or says why not on standard error.
+void TakeScreenshot();
 
 // ---- Speaker (speaker.cpp) ----
 

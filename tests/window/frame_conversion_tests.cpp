@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/window/frame_conversion.h"
@@ -7,24 +9,108 @@
 namespace {
 
 using window::ChooseLetterbox;
+using window::kFourThreePixels;
+using window::kSquarePixels;
 using window::Letterbox;
 using window::ScreenPointFromWindow;
 
-TEST(ChooseLetterbox, KeepsTheLargestIntegerScaleCentred) {
+TEST(ChooseLetterbox, PlacesThePictureForEachPixelShape) {
   struct Case {
     int width, height;
+    window::PixelAspect aspect;
     Letterbox expected;
   };
   const Case cases[] = {
-      {960, 600, {3, 0, 0}},      {700, 500, {2, 30, 50}},    {320, 200, {1, 0, 0}},
-      {959, 600, {2, 159, 100}},  {1920, 1080, {5, 160, 40}}, {640, 1000, {2, 0, 300}},
-      {100, 100, {1, -110, -50}},  // smaller than the screen: cut on both sides
+      // Square pixels: the largest integer scale, centred.
+      {960, 600, kSquarePixels, {0, 0, 960, 600}},
+      {700, 500, kSquarePixels, {30, 50, 640, 400}},
+      {320, 200, kSquarePixels, {0, 0, 320, 200}},
+      {959, 600, kSquarePixels, {159, 100, 640, 400}},
+      {1920, 1080, kSquarePixels, {160, 40, 1600, 1000}},
+      {640, 1000, kSquarePixels, {0, 300, 640, 400}},
+      {100, 100, kSquarePixels, {-110, -50, 320, 200}},  // smaller: cut on both sides
+      // 4:3: whole multiples of 5 x 6 where they fit ...
+      {1600, 1200, kFourThreePixels, {0, 0, 1600, 1200}},
+      {1700, 1300, kFourThreePixels, {50, 50, 1600, 1200}},
+      {2560, 1440, kFourThreePixels, {480, 120, 1600, 1200}},
+      {3200, 2400, kFourThreePixels, {0, 0, 3200, 2400}},
+      // ... else the largest 4:3 picture that fits, in whole pixels.
+      {960, 600, kFourThreePixels, {80, 0, 800, 600}},
+      {960, 720, kFourThreePixels, {0, 0, 960, 720}},
+      {1024, 768, kFourThreePixels, {0, 0, 1024, 768}},
+      {1920, 1080, kFourThreePixels, {240, 0, 1440, 1080}},
+      {1000, 1000, kFourThreePixels, {0, 125, 1000, 750}},
+      {1001, 751, kFourThreePixels, {0, 0, 1001, 751}},  // 750.75 rounds up
+      {321, 1000, kFourThreePixels, {0, 379, 321, 241}},
+      // Never fewer window pixels than screen pixels: cut instead.
+      {320, 200, kFourThreePixels, {0, -20, 320, 240}},
+      {100, 100, kFourThreePixels, {-110, -70, 320, 240}},
   };
   for (const auto& c : cases) {
-    const Letterbox box = ChooseLetterbox(c.width, c.height);
-    EXPECT_EQ(box.scale, c.expected.scale) << c.width << " x " << c.height;
-    EXPECT_EQ(box.left, c.expected.left) << c.width << " x " << c.height;
-    EXPECT_EQ(box.top, c.expected.top) << c.width << " x " << c.height;
+    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    const auto shape = [&] {
+      return ::testing::Message() << c.width << " x " << c.height << " at "
+                                  << c.aspect.rows_tall << "/" << c.aspect.columns_wide;
+    };
+    EXPECT_EQ(box.left, c.expected.left) << shape();
+    EXPECT_EQ(box.top, c.expected.top) << shape();
+    EXPECT_EQ(box.width, c.expected.width) << shape();
+    EXPECT_EQ(box.height, c.expected.height) << shape();
+  }
+}
+
+// Every column and every row as large as its neighbours or one pixel
+// larger, together exactly the picture; in 4:3 each row 1.2 times as tall as
+// a column is wide, within one pixel.
+TEST(ChooseLetterbox, SpreadsTheLargerRowsAndColumnsEvenly) {
+  struct Case {
+    int width, height;
+    window::PixelAspect aspect;
+  };
+  const Case cases[] = {{960, 600, kSquarePixels},     {960, 600, kFourThreePixels},
+                        {1024, 768, kFourThreePixels}, {1920, 1080, kFourThreePixels},
+                        {1600, 1200, kFourThreePixels}, {321, 1000, kFourThreePixels},
+                        {1001, 751, kFourThreePixels}};
+  for (const auto& c : cases) {
+    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    const double column_width = box.width / double{pc::kScreenWidth};
+    const double row_height = box.height / double{pc::kScreenHeight};
+    ASSERT_EQ(window::ColumnStart(box, 0), box.left);
+    ASSERT_EQ(window::ColumnStart(box, pc::kScreenWidth), box.left + box.width);
+    ASSERT_EQ(window::RowStart(box, 0), box.top);
+    ASSERT_EQ(window::RowStart(box, pc::kScreenHeight), box.top + box.height);
+    for (int x = 0; x < pc::kScreenWidth; ++x) {
+      const int wide = window::ColumnStart(box, x + 1) - window::ColumnStart(box, x);
+      ASSERT_LT(std::abs(wide - column_width), 1.0) << c.width << " x " << c.height << " col " << x;
+    }
+    const double ratio = static_cast<double>(c.aspect.rows_tall) / c.aspect.columns_wide;
+    for (int y = 0; y < pc::kScreenHeight; ++y) {
+      const int tall = window::RowStart(box, y + 1) - window::RowStart(box, y);
+      ASSERT_LT(std::abs(tall - row_height), 1.0) << c.width << " x " << c.height << " row " << y;
+      ASSERT_LE(std::abs(tall - ratio * column_width), 1.0)
+          << c.width << " x " << c.height << " row " << y;
+    }
+  }
+}
+
+// The way back lands on the screen pixel drawn under the window pixel, at
+// every window pixel of the picture.
+TEST(ScreenPointFromWindow, FindsThePixelDrawnAtEveryWindowPixel) {
+  const Letterbox boxes[] = {ChooseLetterbox(960, 600, kSquarePixels),
+                             ChooseLetterbox(1920, 1080, kFourThreePixels),
+                             ChooseLetterbox(1024, 768, kFourThreePixels),
+                             ChooseLetterbox(100, 100, kFourThreePixels)};
+  for (const Letterbox& box : boxes) {
+    for (int wx = std::max(0, box.left); wx < box.left + box.width; ++wx) {
+      const int x = ScreenPointFromWindow(box, wx, box.top + box.height / 2).x;
+      ASSERT_LE(window::ColumnStart(box, x), wx);
+      ASSERT_GT(window::ColumnStart(box, x + 1), wx);
+    }
+    for (int wy = std::max(0, box.top); wy < box.top + box.height; ++wy) {
+      const int y = ScreenPointFromWindow(box, box.left + box.width / 2, wy).y;
+      ASSERT_LE(window::RowStart(box, y), wy);
+      ASSERT_GT(window::RowStart(box, y + 1), wy);
+    }
   }
 }
 
@@ -34,19 +120,27 @@ TEST(ScreenPointFromWindow, MapsThroughScaleAndBordersAndClamps) {
     int window_x, window_y;
     int x, y;
   };
+  const Letterbox twice{30, 50, 640, 400};
+  const Letterbox four_three{240, 0, 1440, 1080};  // 4.5 x 5.4 window pixels a pixel
   const Case cases[] = {
-      {{2, 30, 50}, 30, 50, 0, 0},  // first picture pixel
-      {{2, 30, 50}, 31, 51, 0, 0},  // same screen pixel, other half
-      {{2, 30, 50}, 32, 52, 1, 1},
-      {{2, 30, 50}, 29, 49, 0, 0},  // border left and above: nearest edge
-      {{2, 30, 50}, 0, 0, 0, 0},
-      {{2, 30, 50}, 669, 449, 319, 199},  // last picture pixel
-      {{2, 30, 50}, 670, 450, 319, 199},  // border right and below
-      {{2, 30, 50}, 699, 499, 319, 199},
-      {{3, 0, 0}, 2, 599, 0, 199},
-      {{3, 0, 0}, 3, 300, 1, 100},
-      {{1, -110, -50}, 0, 0, 110, 50},  // window smaller than the screen
-      {{3, 0, 0}, -5, -5, 0, 0},        // outside the window (pointer captured)
+      {twice, 30, 50, 0, 0},  // first picture pixel
+      {twice, 31, 51, 0, 0},  // same screen pixel, other half
+      {twice, 32, 52, 1, 1},
+      {twice, 29, 49, 0, 0},  // border left and above: nearest edge
+      {twice, 0, 0, 0, 0},
+      {twice, 669, 449, 319, 199},  // last picture pixel
+      {twice, 670, 450, 319, 199},  // border right and below
+      {twice, 699, 499, 319, 199},
+      {{0, 0, 960, 600}, 2, 599, 0, 199},
+      {{0, 0, 960, 600}, 3, 300, 1, 100},
+      {{-110, -50, 320, 200}, 0, 0, 110, 50},  // window smaller than the screen
+      {{0, 0, 960, 600}, -5, -5, 0, 0},        // outside the window (pointer captured)
+      {four_three, 243, 4, 0, 0},   // column 0 is 4 wide, row 0 5 tall
+      {four_three, 244, 5, 1, 1},
+      {four_three, 248, 9, 1, 1},   // column 1 is 5 wide, row 1 5 tall
+      {four_three, 249, 10, 2, 2},  // row 2 is 6 tall
+      {four_three, 252, 15, 2, 2},
+      {four_three, 1679, 1079, 319, 199},
   };
   for (const auto& c : cases) {
     const auto point = ScreenPointFromWindow(c.box, c.window_x, c.window_y);
@@ -128,6 +222,32 @@ TEST(ConvertFrame, ScalesIntoTheLetterboxWithBordersAround) {
   }
 }
 
+// Each window pixel shows the screen pixel that the way back finds under it,
+// in 4:3 too and with the picture cut.
+TEST(ConvertFrame, DrawsWhatThePointerWouldPointAt) {
+  const Frame frame;
+  struct Case {
+    int width, height;
+    window::PixelAspect aspect;
+  };
+  for (const Case c : {Case{1024, 768, kFourThreePixels}, Case{961, 601, kFourThreePixels},
+                       Case{300, 230, kFourThreePixels}, Case{700, 500, kSquarePixels}}) {
+    std::vector<std::uint32_t> pixels(c.width * c.height, kUnused);
+    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+                                     {pixels, c.width, c.height, c.width}));
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const bool inside = x >= box.left && x < box.left + box.width && y >= box.top &&
+                            y < box.top + box.height;
+        const auto point = ScreenPointFromWindow(box, x, y);
+        ASSERT_EQ(pixels[y * c.width + x], inside ? frame.Shown(point.x, point.y) : kBorder)
+            << c.width << " x " << c.height << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(ConvertFrame, CutsAPictureLargerThanTheTarget) {
   const Frame frame;
   const int width = 100, height = 60;
@@ -154,13 +274,13 @@ TEST(ConvertFrame, LeavesThePaddingOfEachRowAlone) {
 TEST(ConvertFrame, RefusesATargetItsSpanCannotHold) {
   const Frame frame;
   std::vector<std::uint32_t> pixels(960 * 600 - 1, kUnused);
-  const Letterbox box{3, 0, 0};
+  const Letterbox box{0, 0, 960, 600};
   EXPECT_FALSE(
       window::ConvertFrame(frame.video, frame.colours, box, kBorder, {pixels, 960, 600, 960}));
   EXPECT_FALSE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
                                     {pixels, 960, 10, 900}));  // pitch below width
-  EXPECT_FALSE(window::ConvertFrame(frame.video, frame.colours, {0, 0, 0}, kBorder,
-                                    {pixels, 10, 10, 10}));  // no scale
+  EXPECT_FALSE(window::ConvertFrame(frame.video, frame.colours, {0, 0, 0, 0}, kBorder,
+                                    {pixels, 10, 10, 10}));  // no picture
   for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, kUnused);
 }
 

@@ -23,7 +23,6 @@ TEST(KeystrokeFromKey, GivesControlCharactersAndScanCodes) {
       {SDLK_F1, 59 << 8},
       {SDLK_F2, 60 << 8},
       {SDLK_F9, 67 << 8},
-      {SDLK_F10, 68 << 8},
       {SDLK_HOME, 71 << 8},
       {SDLK_END, 79 << 8},
       {SDLK_PAGEUP, 73 << 8},
@@ -38,8 +37,34 @@ TEST(KeystrokeFromKey, GivesControlCharactersAndScanCodes) {
 }
 
 TEST(KeystrokeFromKey, LeavesPrintableAndOtherKeysToTheTextInput) {
-  for (const SDL_Keycode key : {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_F11, SDLK_KP_5}) {
+  for (const SDL_Keycode key : {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_F10, SDLK_F11, SDLK_F12, SDLK_KP_5}) {
     EXPECT_FALSE(window::KeystrokeFromKey(key).has_value()) << "key " << key;
+  }
+}
+
+TEST(WindowKeyFromKey, KeepsFullscreenAspectAndScreenshotKeysFromTheProgram) {
+  using window::WindowKey;
+  struct Case {
+    SDL_Keycode key;
+    std::uint16_t modifiers;
+    std::optional<WindowKey> window_key;
+  };
+  const Case cases[] = {
+      {SDLK_F11, KMOD_NONE, WindowKey::kToggleFullscreen},
+      {SDLK_F11, KMOD_LSHIFT, WindowKey::kToggleFullscreen},
+      {SDLK_RETURN, KMOD_LALT, WindowKey::kToggleFullscreen},
+      {SDLK_RETURN, KMOD_RALT, WindowKey::kToggleFullscreen},
+      {SDLK_KP_ENTER, KMOD_LALT, WindowKey::kToggleFullscreen},
+      {SDLK_F10, KMOD_NONE, WindowKey::kToggleAspect},
+      {SDLK_F12, KMOD_NONE, WindowKey::kScreenshot},
+      {SDLK_RETURN, KMOD_NONE, std::nullopt},  // Enter alone is the program's
+      {SDLK_RETURN, KMOD_LCTRL, std::nullopt},
+      {SDLK_F9, KMOD_NONE, std::nullopt},
+      {SDLK_a, KMOD_LALT, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window::WindowKeyFromKey(c.key, c.modifiers), c.window_key)
+        << "key " << c.key << " modifiers " << c.modifiers;
   }
 }
 

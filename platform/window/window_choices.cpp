@@ -1,0 +1,113 @@
+// The window's own choices: what the person asked for at start, over the
+// kept settings, over the defaults; and keeping them when asked to.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/file_read.h"
+#include "platform/file_write.h"
+#include "platform/pc.h"
+#include "platform/window/window_pc.h"
+#include "platform/window/window_settings.h"
+
+namespace window {
+
+namespace {
+
+// A settings file is a few short lines; anything longer is not one.
+constexpr std::size_t kSettingsFileLimit = 4096;
+
+Choices& TheMutableChoices() {
+  static Choices choices;
+  return choices;
+}
+
+std::string ThisSettingsPath() {
+  return SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+void Warn(const std::string& message) {
+  std::cerr << TheChoices().program_name << ": " << message << '\n';
+}
+
+// The kept settings; none when there is no file, and none with one warning
+// when it cannot be read or is damaged.
+WindowSettings ReadKeptSettings() {
+  const std::string path = ThisSettingsPath();
+  if (path.empty()) return {};
+  const pc::FileFront file = pc::ReadFileFront(path, kSettingsFileLimit + 1);
+  if (file.error_number == ENOENT || file.error_number == ENOTDIR) return {};
+  if (file.error_number != 0) {
+    Warn("ignoring the settings in " + path + ": " + std::strerror(file.error_number));
+    return {};
+  }
+  const std::string text(file.bytes.begin(), file.bytes.end());
+  const ParsedSettings parsed =
+      file.bytes.size() > kSettingsFileLimit ? ParsedSettings{{}, "longer than a settings file"}
+                                             : ParseWindowSettings(text);
+  if (!parsed.fault.empty()) Warn("ignoring the damaged settings in " + path + ": " + parsed.fault);
+  return parsed.settings;
+}
+
+// Makes each missing directory of the path to the settings file.
+void MakeDirectoriesFor(const std::string& path) {
+  for (auto slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    ::mkdir(path.substr(0, slash).c_str(), 0700);
+  }
+}
+
+}  // namespace
+
+const Choices& TheChoices() {
+  return TheMutableChoices();
+}
+
+void KeepChoices() {
+  const Choices& choices = TheChoices();
+  if (!choices.keep) return;
+  const std::string path = ThisSettingsPath();
+  if (path.empty()) {
+    Warn("cannot keep the settings: neither XDG_CONFIG_HOME nor HOME names a directory");
+    return;
+  }
+  WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
+  const std::string text = "# The window of glyphora, glyphcut and glyphora09\n" +
+                           FormatWindowSettings(settings);
+  MakeDirectoriesFor(path);
+  const int error = pc::WriteFileAtomically(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (error != 0) Warn("cannot keep the settings in " + path + ": " + std::strerror(error));
+}
+
+void ChooseFullscreen(bool fullscreen) {
+  TheMutableChoices().fullscreen = fullscreen;
+  KeepChoices();
+}
+
+void ChooseAspect(pc::PictureAspect aspect) {
+  TheMutableChoices().aspect = aspect;
+  KeepChoices();
+}
+
+}  // namespace window
+
+namespace pc {
+
+void SetWindowOptions(const WindowOptions& options) {
+  auto& choices = window::TheMutableChoices();
+  if (!options.program_name.empty()) choices.program_name = options.program_name;
+  const window::WindowSettings kept = window::ReadKeptSettings();
+  choices.fullscreen = options.fullscreen.value_or(kept.fullscreen.value_or(false));
+  choices.aspect = options.aspect.value_or(kept.aspect.value_or(PictureAspect::kSquare));
+  choices.start_scale = options.start_scale ? options.start_scale : kept.scale;
+  choices.keep = options.save_settings;
+  window::KeepChoices();
+}
+
+}  // namespace pc
