@@ -2,13 +2,15 @@
 // sample in the window.
 #include <new>
 
+#include "command_line/command_line.h"
 #include "converter/glyphcut.h"
 #include "platform/pc.h"
 #include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
-int main() {
+int main(int argc, char** argv) {
   pc::OpenStandardDescriptors();
+  command_line::ReadCommandLine(glyphcut::CommandLine(), argc, argv);
   try {
     glyphcut::RunProgram();
   } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace editor {
@@ -49,6 +50,10 @@ void ReplaceColour();
 void LoadMenu();
 void LoadFontCommand();
 void LoadPalette();
+// The steps of LOAD after the name is known: the directory search, the read
+// and the message of a refusal.
+void LoadFontNamed(const std::string& path);
+void LoadPaletteNamed(const std::string& path);
 void SaveCommand();
 void DosShell();
 // The command interpreter on the text console under the banner and "Type EXIT

@@ -2,6 +2,8 @@
 // empty name does nothing more. Every name is first looked up with the
 // directory search; a failure there, and any file that cannot be read or
 // written, is shown in a message box and changes nothing.
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,46 +49,21 @@ std::optional<std::string> FontFilePath() {
   return fonts::TextToUtf8(name);
 }
 
-}  // namespace
-
-void LoadMenu() {
-  dialogs::SelectInterfaceFont();
-  const std::uint8_t item =
-      dialogs::PopupMenu(kLoadMenuLeft, kLoadMenuTop,
-                         fonts::MakeText("Load...|Font *.FON|Bitmap *.BMP|Palette *.PAL|"));
-  dialogs::ClickSound();
-  dialogs::SelectEditedFont();
-  if (item == kFontItem) {
-    LoadFontCommand();
-  } else if (item == kPaletteItem) {
-    LoadPalette();
-  }
-  // "Bitmap *.BMP" is listed but does nothing.
+// A path given whole (not typed into the prompt) names a palette file when
+// its file name ends in ".pal" in any case, as DOS names were written; the
+// directories on the way may hold dots.
+bool NamesPaletteFile(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || name.size() - dot != 4) return false;
+  std::string extension = name.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == "pal";
 }
 
-void LoadFontCommand() {
-  if (!dialogs::Confirm()) return;
-  const std::optional<std::string> path = FontFilePath();
-  if (!path) return;
-  const std::uint8_t search = pc::DosFindFirst(*path);
-  if (search != pc::kFound) {
-    ReportSearchFault("load", *path, search);
-    ShowMessage(FontSearchMessage(search));
-    return;
-  }
-  if (const auto message = LoadEditedFont(*path)) ShowMessage(*message);
-}
-
-void LoadPalette() {
+void ReadPaletteNamed(const std::string& path) {
   auto& editor = Editor();
-  if (!dialogs::Confirm()) return;
-  if (!dialogs::PalettePrompt(editor.text_buffer)) return;
-  if (!dialogs::HasExtension(editor.text_buffer, fonts::MakeText("pal"))) {
-    ReportFileFault("load", fonts::TextToUtf8(editor.text_buffer), "the extension is not .pal");
-    ShowMessage("Soubor není typu PAL");
-    return;
-  }
-  const std::string path = fonts::TextToUtf8(editor.text_buffer);
   const std::uint8_t search = pc::DosFindFirst(path);
   if (search != pc::kFound) {
     ReportSearchFault("load", path, search);
@@ -108,6 +85,59 @@ void LoadPalette() {
       screen::SetPalette(editor.palette);
       return;
   }
+}
+
+}  // namespace
+
+void LoadMenu() {
+  dialogs::SelectInterfaceFont();
+  const std::uint8_t item =
+      dialogs::PopupMenu(kLoadMenuLeft, kLoadMenuTop,
+                         fonts::MakeText("Load...|Font *.FON|Bitmap *.BMP|Palette *.PAL|"));
+  dialogs::ClickSound();
+  dialogs::SelectEditedFont();
+  if (item == kFontItem) {
+    LoadFontCommand();
+  } else if (item == kPaletteItem) {
+    LoadPalette();
+  }
+  // "Bitmap *.BMP" is listed but does nothing.
+}
+
+void LoadFontCommand() {
+  if (!dialogs::Confirm()) return;
+  if (const std::optional<std::string> path = FontFilePath()) LoadFontNamed(*path);
+}
+
+void LoadFontNamed(const std::string& path) {
+  const std::uint8_t search = pc::DosFindFirst(path);
+  if (search != pc::kFound) {
+    ReportSearchFault("load", path, search);
+    ShowMessage(FontSearchMessage(search));
+    return;
+  }
+  if (const auto message = LoadEditedFont(path)) ShowMessage(*message);
+}
+
+void LoadPalette() {
+  auto& editor = Editor();
+  if (!dialogs::Confirm()) return;
+  if (!dialogs::PalettePrompt(editor.text_buffer)) return;
+  if (!dialogs::HasExtension(editor.text_buffer, fonts::MakeText("pal"))) {
+    ReportFileFault("load", fonts::TextToUtf8(editor.text_buffer), "the extension is not .pal");
+    ShowMessage("Soubor není typu PAL");
+    return;
+  }
+  ReadPaletteNamed(fonts::TextToUtf8(editor.text_buffer));
+}
+
+void LoadPaletteNamed(const std::string& path) {
+  if (!NamesPaletteFile(path)) {
+    ReportFileFault("load", path, "the extension is not .pal");
+    ShowMessage("Soubor není typu PAL");
+    return;
+  }
+  ReadPaletteNamed(path);
 }
 
 void SaveCommand() {

@@ -1,14 +1,16 @@
 #include <new>
 
+#include "command_line/command_line.h"
 #include "editor/glyphora.h"
 #include "platform/pc.h"
 #include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
-int main() {
+int main(int argc, char** argv) {
   pc::OpenStandardDescriptors();
+  const auto request = command_line::ReadCommandLine(glyphora::CommandLine(), argc, argv);
   try {
-    glyphora::RunProgram();
+    glyphora::RunProgram(glyphora::StartFilesOf(request));
   } catch (const std::bad_alloc&) {
     pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
   }

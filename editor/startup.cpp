@@ -45,9 +45,17 @@ void CopyInterfaceFontIntoEditedFont() {
   fonts::SelectFont(state.edited_font);
 }
 
+// The font named at start: loaded as LOAD loads it, and its name offered by
+// SAVE when the prompt can hold it as it is.
+void LoadStartFont(const std::string& path) {
+  const fonts::Text name = fonts::MakeText(path);
+  if (fonts::TextToUtf8(name) == path) Editor().font_file_name = name;
+  editor::LoadFontNamed(path);
+}
+
 }  // namespace
 
-void RunProgram() {
+void RunProgram(const StartFiles& files) {
   Editor() = editor::EditorState{};
   BindResources();
   Editor().font_file_name = fonts::Text{};
@@ -58,6 +66,9 @@ void RunProgram() {
   editor::SaveUndo();
   editor::RepaintScreen();
   dialogs::MessageBox(fonts::MakeText(kBanner));
+  if (files.font) LoadStartFont(*files.font);
+  if (files.palette) editor::LoadPaletteNamed(*files.palette);
+  editor::ShowFontTitle();
   editor::RunMainLoop();
 }
 

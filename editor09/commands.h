@@ -4,6 +4,7 @@
 // glyphora09's forms from Editor().form.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "fonts/text.h"
@@ -25,6 +26,9 @@ void FontMenu();
 // characters after its first "."; true when those are exactly "bmp".
 bool NormaliseName(fonts::Text& name);
 // LOAD after its confirmation: a font file under a typed name.
+// LOAD's steps once the font's name is known: the search, the read, and the
+// marked message of a refusal.
+void LoadFontNamed(const std::string& path);
 void LoadFontCommand();
 // SAVE: the edited font under a typed name, or for a bitmap name the sheet
 // view for three seconds and nothing written.

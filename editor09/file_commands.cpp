@@ -84,15 +84,16 @@ void ShowMessage(const fonts::Text& text) {
 // cannot be one leaves the edited font as it was.
 void LoadFontCommand() {
   screen::MouseHide();
-  if (const std::optional<FileName> name = AskFileName()) {
-    const std::uint8_t search = pc::DosFindFirst(name->path);
-    if (search != pc::kFound) editor::ReportSearchFault("load", name->path, search);
-    const std::optional<std::string_view> message = search == pc::kFound
-                                                        ? editor::LoadEditedFont(name->path)
-                                                        : editor::FontSearchMessage(search);
-    if (message) ShowMarkedMessage(*message);
-  }
+  if (const std::optional<FileName> name = AskFileName()) LoadFontNamed(name->path);
   screen::MouseShow();
+}
+
+void LoadFontNamed(const std::string& path) {
+  const std::uint8_t search = pc::DosFindFirst(path);
+  if (search != pc::kFound) editor::ReportSearchFault("load", path, search);
+  const std::optional<std::string_view> message =
+      search == pc::kFound ? editor::LoadEditedFont(path) : editor::FontSearchMessage(search);
+  if (message) ShowMarkedMessage(*message);
 }
 
 void SaveCommand() {

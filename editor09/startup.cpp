@@ -1,6 +1,14 @@
 // glyphora09's start-up: the banner on the console, the two data files, the
 // screen, then the main loop. Every data-file failure ends the program before
 // graphics mode, so its report stands on the text screen under the banner.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "dialogs/menu.h"
 #include "editor/palette_file.h"
 #include "editor/state.h"
@@ -10,6 +18,7 @@
 #include "editor09/glyphora09.h"
 #include "fonts/font.h"
 #include "platform/pc.h"
+#include "screen/input.h"
 
 namespace glyphora09 {
 
@@ -19,14 +28,33 @@ using editor::Editor;
 
 constexpr const char* kWindowTitle = "GLYPHORA ver.0.9";
 
-void ReadPalette() {
-  const editor::PaletteFileResult file = editor::ReadPaletteFile(kPaletteFileName);
+// The data file's path in the first directory that has an entry of that
+// name; a file in none of them ends the program with a report that names
+// each place looked in.
+std::string FindDataFile(const char* name, const std::vector<std::string>& directories,
+                         std::string_view operation) {
+  std::string looked;
+  for (const std::string& directory : directories) {
+    const std::string path = directory.empty() ? std::string(name) : directory + "/" + name;
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR)) return path;
+    looked += (looked.empty() ? "" : ", ") + (directory.empty() ? "./" + path : path);
+  }
+  // The bare name says it all when the current directory was the only place.
+  const bool only_here = directories.size() == 1 && directories.front().empty();
+  pc::RunTimeError(
+      pc::kErrorFileNotFound, operation,
+      only_here ? std::string(name) : std::string(name) + " (looked in " + looked + ")");
+}
+
+void ReadPalette(const std::string& path) {
+  const editor::PaletteFileResult file = editor::ReadPaletteFile(path);
   switch (file.status) {
     case editor::PaletteFileStatus::kCannotRead:
       pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
-                       "read palette", kPaletteFileName);
+                       "read palette", path);
     case editor::PaletteFileStatus::kTooShort:
-      pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", kPaletteFileName);
+      pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
     case editor::PaletteFileStatus::kRead:
       break;
   }
@@ -35,10 +63,10 @@ void ReadPalette() {
 
 // Two separate fonts from the same file: editing never changes the
 // interface font. The edited font is current afterwards.
-void LoadFonts() {
+void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
-  fonts::LoadFont(state.interface_font, kDataFileName);
-  fonts::LoadFont(state.edited_font, kDataFileName);
+  fonts::LoadFont(state.interface_font, path);
+  fonts::LoadFont(state.edited_font, path);
   dialogs::BindFonts(state.interface_font, state.edited_font);
 }
 
@@ -49,17 +77,17 @@ void AllocateUndoCopy() {
 }
 
 // The picture lies behind the font, at the font's size from the front.
-void ReadPicture() {
+void ReadPicture(const std::string& path) {
   const std::size_t offset = fonts::FontBytes(fonts::CurrentWidth(), fonts::CurrentHeight());
-  PictureFileResult file = ReadPictureFile(kDataFileName, offset);
+  PictureFileResult file = ReadPictureFile(path, offset);
   switch (file.status) {
     case PictureFileStatus::kCannotRead:
       pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
-                       "read picture", kDataFileName);
+                       "read picture", path);
     case PictureFileStatus::kTooShort:
-      pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", kDataFileName);
+      pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", path);
     case PictureFileStatus::kBadSize:
-      pc::RunTimeError(pc::kErrorBadBitmap, "read picture (size out of range)", kDataFileName);
+      pc::RunTimeError(pc::kErrorBadBitmap, "read picture (size out of range)", path);
     case PictureFileStatus::kRead:
       break;
   }
@@ -71,19 +99,32 @@ void ReadPicture() {
 
 }  // namespace
 
-void RunProgram() {
+// The start font: LOAD's steps after its prompt, the pointer hidden while
+// they draw.
+void LoadStartFont(const std::string& path) {
+  screen::MouseHide();
+  LoadFontNamed(path);
+  screen::MouseShow();
+}
+
+void RunProgram(const StartFiles& files) {
   pc::SetWindowTitle(kWindowTitle);
   Editor() = editor::EditorState{};
   Editor().form = editor::Form::kGlyphora09;
   pc::ConsoleClear();
   pc::ConsoleWriteLine(kBanner);
-  ReadPalette();
-  LoadFonts();
+  const std::vector<std::string> directories =
+      files.data_directories.empty() ? std::vector<std::string>{""} : files.data_directories;
+  ReadPalette(FindDataFile(kPaletteFileName, directories, "read palette"));
+  const std::string data_file = FindDataFile(kDataFileName, directories, "read font");
+  LoadFonts(data_file);
   AllocateUndoCopy();
   editor::MarkEditedFontKept();
-  ReadPicture();
+  ReadPicture(data_file);
   editor::ShowFontTitle();
   editor::RepaintScreen();
+  if (files.font) LoadStartFont(*files.font);
+  editor::ShowFontTitle();
   RunMainLoop();
 }
 

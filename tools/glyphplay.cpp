@@ -1,9 +1,12 @@
-// glyphplay PROGRAM SCRIPT: runs one of the programs on the headless PC, in
-// the current directory, driven by a script.
+// glyphplay PROGRAM SCRIPT [-- ARGS...]: runs one of the programs on the
+// headless PC, in the current directory, driven by a script, with ARGS as
+// its command line.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/standard_descriptors.h"
@@ -15,8 +18,9 @@ namespace {
 constexpr int kStatusMalformed = 125;
 
 int Usage() {
-  std::cerr << "usage: glyphplay PROGRAM SCRIPT\n"
-               "  PROGRAM: " << glyphplay::ProgramNames() << "\n";
+  std::cerr << "usage: glyphplay PROGRAM SCRIPT [-- ARGS...]\n"
+               "  PROGRAM: "
+            << glyphplay::ProgramNames() << "\n";
   return kStatusMalformed;
 }
 
@@ -24,7 +28,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
   pc::OpenStandardDescriptors();
-  if (argc != 3) return Usage();
+  const bool has_arguments = argc > 3 && std::string_view(argv[3]) == "--";
+  if (argc != 3 && !has_arguments) return Usage();
+  const std::vector<std::string> arguments(argv + (has_arguments ? 4 : argc), argv + argc);
   const std::string program = argv[1];
   if (!glyphplay::IsProgram(program)) {
     std::cerr << "glyphplay: unknown program '" << program << "'\n";
@@ -46,5 +52,5 @@ int main(int argc, char** argv) {
   headless::Reset();
   headless::SetEcho(true);
   headless::Schedule(script.steps);
-  return glyphplay::PlayProgram(program);
+  return glyphplay::PlayProgram(program, arguments);
 }

@@ -30,17 +30,32 @@ int OutOfMemory() {
   }
 }
 
-void RunNamed(const std::string& name) {
+command_line::ProgramLine CommandLineOf(const std::string& name) {
+  if (name == "glyphcut") return glyphcut::CommandLine();
+  if (name == "glyphora") return glyphora::CommandLine();
+  return glyphora09::CommandLine();
+}
+
+void RunNamed(const std::string& name, const command_line::StartRequest& request) {
   if (name == "glyphcut") glyphcut::RunProgram();
-  if (name == "glyphora") glyphora::RunProgram();
-  if (name == "glyphora09") glyphora09::RunProgram();
+  if (name == "glyphora") glyphora::RunProgram(glyphora::StartFilesOf(request));
+  // Scripted runs read data files only where --data or the current directory
+  // says, so that nothing installed changes their result.
+  if (name == "glyphora09") glyphora09::RunProgram(glyphora09::StartFilesOf(request, ""));
 }
 
 }  // namespace
 
-int PlayProgram(const std::string& name) {
+int PlayProgram(const std::string& name, const std::vector<std::string>& arguments) {
+  const command_line::ParsedLine line =
+      command_line::ParseCommandLine(CommandLineOf(name), arguments);
+  if (line.exit_code) {
+    std::cout << line.out;
+    std::cerr << line.err;
+    return *line.exit_code;
+  }
   try {
-    RunNamed(name);
+    RunNamed(name, line.request);
     return 0;
   } catch (const headless::ProgramEnded& ended) {
     return ended.code;

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace glyphplay {
 
 bool IsProgram(const std::string& name);
 std::string ProgramNames();
-// Runs the program on the headless PC with the steps already scheduled; the
-// result is glyphplay's exit status.
-int PlayProgram(const std::string& name);
+// Runs the program on the headless PC with the steps already scheduled,
+// with the arguments it would have had on its command line; the result is
+// glyphplay's exit status. --help, --version and a faulty argument end it
+// as they end the program.
+int PlayProgram(const std::string& name, const std::vector<std::string>& arguments = {});
 
 }  // namespace glyphplay

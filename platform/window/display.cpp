@@ -212,6 +212,17 @@ void StartVideo() {
   CannotOpenWindow(NoDisplayReason(x_error));
 }
 
+// A window (not fullscreen) takes the picture's shape at its width.
+void FitWindowToAspect() {
+  auto& display = TheDisplay();
+  if (TheChoices().fullscreen) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(display.window, &width, &height);
+  const bool four_three = TheChoices().aspect == pc::PictureAspect::kFourThree;
+  const int shaped = four_three ? width * 3 / 4 : width * pc::kScreenHeight / pc::kScreenWidth;
+  if (shaped != height) SDL_SetWindowSize(display.window, width, shaped);
+}
+
 }  // namespace
 
 bool WindowOpen() {
@@ -249,8 +260,8 @@ void OpenWindow() {
   WindowSizeAtScale(StartScale(), width, height);
   const Uint32 fullscreen = TheChoices().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   display.window =
-      SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
+      SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
   if (!display.window) CannotOpenWindow();
   SetMinimumSize();
   if (!SDL_GetWindowSurface(display.window)) CannotOpenWindow();
@@ -314,6 +325,7 @@ void ToggleFullscreen() {
   ChooseFullscreen(fullscreen);
   if (!display.window) return;
   SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  FitWindowToAspect();  // the aspect may have changed while fullscreen
   RequestRepaint();
 }
 
@@ -323,12 +335,7 @@ void ToggleAspect() {
   ChooseAspect(four_three ? pc::PictureAspect::kSquare : pc::PictureAspect::kFourThree);
   if (!display.window) return;
   SetMinimumSize();
-  if (!TheChoices().fullscreen) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(display.window, &width, &height);
-    SDL_SetWindowSize(display.window, width,
-                      four_three ? width * pc::kScreenHeight / pc::kScreenWidth : width * 3 / 4);
-  }
+  FitWindowToAspect();
   RequestRepaint();
 }
 

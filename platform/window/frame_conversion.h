@@ -42,8 +42,7 @@ struct Letterbox {
 // pixels: the largest integer scale; 4:3: 5 x 6, 10 x 12, ...); otherwise the
 // largest picture of the pixel's shape that fits, each axis a whole number of
 // window pixels. Never smaller than one window pixel per screen column.
-Letterbox ChooseLetterbox(int window_width, int window_height,
-                          PixelAspect aspect = kSquarePixels);
+Letterbox ChooseLetterbox(int window_width, int window_height, PixelAspect aspect = kSquarePixels);
 
 // The first window column of screen column x (0..320; 320 gives the end).
 int ColumnStart(const Letterbox& box, int x);

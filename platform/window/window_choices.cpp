@@ -1,13 +1,13 @@
 // The window's own choices: what the person asked for at start, over the
 // kept settings, over the defaults; and keeping them when asked to.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/file_read.h"
 #include "platform/file_write.h"
@@ -47,9 +47,9 @@ WindowSettings ReadKeptSettings() {
     return {};
   }
   const std::string text(file.bytes.begin(), file.bytes.end());
-  const ParsedSettings parsed =
-      file.bytes.size() > kSettingsFileLimit ? ParsedSettings{{}, "longer than a settings file"}
-                                             : ParseWindowSettings(text);
+  const ParsedSettings parsed = file.bytes.size() > kSettingsFileLimit
+                                    ? ParsedSettings{{}, "longer than a settings file"}
+                                    : ParseWindowSettings(text);
   if (!parsed.fault.empty()) Warn("ignoring the damaged settings in " + path + ": " + parsed.fault);
   return parsed.settings;
 }
@@ -77,8 +77,8 @@ void KeepChoices() {
     return;
   }
   WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
-  const std::string text = "# The window of glyphora, glyphcut and glyphora09\n" +
-                           FormatWindowSettings(settings);
+  const std::string text =
+      "# The window of glyphora, glyphcut and glyphora09\n" + FormatWindowSettings(settings);
   MakeDirectoriesFor(path);
   const int error = pc::WriteFileAtomically(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

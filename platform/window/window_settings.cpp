@@ -70,7 +70,8 @@ ParsedSettings ParseWindowSettings(std::string_view text) {
 
 std::string FormatWindowSettings(const WindowSettings& settings) {
   std::string text;
-  if (settings.fullscreen) text += std::string("fullscreen = ") + (*settings.fullscreen ? "yes" : "no") + "\n";
+  if (settings.fullscreen)
+    text += std::string("fullscreen = ") + (*settings.fullscreen ? "yes" : "no") + "\n";
   if (settings.aspect) text += "aspect = " + std::string(AspectName(*settings.aspect)) + "\n";
   if (settings.scale) text += "scale = " + std::to_string(*settings.scale) + "\n";
   return text;

@@ -54,7 +54,7 @@ std::optional<int> RunScripted(const std::string& script, Program run_program) {
 }
 
 inline std::optional<int> RunGlyphora(const std::string& script) {
-  return RunScripted(script, glyphora::RunProgram);
+  return RunScripted(script, [] { glyphora::RunProgram(); });
 }
 
 inline std::uint8_t PixelAt(int x, int y) {

@@ -95,7 +95,7 @@ class Glyphora09Test : public ::testing::Test {
 
   // The exit code where the program ended, none when the script ran out.
   static std::optional<int> Run(const std::string& script) {
-    return editor_tests::RunScripted(script, glyphora09::RunProgram);
+    return editor_tests::RunScripted(script, [] { glyphora09::RunProgram(); });
   }
 
   static const fonts::Font& Edited() { return editor::Editor().edited_font; }

@@ -49,8 +49,8 @@ TEST(ChooseLetterbox, PlacesThePictureForEachPixelShape) {
   for (const auto& c : cases) {
     const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
     const auto shape = [&] {
-      return ::testing::Message() << c.width << " x " << c.height << " at "
-                                  << c.aspect.rows_tall << "/" << c.aspect.columns_wide;
+      return ::testing::Message() << c.width << " x " << c.height << " at " << c.aspect.rows_tall
+                                  << "/" << c.aspect.columns_wide;
     };
     EXPECT_EQ(box.left, c.expected.left) << shape();
     EXPECT_EQ(box.top, c.expected.top) << shape();
@@ -67,8 +67,8 @@ TEST(ChooseLetterbox, SpreadsTheLargerRowsAndColumnsEvenly) {
     int width, height;
     window::PixelAspect aspect;
   };
-  const Case cases[] = {{960, 600, kSquarePixels},     {960, 600, kFourThreePixels},
-                        {1024, 768, kFourThreePixels}, {1920, 1080, kFourThreePixels},
+  const Case cases[] = {{960, 600, kSquarePixels},      {960, 600, kFourThreePixels},
+                        {1024, 768, kFourThreePixels},  {1920, 1080, kFourThreePixels},
                         {1600, 1200, kFourThreePixels}, {321, 1000, kFourThreePixels},
                         {1001, 751, kFourThreePixels}};
   for (const auto& c : cases) {
@@ -96,10 +96,9 @@ TEST(ChooseLetterbox, SpreadsTheLargerRowsAndColumnsEvenly) {
 // The way back lands on the screen pixel drawn under the window pixel, at
 // every window pixel of the picture.
 TEST(ScreenPointFromWindow, FindsThePixelDrawnAtEveryWindowPixel) {
-  const Letterbox boxes[] = {ChooseLetterbox(960, 600, kSquarePixels),
-                             ChooseLetterbox(1920, 1080, kFourThreePixels),
-                             ChooseLetterbox(1024, 768, kFourThreePixels),
-                             ChooseLetterbox(100, 100, kFourThreePixels)};
+  const Letterbox boxes[] = {
+      ChooseLetterbox(960, 600, kSquarePixels), ChooseLetterbox(1920, 1080, kFourThreePixels),
+      ChooseLetterbox(1024, 768, kFourThreePixels), ChooseLetterbox(100, 100, kFourThreePixels)};
   for (const Letterbox& box : boxes) {
     for (int wx = std::max(0, box.left); wx < box.left + box.width; ++wx) {
       const int x = ScreenPointFromWindow(box, wx, box.top + box.height / 2).x;
@@ -135,7 +134,7 @@ TEST(ScreenPointFromWindow, MapsThroughScaleAndBordersAndClamps) {
       {{0, 0, 960, 600}, 3, 300, 1, 100},
       {{-110, -50, 320, 200}, 0, 0, 110, 50},  // window smaller than the screen
       {{0, 0, 960, 600}, -5, -5, 0, 0},        // outside the window (pointer captured)
-      {four_three, 243, 4, 0, 0},   // column 0 is 4 wide, row 0 5 tall
+      {four_three, 243, 4, 0, 0},              // column 0 is 4 wide, row 0 5 tall
       {four_three, 244, 5, 1, 1},
       {four_three, 248, 9, 1, 1},   // column 1 is 5 wide, row 1 5 tall
       {four_three, 249, 10, 2, 2},  // row 2 is 6 tall
@@ -238,8 +237,8 @@ TEST(ConvertFrame, DrawsWhatThePointerWouldPointAt) {
                                      {pixels, c.width, c.height, c.width}));
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
-        const bool inside = x >= box.left && x < box.left + box.width && y >= box.top &&
-                            y < box.top + box.height;
+        const bool inside =
+            x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
         const auto point = ScreenPointFromWindow(box, x, y);
         ASSERT_EQ(pixels[y * c.width + x], inside ? frame.Shown(point.x, point.y) : kBorder)
             << c.width << " x " << c.height << " at " << x << ", " << y;

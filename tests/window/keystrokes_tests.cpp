@@ -11,24 +11,12 @@ TEST(KeystrokeFromKey, GivesControlCharactersAndScanCodes) {
     std::uint16_t keystroke;
   };
   const Case cases[] = {
-      {SDLK_RETURN, 13},
-      {SDLK_KP_ENTER, 13},
-      {SDLK_BACKSPACE, 8},
-      {SDLK_ESCAPE, 27},
-      {SDLK_TAB, 9},
-      {SDLK_UP, 72 << 8},
-      {SDLK_DOWN, 80 << 8},
-      {SDLK_LEFT, 75 << 8},
-      {SDLK_RIGHT, 77 << 8},
-      {SDLK_F1, 59 << 8},
-      {SDLK_F2, 60 << 8},
-      {SDLK_F9, 67 << 8},
-      {SDLK_HOME, 71 << 8},
-      {SDLK_END, 79 << 8},
-      {SDLK_PAGEUP, 73 << 8},
-      {SDLK_PAGEDOWN, 81 << 8},
-      {SDLK_INSERT, 82 << 8},
-      {SDLK_DELETE, 83 << 8},
+      {SDLK_RETURN, 13},        {SDLK_KP_ENTER, 13},    {SDLK_BACKSPACE, 8},
+      {SDLK_ESCAPE, 27},        {SDLK_TAB, 9},          {SDLK_UP, 72 << 8},
+      {SDLK_DOWN, 80 << 8},     {SDLK_LEFT, 75 << 8},   {SDLK_RIGHT, 77 << 8},
+      {SDLK_F1, 59 << 8},       {SDLK_F2, 60 << 8},     {SDLK_F9, 67 << 8},
+      {SDLK_HOME, 71 << 8},     {SDLK_END, 79 << 8},    {SDLK_PAGEUP, 73 << 8},
+      {SDLK_PAGEDOWN, 81 << 8}, {SDLK_INSERT, 82 << 8}, {SDLK_DELETE, 83 << 8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(window::KeystrokeFromKey(c.key), std::optional<std::uint16_t>(c.keystroke))
@@ -37,7 +25,8 @@ TEST(KeystrokeFromKey, GivesControlCharactersAndScanCodes) {
 }
 
 TEST(KeystrokeFromKey, LeavesPrintableAndOtherKeysToTheTextInput) {
-  for (const SDL_Keycode key : {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_F10, SDLK_F11, SDLK_F12, SDLK_KP_5}) {
+  for (const SDL_Keycode key :
+       {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_F10, SDLK_F11, SDLK_F12, SDLK_KP_5}) {
     EXPECT_FALSE(window::KeystrokeFromKey(key).has_value()) << "key " << key;
   }
 }

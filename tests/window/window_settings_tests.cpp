@@ -17,7 +17,8 @@ TEST(ParseWindowSettings, TakesTheKnownKeysAndSkipsCommentsAndBlanks) {
       {"", {}},
       {"fullscreen = yes\n", {true, std::nullopt, std::nullopt}},
       {"aspect = 4:3\nfullscreen = no\n", {false, PictureAspect::kFourThree, std::nullopt}},
-      {"# kept by glyphora\n\n  aspect=square  \r\nscale = 8", {std::nullopt, PictureAspect::kSquare, 8}},
+      {"# kept by glyphora\n\n  aspect=square  \r\nscale = 8",
+       {std::nullopt, PictureAspect::kSquare, 8}},
       {"scale = 1\nscale = 2\n", {std::nullopt, std::nullopt, 2}},  // the last one counts
   };
   for (const auto& c : cases) {

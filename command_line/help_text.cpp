@@ -1,0 +1,57 @@
+#include "command_line/help_text.h"
+
+#include <array>
+
+#include "platform/pc.h"
+
+namespace command_line {
+
+namespace {
+
+struct RunTimeError {
+  int number;
+  const char* meaning;
+};
+
+constexpr std::array<RunTimeError, 9> kRunTimeErrors{{
+    {pc::kErrorFileNotFound, "file not found"},
+    {pc::kErrorPathNotFound, "path not found"},
+    {pc::kErrorAccessDenied, "access denied"},
+    {pc::kErrorReadShort, "a read came short (a file too short, or the end of the console input)"},
+    {pc::kErrorWriteFailed, "a write failed"},
+    {pc::kErrorInvalidNumber, "invalid numeric format (a typed answer that is not a whole number)"},
+    {pc::kErrorNotAFont, "not a font file"},
+    {pc::kErrorBadBitmap, "glyphora09's picture in glyphora.dat is empty or too large"},
+    {pc::kErrorOutOfMemory, "out of memory"},
+}};
+
+std::string Padded(int number) {
+  std::string text = std::to_string(number);
+  return std::string(5 - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+std::string SharedHelpText() {
+  std::string text =
+      "Keys of the window (they never reach the program):\n"
+      "  F11, Alt+Enter  fullscreen, or a window again\n"
+      "  F10             square pixels, or 4:3 as a VGA monitor showed them\n"
+      "                  (each row 1.2 times as tall as a pixel is wide)\n"
+      "  F12             a screenshot of the 320 x 200 screen, written as\n"
+      "                  PROGRAM-YYYYMMDD-HHMMSS.png into the starting directory\n"
+      "\n"
+      "With --save-settings the aspect and the fullscreen choice (and --scale)\n"
+      "are kept in $XDG_CONFIG_HOME/glyphora/window.conf (~/.config when it is\n"
+      "unset) and taken at every start; options given override them.\n"
+      "\n"
+      "Run-time errors: a file operation or allocation that fails where the\n"
+      "program cannot go on ends it with \"Runtime error N at OPERATION: FILE\"\n"
+      "on standard error and the exit code N:\n";
+  for (const auto& error : kRunTimeErrors) {
+    text += Padded(error.number) + "  " + error.meaning + "\n";
+  }
+  return text;
+}
+
+}  // namespace command_line
