@@ -1,15 +1,9 @@
 #include "command_line/command_line.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <iostream>
 
 #include "command_line/help_text.h"
-#include "command_line/version.h"
 
 namespace command_line {
 
@@ -76,12 +70,6 @@ pc::WindowOptions WindowOptionsOf(const ProgramLine& line, const CLI::App& app,
 
 }  // namespace
 
-std::string UsageLine(const ProgramLine& line) {
-  std::string usage = "usage: " + line.name + " [OPTIONS]";
-  for (const FileArgument& file : line.files) usage += " [" + file.name + "]";
-  return usage;
-}
-
 ParsedLine ParseCommandLine(const ProgramLine& line, const std::vector<std::string>& arguments) {
   CLI::App app(line.summary, line.name);
   app.footer(Footer(line));
@@ -117,34 +105,6 @@ ParsedLine ParseCommandLine(const ProgramLine& line, const std::vector<std::stri
   }
   parsed.request.window = WindowOptionsOf(line, app, values);
   return parsed;
-}
-
-StartRequest ReadCommandLine(const ProgramLine& line, int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  const ParsedLine parsed = ParseCommandLine(line, arguments);
-  if (parsed.exit_code) {
-    std::cout << parsed.out << std::flush;
-    std::cerr << parsed.err << std::flush;
-    std::exit(*parsed.exit_code);
-  }
-  pc::SetWindowOptions(parsed.request.window);
-  return parsed.request;
-}
-
-std::string InstalledDataDirectory() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return {};
-  const std::string program(path.data(), static_cast<std::size_t>(length));
-  const auto slash = program.rfind('/');
-  if (slash == std::string::npos || slash == 0) return {};
-  const auto bin_slash = program.rfind('/', slash - 1);
-  if (bin_slash == std::string::npos) return {};
-  return program.substr(0, bin_slash) + "/share/glyphora";
-}
-
-std::string Version() {
-  return kProjectVersion;
 }
 
 }  // namespace command_line

@@ -35,7 +35,7 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
                          std::string_view operation) {
   std::string looked;
   for (const std::string& directory : directories) {
-    const std::string path = directory.empty() ? std::string(name) : directory + "/" + name;
+    std::string path = directory.empty() ? std::string(name) : directory + "/" + name;
     struct stat entry {};
     if (::stat(path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR)) return path;
     looked += (looked.empty() ? "" : ", ") + (directory.empty() ? "./" + path : path);
