@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 
 #include "fonts/font.h"
 #include "platform/pc.h"
@@ -11,15 +10,7 @@ namespace glyphcut {
 
 namespace {
 
-constexpr std::uint8_t kDot = '.';
 constexpr int kExtensionLength = 3;
-
-// The position (1..length) of the first "." of a text, 0 when it has none.
-int FirstDot(const fonts::Text& text) {
-  const auto codes = std::span(text.codes).first(text.length);
-  const auto dot = std::find(codes.begin(), codes.end(), kDot);
-  return dot == codes.end() ? 0 : static_cast<int>(dot - codes.begin()) + 1;
-}
 
 // An empty line, the prompt, then one whole number; the number is tested
 // whole, so 270 is not taken for its low byte 14.
@@ -46,17 +37,6 @@ fonts::Text AskSheetName() {
   const auto line = pc::ConsoleReadLine();
   if (!line) pc::RunTimeError(pc::kErrorReadShort, "read name", "console");
   return fonts::MakeText(*line);
-}
-
-bool IsBmpName(fonts::Text& name) {
-  if (FirstDot(name) == 0) fonts::AppendText(name, fonts::MakeText(".bmp"));
-  const int dot = FirstDot(name);
-  if (dot == 0) return false;  // the name was full: no room for the ".bmp"
-  name.length = static_cast<std::uint8_t>(std::min<int>(name.length, dot + kExtensionLength));
-  const fonts::Text bmp = fonts::MakeText("bmp");
-  return name.length == dot + kExtensionLength &&
-         std::equal(bmp.codes.begin(), bmp.codes.begin() + kExtensionLength,
-                    name.codes.begin() + dot);
 }
 
 std::string SearchFailureLine(std::uint8_t code) {

@@ -27,10 +27,6 @@ inline constexpr std::string_view kHeightRefusal = "Height may be value of 1..17
 // the run-time error report.
 fonts::Text AskSheetName();
 
-// Completes a name without "." with ".bmp", cuts it to three characters after
-// its first "." and tells whether those are exactly "bmp" (case matters).
-bool IsBmpName(fonts::Text& name);
-
 // The console line for a failed directory search (code not 0).
 std::string SearchFailureLine(std::uint8_t code);
 // Looks the sheet up with the directory search; refuses a name not found.

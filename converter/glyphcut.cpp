@@ -8,6 +8,7 @@
 #include "converter/dialogue.h"
 #include "converter/glyph_slicing.h"
 #include "converter/sample_display.h"
+#include "fonts/file_name.h"
 #include "fonts/text.h"
 #include "platform/pc.h"
 
@@ -17,7 +18,9 @@ void RunProgram() {
   // No main loop could take a close request: closing the window ends the run.
   pc::SetCloseEndsProgram(true);
   fonts::Text name = AskSheetName();
-  if (!IsBmpName(name)) Refuse(kNotBmpName);
+  const fonts::Text bmp = fonts::MakeText("bmp");
+  fonts::CompleteExtension(name, bmp);
+  if (!fonts::ExtensionIs(name, bmp)) Refuse(kNotBmpName);
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadBmpFile(sheet_path);

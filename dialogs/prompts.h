@@ -1,5 +1,4 @@
-// One-line prompts in a box in the middle of the screen, and the file-name
-// extension check.
+// One-line prompts in a box in the middle of the screen.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +30,5 @@ bool FileNamePrompt09(fonts::Text& answer);
 bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer,
                     PromptForm form = PromptForm::kGlyphora,
                     fonts::EscapeKey escape = fonts::EscapeKey::kIgnored);
-
-// Completes path with "." and extension when it has no ".", cuts it to three
-// characters after its first ".", and tells whether those equal extension
-// exactly (case counts).
-bool HasExtension(fonts::Text& path, const fonts::Text& extension);
 
 }  // namespace dialogs

@@ -15,13 +15,6 @@ namespace editor {
 
 namespace {
 
-void RedrawGlyphAndTable() {
-  screen::MouseHide();
-  DrawZoomedGlyph(Editor().current_character);
-  DrawCharacterTable();
-  screen::MouseShow();
-}
-
 // The picked character becomes current, framed, zoomed and measured.
 void MakePickedCharacterCurrent(std::uint8_t code) {
   screen::MouseHide();
@@ -55,7 +48,9 @@ void ClearCharacter() {
   SaveUndo();
   const auto glyph = fonts::Glyph(state.edited_font, state.current_character);
   std::fill(glyph.begin(), glyph.end(), state.current_colour);
-  RedrawGlyphAndTable();
+  screen::MouseHide();
+  RedrawGlyphs();
+  screen::MouseShow();
 }
 
 std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title) {

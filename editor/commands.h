@@ -31,10 +31,6 @@ std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title);
 
 // Glyph transforms: the arrow pad and the Font menu.
 void ShiftGlyph();
-void RotateLeft();
-void RotateRight();
-void RotateUp();
-void RotateDown();
 void FontMenu();
 void ShiftAllGlyphs();
 void ClearAllGlyphs();
@@ -45,6 +41,9 @@ void AddCzechLetters();
 void ColourMenu();
 void SwapColours();
 void ReplaceColour();
+
+// glyphora's banner: the start-up message and the DOS shell's first line.
+inline constexpr std::string_view kBanner = "GLYPHORA ver.2.0";
 
 // Files, the DOS shell and quitting.
 void LoadMenu();

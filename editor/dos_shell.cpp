@@ -7,12 +7,6 @@
 
 namespace editor {
 
-namespace {
-
-constexpr const char* kBanner = "GLYPHORA ver.2.0";
-
-}  // namespace
-
 void RunShell(std::string_view banner) {
   screen::LeaveGraphicsMode();
   pc::ConsoleClear();

@@ -14,6 +14,7 @@
 #include "editor/font_files.h"
 #include "editor/palette_file.h"
 #include "editor/state.h"
+#include "fonts/file_name.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -45,7 +46,7 @@ void ShowPaletteSearchError(std::uint8_t result) {
 std::optional<std::string> FontFilePath() {
   auto& name = Editor().font_file_name;
   if (!dialogs::FontNamePrompt(name)) return std::nullopt;
-  dialogs::HasExtension(name, fonts::MakeText("fon"));
+  fonts::CompleteExtension(name, fonts::MakeText("fon"));
   return fonts::TextToUtf8(name);
 }
 
@@ -123,7 +124,9 @@ void LoadPalette() {
   auto& editor = Editor();
   if (!dialogs::Confirm()) return;
   if (!dialogs::PalettePrompt(editor.text_buffer)) return;
-  if (!dialogs::HasExtension(editor.text_buffer, fonts::MakeText("pal"))) {
+  const fonts::Text pal = fonts::MakeText("pal");
+  fonts::CompleteExtension(editor.text_buffer, pal);
+  if (!fonts::ExtensionIs(editor.text_buffer, pal)) {
     ReportFileFault("load", fonts::TextToUtf8(editor.text_buffer), "the extension is not .pal");
     ShowMessage("Soubor není typu PAL");
     return;

@@ -52,26 +52,7 @@ void RotateCurrentGlyph(Direction direction) {
   RotateGlyph(Editor().edited_font, Editor().current_character, direction);
 }
 
-// The zoomed glyph and the table after glyphs changed; the pointer is hidden.
-void RedrawGlyphs() {
-  DrawZoomedGlyph(Editor().current_character);
-  DrawCharacterTable();
-}
-
 }  // namespace
-
-void RotateLeft() {
-  RotateCurrentGlyph(Direction::kLeft);
-}
-void RotateRight() {
-  RotateCurrentGlyph(Direction::kRight);
-}
-void RotateUp() {
-  RotateCurrentGlyph(Direction::kUp);
-}
-void RotateDown() {
-  RotateCurrentGlyph(Direction::kDown);
-}
 
 void ShiftGlyph() {
   SaveUndo();

@@ -97,6 +97,11 @@ void DrawZoomedGlyph(std::uint8_t code) {
   }
 }
 
+void RedrawGlyphs() {
+  DrawZoomedGlyph(Editor().current_character);
+  DrawCharacterTable();
+}
+
 void DrawWidthBar() {
   const int advance = fonts::AdvanceWidth(fonts::CurrentFont(), Editor().current_character);
   screen::FillRect(kWidthBarWidth, kWidthBarHeight, kWidthBarLeft, kWidthBarTop, kScreenBackground);

@@ -43,6 +43,8 @@ void DrawCharacterTable();
 void FrameCharacter(std::uint8_t code, std::uint8_t colour);
 void DrawGrid();
 void DrawZoomedGlyph(std::uint8_t code);
+// The current character's zoomed glyph and the table, after glyphs changed.
+void RedrawGlyphs();
 // Shows at most the bar's 15 blocks, whatever advance width a loaded font holds.
 void DrawWidthBar();
 void DrawColourBox();

@@ -16,8 +16,6 @@ namespace {
 
 using editor::Editor;
 
-constexpr const char* kBanner = "GLYPHORA ver.2.0";
-
 // The current font's width and height are the interface font's until the
 // edited font exists.
 void BindResources() {
@@ -65,7 +63,7 @@ void RunProgram(const StartFiles& files) {
   editor::ShowFontTitle();
   editor::SaveUndo();
   editor::RepaintScreen();
-  dialogs::MessageBox(fonts::MakeText(kBanner));
+  dialogs::MessageBox(fonts::MakeText(editor::kBanner));
   if (files.font) LoadStartFont(*files.font);
   if (files.palette) editor::LoadPaletteNamed(*files.palette);
   editor::ShowFontTitle();

@@ -23,8 +23,11 @@ void ColourMenu();
 void FontMenu();
 
 // Completes a name without "." with ".fon" and keeps at most three
-// characters after its first "."; true when those are exactly "bmp".
-bool NormaliseName(fonts::Text& name);
+// characters after its first ".".
+void CompleteFileName(fonts::Text& name);
+// Whether those three characters are exactly "bmp": LOAD then shows the
+// picture, SAVE writes nothing.
+bool IsBitmapName(const fonts::Text& name);
 // LOAD after its confirmation: a font file under a typed name.
 // LOAD's steps once the font's name is known: the search, the read, and the
 // marked message of a refusal.

@@ -8,6 +8,7 @@
 #include "editor/commands.h"
 #include "editor/font_files.h"
 #include "editor/state.h"
+#include "fonts/file_name.h"
 #include "editor09/commands.h"
 #include "fonts/text.h"
 #include "platform/pc.h"
@@ -31,8 +32,8 @@ std::optional<FileName> AskFileName() {
   fonts::Text name;
   name.length = kNameLimit;
   if (!dialogs::FileNamePrompt09(name)) return std::nullopt;
-  const bool bitmap = NormaliseName(name);
-  return FileName{fonts::TextToUtf8(name), bitmap};
+  CompleteFileName(name);
+  return FileName{fonts::TextToUtf8(name), IsBitmapName(name)};
 }
 
 // The font commands' messages begin with the character of code 127, which
@@ -67,11 +68,12 @@ void SaveUnder(const std::string& path) {
 
 }  // namespace
 
-// The completion and the cut are those of the extension check with "fon";
-// the name then has its "." and only the comparison with "bmp" is left.
-bool NormaliseName(fonts::Text& name) {
-  dialogs::HasExtension(name, fonts::MakeText("fon"));
-  return dialogs::HasExtension(name, fonts::MakeText("bmp"));
+void CompleteFileName(fonts::Text& name) {
+  fonts::CompleteExtension(name, fonts::MakeText("fon"));
+}
+
+bool IsBitmapName(const fonts::Text& name) {
+  return fonts::ExtensionIs(name, fonts::MakeText("bmp"));
 }
 
 void ShowMessage(const fonts::Text& text) {

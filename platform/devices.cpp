@@ -71,6 +71,15 @@ void LoadBiosDefaultColours(Dac& dac) {
   }
 }
 
+bool SetMachineVideoMode(Machine& machine, std::uint8_t mode) {
+  machine.mode = mode;
+  if (mode != kModeGraphics) return false;
+  machine.video.fill(0);
+  LoadBiosDefaultColours(machine.dac);
+  machine.dac.pel_mask = 0xFF;
+  return true;
+}
+
 std::array<std::uint8_t, 3> ShownColour(const Dac& dac, std::uint8_t pixel) {
   const auto& entry = dac.entries[pixel & dac.pel_mask];
   std::array<std::uint8_t, 3> rgb{};

@@ -50,6 +50,10 @@ Machine& TheMachine();
 void WriteDacPort(Dac& dac, std::uint16_t port, std::uint8_t value);
 // The colours that the video BIOS loads when it sets mode 13h.
 void LoadBiosDefaultColours(Dac& dac);
+// Interrupt 10h's part in the machine: the new mode, and for mode 13h cleared
+// video memory, the BIOS colours and a full PEL mask. True when the graphics
+// mode is set, which each PC then shows in its own way.
+bool SetMachineVideoMode(Machine& machine, std::uint8_t mode);
 // The colour shown for a pixel byte: the DAC entry selected through the PEL
 // mask, each 6-bit component v widened to 8 bits as (v << 2) | (v >> 4).
 std::array<std::uint8_t, 3> ShownColour(const Dac& dac, std::uint8_t pixel);

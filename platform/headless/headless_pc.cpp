@@ -163,15 +163,7 @@ using headless::TheRun;
 
 std::span<std::uint8_t, kVideoBytes> VideoMemory() { return TheMachine().video; }
 
-void SetVideoMode(std::uint8_t mode) {
-  auto& machine = TheMachine();
-  machine.mode = mode;
-  if (mode == kModeGraphics) {
-    machine.video.fill(0);
-    LoadBiosDefaultColours(machine.dac);
-    machine.dac.pel_mask = 0xFF;
-  }
-}
+void SetVideoMode(std::uint8_t mode) { SetMachineVideoMode(TheMachine(), mode); }
 
 void SetWindowTitle(std::string_view title) { TheRun().window_title = title; }
 

@@ -113,16 +113,12 @@ std::span<std::uint8_t, kVideoBytes> VideoMemory() {
 void SetVideoMode(std::uint8_t mode) {
   auto& machine = TheMachine();
   auto& display = TheDisplay();
-  machine.mode = mode;
-  if (mode != kModeGraphics) {
+  if (!SetMachineVideoMode(machine, mode)) {
     display.shown = false;
     ShowCanvas(0);
     machine.mouse.buttons = 0;  // a release while the canvas is away never arrives
     return;
   }
-  machine.video.fill(0);
-  LoadBiosDefaultColours(machine.dac);
-  machine.dac.pel_mask = 0xFF;
   display.shown = true;
   display.repaint = true;
   ShowCanvas(1);

@@ -388,15 +388,10 @@ std::span<std::uint8_t, kVideoBytes> VideoMemory() {
 }
 
 void SetVideoMode(std::uint8_t mode) {
-  auto& machine = TheMachine();
-  machine.mode = mode;
-  if (mode != kModeGraphics) {
+  if (!SetMachineVideoMode(TheMachine(), mode)) {
     window::HideWindow();
     return;
   }
-  machine.video.fill(0);
-  LoadBiosDefaultColours(machine.dac);
-  machine.dac.pel_mask = 0xFF;
   window::OpenWindow();
   window::ShowWindow();
   window::RequestRepaint();

@@ -7,6 +7,7 @@
 
 #include "converter/dialogue.h"
 #include "converter_fixture.h"
+#include "fonts/file_name.h"
 #include "fonts/text.h"
 
 namespace converter_tests {
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(IsBmpName, CompletesCutsAndComparesTheExtensionExactly) {
+TEST(SheetName, CompletesCutsAndComparesTheExtensionExactly) {
   const std::string long_name(255, 'a');
   struct Case {
     std::string typed;
@@ -38,7 +39,9 @@ TEST(IsBmpName, CompletesCutsAndComparesTheExtensionExactly) {
   };
   for (const Case& c : cases) {
     fonts::Text name = fonts::MakeText(c.typed);
-    EXPECT_EQ(glyphcut::IsBmpName(name), c.accepted) << c.typed;
+    const fonts::Text bmp = fonts::MakeText("bmp");
+    fonts::CompleteExtension(name, bmp);
+    EXPECT_EQ(fonts::ExtensionIs(name, bmp), c.accepted) << c.typed;
     EXPECT_EQ(fonts::TextToUtf8(name), c.name_after) << c.typed;
   }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "editor/font_edits.h"
 
 namespace commands_test {
 namespace {
@@ -41,32 +42,32 @@ std::vector<std::uint8_t> Header(const fonts::Font& font) {
 class GlyphTransformTest : public EditorFixture {};
 
 TEST_F(GlyphTransformTest, RotationsMovePixelsAroundAndUndoEachOther) {
+  using editor::Direction;
   struct Case {
     const char* name;
-    void (*rotate)();
-    void (*inverse)();
+    Direction rotate, inverse;
     int dc, dr;  // where each new pixel comes from
   };
   const Case cases[] = {
-      {"left", editor::RotateLeft, editor::RotateRight, 1, 0},
-      {"right", editor::RotateRight, editor::RotateLeft, -1, 0},
-      {"up", editor::RotateUp, editor::RotateDown, 0, 1},
-      {"down", editor::RotateDown, editor::RotateUp, 0, -1},
+      {"left", Direction::kLeft, Direction::kRight, 1, 0},
+      {"right", Direction::kRight, Direction::kLeft, -1, 0},
+      {"up", Direction::kUp, Direction::kDown, 0, 1},
+      {"down", Direction::kDown, Direction::kUp, 0, -1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     UseFont(PatternFont(7, 11));
-    editor::Editor().current_character = 'g';
     const fonts::Font original = Edited();
-    test.rotate();
+    fonts::Font& font = editor::Editor().edited_font;
+    editor::RotateGlyph(font, 'g', test.rotate);
     EXPECT_EQ(GlyphOf(Edited(), 'g'), Shifted(original, 'g', test.dc, test.dr));
     EXPECT_EQ(GlyphOf(Edited(), 'h'), GlyphOf(original, 'h'));
     EXPECT_EQ(Header(Edited()), Header(original));
-    test.inverse();
+    editor::RotateGlyph(font, 'g', test.inverse);
     EXPECT_EQ(Edited().bytes, original.bytes);
     // W steps across or H steps down come back to the start.
     const int steps = test.dc != 0 ? 7 : 11;
-    for (int i = 0; i < steps; ++i) test.rotate();
+    for (int i = 0; i < steps; ++i) editor::RotateGlyph(font, 'g', test.rotate);
     EXPECT_EQ(Edited().bytes, original.bytes);
   }
 }

@@ -42,7 +42,7 @@ fonts::Text Marked(const std::string& utf8) {
 
 using FileCommands = Glyphora09Test;
 
-TEST(NormaliseName, CompletesCutsAndTellsABitmapName) {
+TEST(CompleteFileName, CompletesCutsAndTellsABitmapName) {
   struct Case {
     const char* typed;
     const char* name;
@@ -62,7 +62,8 @@ TEST(NormaliseName, CompletesCutsAndTellsABitmapName) {
   };
   for (const Case& test : cases) {
     fonts::Text name = fonts::MakeText(test.typed);
-    EXPECT_EQ(glyphora09::NormaliseName(name), test.bitmap) << test.typed;
+    glyphora09::CompleteFileName(name);
+    EXPECT_EQ(glyphora09::IsBitmapName(name), test.bitmap) << test.typed;
     EXPECT_EQ(fonts::TextToUtf8(name), test.name) << test.typed;
   }
 }

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "dialogs/prompts.h"
+#include "fonts/file_name.h"
 #include "fonts/text.h"
 
 namespace {
 
-TEST(HasExtension, CompletesCutsAndComparesExactly) {
+TEST(FileNameExtension, CompletesCutsAndComparesExactly) {
   struct Case {
     std::string path, extension, after;
     bool result;
@@ -29,7 +29,9 @@ TEST(HasExtension, CompletesCutsAndComparesExactly) {
   };
   for (const Case& c : cases) {
     fonts::Text path = fonts::MakeText(c.path);
-    EXPECT_EQ(dialogs::HasExtension(path, fonts::MakeText(c.extension)), c.result) << c.path;
+    const fonts::Text extension = fonts::MakeText(c.extension);
+    fonts::CompleteExtension(path, extension);
+    EXPECT_EQ(fonts::ExtensionIs(path, extension), c.result) << c.path;
     EXPECT_EQ(fonts::TextToUtf8(path), c.after) << c.path;
   }
 }
