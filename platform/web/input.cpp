@@ -85,11 +85,17 @@ void CountMousePoll() {
   input.idle_polls = 0;  // the release is news for the next polls
 }
 
-// A key typed on the canvas: its keystroke into the type-ahead buffer. Keys
-// with Ctrl, Alt or Meta stay the browser's own (AltGr composes characters
-// and comes without Ctrl on the systems that report it as AltGraph).
+// True for a key that is the browser's own shortcut: one with Ctrl, Alt or
+// Meta. Ctrl and Alt together are AltGr on the systems that report it so,
+// which types characters (the Czech letters among them).
+bool IsShortcut(const EmscriptenKeyboardEvent& event) {
+  const bool alt_gr = event.ctrlKey && event.altKey;
+  return !alt_gr && (event.ctrlKey || event.altKey || event.metaKey);
+}
+
+// A key typed on the canvas: its keystroke into the type-ahead buffer.
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-  if (event->ctrlKey || event->altKey || event->metaKey) return EM_FALSE;
+  if (IsShortcut(*event)) return EM_FALSE;
   const auto keystroke = KeystrokeFromKeyName(event->key);
   if (!keystroke) return EM_FALSE;
   if (pc::PushKey(pc::TheMachine().keys, *keystroke)) TheInput().news = true;

@@ -156,13 +156,25 @@ var GlyphWeb = (function () {
     consoleOutput.scrollTop = consoleOutput.scrollHeight;
   }
 
+  let consoleAsking = false;
+
   function consoleAsk(asking) {
-    document.body.classList.toggle('console-asking', !!asking);
-    if (asking) {
+    consoleAsking = !!asking;
+    document.body.classList.toggle('console-asking', consoleAsking);
+    if (consoleAsking) {
       consoleInput.focus();
     } else if (document.activeElement === consoleInput) {
       canvas.focus();
     }
+  }
+
+  // The screen comes back: keys go to it again, and the console panel,
+  // smaller now, still shows its last lines.
+  function showScreen() {
+    document.body.classList.remove('text-mode');
+    fitCanvas();
+    consoleOutput.scrollTop = consoleOutput.scrollHeight;
+    if (!consoleAsking) canvas.focus();
   }
 
   // ---- Files ----
@@ -170,6 +182,52 @@ var GlyphWeb = (function () {
   let pageWriting = false;  // the page's own copies are not the program's writes
   let syncAgain = false;
   const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null};
+
+  // The three programs' pages share the directory in IndexedDB, and a page
+  // may be open beside another. So a page's save takes away from IndexedDB
+  // only what it removed itself, its load keeps what it holds and has not
+  // saved yet, and each save tells the other pages to load.
+  const otherPages = typeof BroadcastChannel === 'function' ? new BroadcastChannel('glyphora-files') : null;
+  const removedHere = new Set();  // paths removed since the last save
+  let loadAgain = false;
+
+  function keepUnlessRemovedHere(src, dst) {
+    const saving = dst.type === 'remote';
+    for (const [path, entry] of Object.entries(dst.entries)) {
+      const source = src.entries[path];
+      if (!source) {
+        if (!(saving && (removedHere.has(path) || isTemporary(path)))) src.entries[path] = entry;
+      } else if (!saving && entry.timestamp.getTime() > source.timestamp.getTime()) {
+        src.entries[path] = entry;  // written here after the other page's save
+      }
+    }
+  }
+
+  function watchSyncs() {
+    const reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      keepUnlessRemovedHere(src, dst);
+      return reconcile.call(this, src, dst, callback);
+    };
+    const unlink = FS.unlink;
+    FS.unlink = function (path) {
+      const absolute = FS.lookupPath(path).path;
+      const result = unlink.apply(this, arguments);
+      removedHere.add(absolute);
+      return result;
+    };
+    if (otherPages) otherPages.onmessage = () => loadFiles();
+  }
+
+  function nextSync() {
+    if (syncAgain) {
+      syncAgain = false;
+      saveFiles();
+    } else if (loadAgain) {
+      loadAgain = false;
+      loadFiles();
+    }
+  }
 
   // Writes the directory to IndexedDB; a write that comes during a sync is
   // taken by another one right after it.
@@ -179,13 +237,31 @@ var GlyphWeb = (function () {
       return;
     }
     syncing = true;
+    const removed = [...removedHere];
     FS.syncfs(false, error => {
       syncing = false;
-      if (error) console.error('Saving the files in the browser failed', error);
-      if (syncAgain) {
-        syncAgain = false;
-        saveFiles();
+      if (error) {
+        console.error('Saving the files in the browser failed', error);
+      } else {
+        for (const path of removed) removedHere.delete(path);
+        if (otherPages) otherPages.postMessage('saved');
       }
+      nextSync();
+    });
+  }
+
+  // Takes in what another page saved.
+  function loadFiles() {
+    if (syncing) {
+      loadAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(true, error => {
+      syncing = false;
+      if (error) console.error('Reading the files kept in the browser failed', error);
+      if (hooks.filesChanged) hooks.filesChanged();
+      nextSync();
     });
   }
 
@@ -280,6 +356,7 @@ var GlyphWeb = (function () {
   Module['preRun'] = [].concat(Module['preRun'] || [], function mountFiles() {
     FS.mkdir(kFilesDirectory);
     FS.mount(IDBFS, {}, kFilesDirectory);
+    watchSyncs();
     addRunDependency('glyph-files');
     FS.syncfs(true, error => {
       if (error) console.error('Reading the files kept in the browser failed', error);
@@ -327,8 +404,11 @@ var GlyphWeb = (function () {
     askForFrame,
     putPixels,
     showCanvas(shown) {
-      document.body.classList.toggle('text-mode', !shown);
-      if (shown) fitCanvas();
+      if (shown) {
+        showScreen();
+      } else {
+        document.body.classList.add('text-mode');
+      }
     },
     setPointerShown(shown) {
       canvas.style.cursor = shown ? 'default' : 'none';

@@ -178,3 +178,34 @@ describe('glyphcut', () => {
     await page.browserContext().close();
   });
 });
+
+describe('two pages', () => {
+  test('a font saved in one page and a font made in another are both kept', async () => {
+    const context = await browser.createBrowserContext();
+    const editor = await openProgram(browser, 'glyphora', context);
+    const converter = await openProgram(browser, 'glyphcut', context);
+    const upload = join(mkdtempSync(join(tmpdir(), 'two-pages-')), 'sheet.bmp');
+    writeFileSync(upload, makeGlyphSheet(8, 10));
+    await (await converter.$('#open-files')).uploadFile(upload);
+    await converter.waitForFunction(() => GlyphWeb.files.list().includes('sheet.bmp'));
+    for (const answer of ['sheet', '8', '10']) {
+      await converter.focus('#console-line');
+      await typeLine(converter, answer);
+    }
+    await converter.waitForSelector('button[data-file="sheet.fon"]');
+
+    await editor.bringToFront();
+    for (const [x, y] of [kBannerDismiss, kSaveCell]) await click(editor, x, y);
+    await typeLine(editor, 'MYFONT');
+    await editor.waitForSelector('button[data-file="MYFONT.fon"]');
+
+    await editor.reload();
+    await editor.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
+    await settle(editor);
+    const names = await editor.evaluate(() => GlyphWeb.files.list());
+    for (const name of ['MYFONT.fon', 'sheet.bmp', 'sheet.fon']) {
+      assert.ok(names.includes(name), `the directory holds ${names}, not ${name}`);
+    }
+    await context.close();
+  });
+});
