@@ -78,6 +78,17 @@
     status.textContent = 'The directory is empty.';
   });
 
+  // The aspect is kept for the next visit, for all three pages.
+  const fourThree = document.getElementById('four-three');
+  const kAspectSetting = 'glyphora-four-three';
+  fourThree.checked = localStorage.getItem(kAspectSetting) === 'yes';
+  GlyphWeb.setFourThree(fourThree.checked);
+  fourThree.addEventListener('change', () => {
+    localStorage.setItem(kAspectSetting, fourThree.checked ? 'yes' : 'no');
+    GlyphWeb.setFourThree(fourThree.checked);
+    GlyphWeb.canvas.focus();
+  });
+
   document.getElementById('restart-button').addEventListener('click', () => location.reload());
 
   GlyphWeb.hooks.fileWritten = fileWritten;

@@ -15,6 +15,7 @@ namespace {
 
 EM_JS(int, CanvasWidth, (), { return GlyphWeb.canvasWidth(); });
 EM_JS(int, CanvasHeight, (), { return GlyphWeb.canvasHeight(); });
+EM_JS(int, PageWantsFourThree, (), { return GlyphWeb.fourThree(); });
 EM_JS(int, TakeCanvasResized, (), { return GlyphWeb.takeResized(); });
 EM_JS(int, TakeFrameDue, (), { return GlyphWeb.takeFrameDue(); });
 EM_JS(void, AskForFrame, (), { GlyphWeb.askForFrame(); });
@@ -49,8 +50,13 @@ bool FrameChanged() {
          display.presented_video != machine.video;
 }
 
+// The page's choice: square pixels, or 4:3 as a VGA monitor showed the mode.
+window::PixelAspect CanvasAspect() {
+  return PageWantsFourThree() ? window::kFourThreePixels : window::kSquarePixels;
+}
+
 window::Letterbox CanvasLetterbox() {
-  return window::ChooseLetterbox(CanvasWidth(), CanvasHeight());
+  return window::ChooseLetterbox(CanvasWidth(), CanvasHeight(), CanvasAspect());
 }
 
 void Present() {
@@ -62,7 +68,7 @@ void Present() {
   display.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const window::ColourTable colours = window::BuildColourTable(machine.dac, kCanvasLayout);
   const window::PixelTarget target{display.pixels, width, height, width};
-  window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height),
+  window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height, CanvasAspect()),
                        window::BorderPixel(kCanvasLayout), target);
   PutCanvasPixels(display.pixels.data(), width, height);
   display.presented_video = machine.video;

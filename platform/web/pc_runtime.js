@@ -23,6 +23,7 @@ var GlyphWeb = (function () {
   let frameAsked = false;
   let frameDue = false;
   let canvasResized = true;
+  let fourThree = false;  // the page's choice of 4:3 pixels
   // What tests and the page can see of the program: whether it waits, and
   // how many frames it presented.
   const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null};
@@ -193,7 +194,9 @@ var GlyphWeb = (function () {
 
   function keepUnlessRemovedHere(src, dst) {
     const saving = dst.type === 'remote';
-    for (const [path, entry] of Object.entries(dst.entries)) {
+    // (no destructuring here: the toolchain's minifier mangles it in a loop head)
+    for (const path of Object.keys(dst.entries)) {
+      const entry = dst.entries[path];
       const source = src.entries[path];
       if (!source) {
         if (!(saving && (removedHere.has(path) || isTemporary(path)))) src.entries[path] = entry;
@@ -390,6 +393,7 @@ var GlyphWeb = (function () {
     waitForWake,
     wake,
     canvasWidth: () => canvas.width,
+    fourThree: () => (fourThree ? 1 : 0),
     canvasHeight: () => canvas.height,
     takeResized() {
       const resized = canvasResized;
@@ -431,6 +435,12 @@ var GlyphWeb = (function () {
     consoleAsk,
     programEnded,
     // for the page
+    // Shows the screen with 4:3 pixels (true) or square ones.
+    setFourThree(on) {
+      fourThree = !!on;
+      canvasResized = true;
+      wake();
+    },
     state,
     files,
     hooks,

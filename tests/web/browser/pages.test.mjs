@@ -179,6 +179,52 @@ describe('glyphcut', () => {
   });
 });
 
+// The bounds of the picture in the canvas: the pixels that are not black
+// border (glyphora's screen has no black edge rows or columns).
+async function pictureBounds(page) {
+  return page.evaluate(() => {
+    const canvas = GlyphWeb.canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let left = canvas.width, right = -1, top = canvas.height, bottom = -1;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const at = (y * canvas.width + x) * 4;
+        if (pixels[at] + pixels[at + 1] + pixels[at + 2] === 0) continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    const rect = canvas.getBoundingClientRect();
+    return {left, top, width: right - left + 1, height: bottom - top + 1, pageLeft: rect.left, pageTop: rect.top,
+            ratio: canvas.width / rect.width};
+  });
+}
+
+describe('the 4:3 option', () => {
+  test('shows the screen 4:3 and maps the pointer through it', async () => {
+    const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kTableB) +
+        'shot picked.png\nwait 10\n');
+    const page = await openProgram(browser, 'glyphora');
+    await page.click('#four-three');
+    await settle(page);
+    const box = await pictureBounds(page);
+    assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the picture is ${box.width} x ${box.height}`);
+    for (const [x, y] of [kBannerDismiss, kTableB]) {
+      await page.mouse.click(box.pageLeft + (box.left + (x + 0.5) * box.width / 320) / box.ratio,
+                             box.pageTop + (box.top + (y + 0.5) * box.height / 200) / box.ratio, {delay: 40});
+      await settle(page);
+    }
+    await page.click('#four-three');
+    await settle(page);
+    const square = await pictureBounds(page);
+    assert.equal(square.width / square.height, 1.6);
+    await expectScreen(page, dir, 'picked.png', 'B picked through the 4:3 picture');
+    await page.browserContext().close();
+  });
+});
+
 describe('two pages', () => {
   test('a font saved in one page and a font made in another are both kept', async () => {
     const context = await browser.createBrowserContext();
