@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "fonts/font.h"
 #include "fonts/text.h"
@@ -23,6 +25,25 @@ void ClickSound();
 // A one-pixel frame on the rectangle's outer rows and columns around an
 // interior in the fill colour; x1 < x2, y1 < y2.
 void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill);
+// Where the editor's pop-up menus and the confirmation open.
+inline constexpr int kMenuLeft = 170;
+inline constexpr int kMenuTop = 20;
+
+// One item of a pop-up menu: its label and what choosing it does (none for an
+// item that is listed but does nothing).
+struct MenuItem {
+  std::string_view label;
+  void (*action)();
+};
+
+// The list that PopupMenu draws: the title, then each item's label, each of
+// them ended by "|".
+fonts::Text MenuList(std::string_view title, std::span<const MenuItem> items);
+// PopupMenu of the items in the interface font, the click, then, with the
+// edited font current again, the chosen item's action (none for a click
+// outside).
+void RunMenu(int x, int y, std::string_view title, std::span<const MenuItem> items);
+
 // A menu at (x, y) from a "|"-separated list whose first entry is the title;
 // in the current font. The chosen item 1..n, or 0 for a click outside. A
 // press held as it opens (the one that opened it) chooses the item it is let
@@ -35,7 +56,7 @@ void WaitClickOrKey();
 // One line in a box at row 50 until a key is waiting or a new press of the
 // left button alone is down (a press held as it opens is let go of first).
 void MessageBox(const fonts::Text& text);
-// The "Really?" menu at (170, 20); true for "YEAH!!!".
+// The "Really?" menu at (kMenuLeft, kMenuTop); true for "YEAH!!!".
 bool Confirm();
 
 }  // namespace dialogs

@@ -10,8 +10,8 @@ namespace dialogs {
 namespace {
 
 constexpr int kMessageTop = 50;
-constexpr int kConfirmLeft = 170;
-constexpr int kConfirmTop = 20;
+// The answers carry no action: Confirm tells which one was chosen.
+constexpr MenuItem kConfirmItems[] = {{"YEAH!!!", nullptr}, {"NNNO...", nullptr}};
 constexpr std::uint8_t kYeahItem = 1;
 
 bool LeftAloneDown() {
@@ -64,7 +64,7 @@ void MessageBox(const fonts::Text& text) {
 bool Confirm() {
   SelectInterfaceFont();
   const std::uint8_t item =
-      PopupMenu(kConfirmLeft, kConfirmTop, fonts::MakeText("Really?|YEAH!!!|NNNO...|"));
+      PopupMenu(kMenuLeft, kMenuTop, MenuList("Really?", kConfirmItems));
   ClickSound();
   SelectEditedFont();
   return item == kYeahItem;

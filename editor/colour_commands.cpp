@@ -11,27 +11,17 @@ namespace editor {
 
 namespace {
 
-constexpr int kMenuLeft = 170;
-constexpr int kMenuTop = 20;
-
-enum ColourMenuItem : std::uint8_t { kSwapItem = 1, kReplaceItem };
+constexpr dialogs::MenuItem kColourMenu[] = {
+    {"Swap", SwapColours},
+    {"Replace", ReplaceColour},
+};
 
 }  // namespace
 
 void ColourMenu() {
-  dialogs::SelectInterfaceFont();
-  const std::uint8_t item =
-      dialogs::PopupMenu(kMenuLeft, kMenuTop, fonts::MakeText("Color...|Swap|Replace|"));
-  dialogs::SelectEditedFont();
-  dialogs::ClickSound();
-  if (item == kSwapItem) {
-    SwapColours();
-  } else if (item == kReplaceItem) {
-    ReplaceColour();
-  }
+  dialogs::RunMenu(dialogs::kMenuLeft, dialogs::kMenuTop, "Color...", kColourMenu);
   screen::MouseHide();
-  DrawZoomedGlyph(Editor().current_character);
-  DrawCharacterTable();
+  RedrawGlyphs();
   screen::MouseShow();
 }
 

@@ -21,10 +21,8 @@ namespace editor {
 
 namespace {
 
+// LOAD's menu opens left of the others, on the same row.
 constexpr int kLoadMenuLeft = 150;
-constexpr int kLoadMenuTop = 20;
-
-enum LoadMenuItem : std::uint8_t { kFontItem = 1, kBitmapItem, kPaletteItem };
 
 void ShowMessage(std::string_view utf8) {
   dialogs::MessageBox(fonts::MakeText(utf8));
@@ -91,18 +89,13 @@ void ReadPaletteNamed(const std::string& path) {
 }  // namespace
 
 void LoadMenu() {
-  dialogs::SelectInterfaceFont();
-  const std::uint8_t item =
-      dialogs::PopupMenu(kLoadMenuLeft, kLoadMenuTop,
-                         fonts::MakeText("Load...|Font *.FON|Bitmap *.BMP|Palette *.PAL|"));
-  dialogs::ClickSound();
-  dialogs::SelectEditedFont();
-  if (item == kFontItem) {
-    LoadFontCommand();
-  } else if (item == kPaletteItem) {
-    LoadPalette();
-  }
   // "Bitmap *.BMP" is listed but does nothing.
+  static constexpr dialogs::MenuItem kLoadMenu[] = {
+      {"Font *.FON", LoadFontCommand},
+      {"Bitmap *.BMP", nullptr},
+      {"Palette *.PAL", LoadPalette},
+  };
+  dialogs::RunMenu(kLoadMenuLeft, dialogs::kMenuTop, "Load...", kLoadMenu);
 }
 
 void LoadFontCommand() {

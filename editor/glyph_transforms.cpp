@@ -27,18 +27,6 @@ constexpr int kDeadRow = 79;
 constexpr std::uint32_t kShiftPauseMs = 100;
 constexpr std::uint32_t kShiftAllPauseMs = 50;
 
-constexpr int kMenuLeft = 170;
-constexpr int kMenuTop = 20;
-
-enum FontMenuItem : std::uint8_t {
-  kShiftItem = 1,
-  kClearItem,
-  kResizeItem,
-  kAddCzechItem,
-  kPreviewItem,
-  kTryItem,
-};
-
 // The direction of a press in the arrow pad's press region.
 Direction ArrowPadDirection(int x, int y) {
   if (x <= kLeftArrowRight) return Direction::kLeft;
@@ -63,34 +51,22 @@ void ShiftGlyph() {
   pc::Delay(kShiftPauseMs);
 }
 
+namespace {
+
+// Resize changes every glyph: it asks first.
+void ConfirmAndResizeFont() {
+  if (dialogs::Confirm()) ResizeFont();
+}
+
+constexpr dialogs::MenuItem kFontMenu[] = {
+    {"Shift", ShiftAllGlyphs},  {"Clear", ClearAllGlyphs}, {"Resize", ConfirmAndResizeFont},
+    {"Add czech", AddCzechLetters}, {"Preview", PreviewFont},  {"Try", TryFont},
+};
+
+}  // namespace
+
 void FontMenu() {
-  dialogs::SelectInterfaceFont();
-  const std::uint8_t item = dialogs::PopupMenu(
-      kMenuLeft, kMenuTop, fonts::MakeText("Font...|Shift|Clear|Resize|Add czech|Preview|Try|"));
-  dialogs::ClickSound();
-  dialogs::SelectEditedFont();
-  switch (item) {
-    case kShiftItem:
-      ShiftAllGlyphs();
-      break;
-    case kClearItem:
-      ClearAllGlyphs();
-      break;
-    case kResizeItem:
-      if (dialogs::Confirm()) ResizeFont();
-      break;
-    case kAddCzechItem:
-      AddCzechLetters();
-      break;
-    case kPreviewItem:
-      PreviewFont();
-      break;
-    case kTryItem:
-      TryFont();
-      break;
-    default:
-      break;
-  }
+  dialogs::RunMenu(dialogs::kMenuLeft, dialogs::kMenuTop, "Font...", kFontMenu);
 }
 
 namespace {

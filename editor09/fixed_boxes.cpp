@@ -3,10 +3,11 @@
 // that opened it counts where it is released if that is on the box's items,
 // else the next press anywhere does. A box leaves its area in the screen
 // background; nothing under it is saved.
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/menu.h"
 #include "editor/commands.h"
@@ -31,39 +32,57 @@ constexpr int kLineLeft = 199;
 constexpr int kLineTop = 1;
 constexpr std::uint8_t kBoxColour = 20;
 
-// The first line is a title; the items are padded to seven characters, and
-// the blanks are drawn as opaque space glyphs.
-constexpr std::array<std::string_view, 3> kConfirmLines = {"Really?", "YEAH!!!", "NNNO..."};
-constexpr std::array<std::string_view, 3> kColourLines = {"Color..", "REPLACE", "SWAP   "};
-constexpr std::array<std::string_view, 5> kFontLines = {"Font...", "SHIFT  ", "CLEAR  ", "RESIZE ",
-                                                        "CZECH  "};
+// The press rows of every box's items start under its title.
+constexpr int kItemsTop = 12;
 
-// The press rows of the answers and items.
-constexpr int kConfirmItemsTop = 12;
-constexpr int kConfirmItemsBottom = 35;
-constexpr int kYesTop = 12;
-constexpr int kYesBottom = 23;
-constexpr int kColourItemsTop = 12;
-constexpr int kColourItemsBottom = 35;
-constexpr int kFontItemsTop = 12;
-constexpr int kFontItemsBottom = 59;
+// One line of a box under its title: the label, padded to seven characters
+// (the blanks are drawn as opaque space glyphs), and what it runs.
+struct BoxItem {
+  std::string_view label;
+  void (*action)();
+};
 
-// The items by row: (36 - y) div 12 in the COLOR menu, (59 - y) div 12 in the
-// FONT menu; the COLOR menu's row y = 12 gives 2, which is no item.
-enum ColourItem : int { kSwapItem = 0, kReplaceItem = 1 };
-enum FontItem : int { kCzechItem = 0, kResizeItem = 1, kClearItem = 2, kShiftItem = 3 };
+// A box: its title line, its items, and the rows that answer it. The item of
+// a press at row y counts up from count_row: item (n - (count_row - y) div
+// 12) of the n, so a row above the first item's band is no item (0).
+struct FixedBox {
+  std::string_view title;
+  std::span<const BoxItem> items;
+  int items_bottom;
+  int count_row;
+};
 
-int BoxHeight(std::size_t lines) {
-  return editor::kTextRowHeight * static_cast<int>(lines) + 1;
+// RESIZE asks the confirmation first.
+void ConfirmAndResizeFont() {
+  if (Confirm()) editor::ResizeFont();
 }
 
-void DrawBox(std::span<const std::string_view> lines) {
-  screen::FillRect(kBoxWidth, BoxHeight(lines.size()), kBoxLeft, kBoxTop, kBoxColour);
+constexpr BoxItem kConfirmItems[] = {{"YEAH!!!", nullptr}, {"NNNO...", nullptr}};
+constexpr BoxItem kColourItems[] = {{"REPLACE", editor::ReplaceColour},
+                                    {"SWAP   ", editor::SwapColours}};
+constexpr BoxItem kFontItems[] = {{"SHIFT  ", editor::ShiftAllGlyphs},
+                                  {"CLEAR  ", editor::ClearAllGlyphs},
+                                  {"RESIZE ", ConfirmAndResizeFont},
+                                  {"CZECH  ", editor::AddCzechLetters}};
+
+constexpr FixedBox kConfirmBox = {"Really?", kConfirmItems, 35, 35};
+// The COLOR box's row 12 is above REPLACE's band: a press there is no item.
+constexpr FixedBox kColourBox = {"Color..", kColourItems, 35, 36};
+constexpr FixedBox kFontBox = {"Font...", kFontItems, 59, 59};
+
+int BoxHeight(const FixedBox& box) {
+  return editor::kTextRowHeight * static_cast<int>(box.items.size() + 1) + 1;
+}
+
+void DrawBox(const FixedBox& box) {
+  std::vector<std::string_view> lines = {box.title};
+  for (const BoxItem& item : box.items) lines.push_back(item.label);
+  screen::FillRect(kBoxWidth, BoxHeight(box), kBoxLeft, kBoxTop, kBoxColour);
   editor::DrawTextRows(kLineLeft, kLineTop, lines);
 }
 
-void EraseBox(std::size_t lines) {
-  screen::FillRect(kBoxWidth, BoxHeight(lines), kBoxLeft, kBoxTop, editor::kScreenBackground);
+void EraseBox(const FixedBox& box) {
+  screen::FillRect(kBoxWidth, BoxHeight(box), kBoxLeft, kBoxTop, editor::kScreenBackground);
 }
 
 bool PressedInBox(int top, int bottom) {
@@ -71,63 +90,52 @@ bool PressedInBox(int top, int bottom) {
   return x >= kBoxLeft && x <= kBoxPressRight && y >= top && y <= bottom;
 }
 
+bool PressedOnItems(const FixedBox& box) {
+  return PressedInBox(kItemsTop, box.items_bottom);
+}
+
+// The item 1..n of a press on the items, 0 for the row that is no item.
+std::size_t ItemPressed(const FixedBox& box) {
+  const int from_bottom = (box.count_row - Editor().pointer_y) / editor::kTextRowHeight;
+  return box.items.size() - static_cast<std::size_t>(from_bottom);
+}
+
+void RunItemPressed(const FixedBox& box) {
+  const std::size_t item = ItemPressed(box);
+  if (item == 0) return;
+  if (const auto action = box.items[item - 1].action) action();
+}
+
 // Follows a press held from before the box until it is let go of; true when
-// there was one and it was released on the items (rows top..bottom).
-bool ReleasedOnItems(int top, int bottom) {
+// there was one and it was released on the items.
+bool ReleasedOnItems(const FixedBox& box) {
   bool held = false;
   for (;;) {
     editor::SamplePointer();
     if (screen::MouseButtons() == 0) break;
     held = true;
   }
-  return held && PressedInBox(top, bottom);
+  return held && PressedOnItems(box);
 }
 
 // The box sounds the click once it is drawn; its answer is then at the
 // editor's pointer position.
-void ClickAndWaitForAnswer(int items_top, int items_bottom) {
+void ClickAndWaitForAnswer(const FixedBox& box) {
   dialogs::ClickSound();
-  if (ReleasedOnItems(items_top, items_bottom)) return;
+  if (ReleasedOnItems(box)) return;
   editor::SamplePointerUntilPress();
-}
-
-void RunColourItem(int item) {
-  if (item == kReplaceItem) {
-    editor::ReplaceColour();
-  } else if (item == kSwapItem) {
-    editor::SwapColours();
-  }
-}
-
-void RunFontItem(int item) {
-  switch (item) {
-    case kShiftItem:
-      editor::ShiftAllGlyphs();
-      break;
-    case kClearItem:
-      editor::ClearAllGlyphs();
-      break;
-    case kResizeItem:
-      if (Confirm()) editor::ResizeFont();
-      break;
-    case kCzechItem:
-      editor::AddCzechLetters();
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace
 
 bool Confirm() {
   screen::MouseHide();
-  DrawBox(kConfirmLines);
+  DrawBox(kConfirmBox);
   screen::MouseShow();
-  ClickAndWaitForAnswer(kConfirmItemsTop, kConfirmItemsBottom);
-  const bool yes = PressedInBox(kYesTop, kYesBottom);
+  ClickAndWaitForAnswer(kConfirmBox);
+  const bool yes = PressedOnItems(kConfirmBox) && ItemPressed(kConfirmBox) == 1;
   screen::MouseHide();
-  EraseBox(kConfirmLines.size());
+  EraseBox(kConfirmBox);
   dialogs::ClickSound();
   screen::MouseShow();
   return yes;
@@ -136,16 +144,15 @@ bool Confirm() {
 // The undo copy is taken for any press on the items, the row that is no item
 // included.
 void ColourMenu() {
-  DrawBox(kColourLines);
-  ClickAndWaitForAnswer(kColourItemsTop, kColourItemsBottom);
-  if (PressedInBox(kColourItemsTop, kColourItemsBottom)) {
+  DrawBox(kColourBox);
+  ClickAndWaitForAnswer(kColourBox);
+  if (PressedOnItems(kColourBox)) {
     editor::SaveUndo();
-    RunColourItem((kColourItemsBottom + 1 - Editor().pointer_y) / editor::kTextRowHeight);
+    RunItemPressed(kColourBox);
   }
   screen::MouseHide();
-  editor::DrawZoomedGlyph(Editor().current_character);
-  editor::DrawCharacterTable();
-  EraseBox(kColourLines.size());
+  editor::RedrawGlyphs();
+  EraseBox(kColourBox);
   dialogs::ClickSound();
   screen::MouseShow();
 }
@@ -153,14 +160,14 @@ void ColourMenu() {
 // The box is gone before the item runs; the undo copy is taken before RESIZE
 // asks its question, so "NNNO..." leaves the undo copy equal to the font.
 void FontMenu() {
-  DrawBox(kFontLines);
-  ClickAndWaitForAnswer(kFontItemsTop, kFontItemsBottom);
+  DrawBox(kFontBox);
+  ClickAndWaitForAnswer(kFontBox);
   screen::MouseHide();
-  EraseBox(kFontLines.size());
+  EraseBox(kFontBox);
   screen::MouseShow();
-  if (PressedInBox(kFontItemsTop, kFontItemsBottom)) {
+  if (PressedOnItems(kFontBox)) {
     editor::SaveUndo();
-    RunFontItem((kFontItemsBottom - Editor().pointer_y) / editor::kTextRowHeight);
+    RunItemPressed(kFontBox);
   }
   dialogs::ClickSound();
 }
