@@ -9,6 +9,7 @@
 #include "converter/glyph_slicing.h"
 #include "converter/sample_display.h"
 #include "fonts/file_name.h"
+#include "fonts/font_sheet.h"
 #include "fonts/text.h"
 #include "platform/pc.h"
 
@@ -29,8 +30,7 @@ void RunProgram() {
   const std::uint8_t height = AskFontHeight();
   const std::string font_path = fonts::TextToUtf8(OutputName(name));
   ShowPicture(sheet.picture);
-  const std::vector<std::uint8_t> glyph_area = SliceGlyphs(width, height);
-  WriteFontFile(font_path, width, height, glyph_area);
+  WriteFontFile(font_path, fonts::SliceSheet(sheet.picture, width, height));
   sheet = {};  // the picture is on the screen and in the font: its buffer goes
   ShowSample(font_path, name);
 }

@@ -17,6 +17,15 @@ TextPen& Pen() {
 
 bool InFontRange(int code) { return code >= kFirstCode && code <= kLastCode; }
 
+// The codes at positions first..last of a text, clamped to its length.
+std::span<const std::uint8_t> Codes(const Text& text, int first, int last) {
+  const int from = std::max(first, 1);
+  const int to = std::min(last, static_cast<int>(text.length));
+  if (from > to) return {};
+  return std::span<const std::uint8_t>(text.codes).subspan(static_cast<std::size_t>(from - 1),
+                                                           static_cast<std::size_t>(to - from + 1));
+}
+
 }  // namespace
 
 Text MakeText(std::string_view utf8) {
@@ -41,6 +50,17 @@ void AppendText(Text& text, const Text& more) {
   for (int i = 0; i < more.length && text.length < kMaxTextLength; ++i) {
     text.codes[text.length++] = more.codes[i];
   }
+}
+
+TextLayout LayOutText(const Font& font, std::span<const std::uint8_t> codes, int start_x) {
+  TextLayout layout;
+  layout.glyphs.reserve(codes.size());
+  layout.end_x = start_x;
+  for (std::uint8_t code : codes) {
+    layout.glyphs.push_back({layout.end_x, code});
+    layout.end_x += AdvanceWidth(font, code);
+  }
+  return layout;
 }
 
 void SetTextPos(int x, int y) { Pen() = {x, y}; }
@@ -68,19 +88,15 @@ void DrawGlyphKeyed(int x, int y, std::uint8_t code) {
 }
 
 void DrawText(const Text& text) {
-  for (int i = 1; i <= text.length; ++i) {
-    const std::uint8_t code = CodeAt(text, i);
-    DrawGlyph(Pen().x, Pen().y, code);
-    Pen().x += AdvanceWidth(CurrentFont(), code);
-  }
+  const TextLayout layout = LayOutText(CurrentFont(), Codes(text, 1, text.length), Pen().x);
+  for (const PlacedGlyph& glyph : layout.glyphs) DrawGlyph(glyph.x, Pen().y, glyph.code);
+  Pen().x = layout.end_x;
 }
 
 void DrawTextRange(int first, int last, const Text& text) {
-  for (int i = std::max(first, 1); i <= std::min(last, static_cast<int>(text.length)); ++i) {
-    const std::uint8_t code = CodeAt(text, i);
-    DrawGlyphKeyed(Pen().x, Pen().y, code);
-    Pen().x += AdvanceWidth(CurrentFont(), code);
-  }
+  const TextLayout layout = LayOutText(CurrentFont(), Codes(text, first, last), Pen().x);
+  for (const PlacedGlyph& glyph : layout.glyphs) DrawGlyphKeyed(glyph.x, Pen().y, glyph.code);
+  Pen().x = layout.end_x;
 }
 
 }  // namespace fonts

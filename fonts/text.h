@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fonts {
+
+struct Font;
 
 inline constexpr int kMaxTextLength = 255;
 inline constexpr std::uint8_t kCursorCode = 127;
@@ -34,6 +38,20 @@ struct TextPen {
   int x = 0;
   int y = 0;
 };
+
+// Where text drawing puts each glyph of a line of codes: the pen starts at
+// start_x and moves right by each code's advance width after its glyph, so
+// glyphs overlap or leave gaps as the widths say. end_x is where the pen
+// stands after the last one.
+struct PlacedGlyph {
+  int x = 0;
+  std::uint8_t code = 0;
+};
+struct TextLayout {
+  std::vector<PlacedGlyph> glyphs;
+  int end_x = 0;
+};
+TextLayout LayOutText(const Font& font, std::span<const std::uint8_t> codes, int start_x);
 
 void SetTextPos(int x, int y);
 TextPen TextPos();

@@ -131,7 +131,7 @@ struct ColourTable {
 };
 
 // Where the table stands and how many entries it has: the header's count
-// (0 meaning 2^bits), but never reaching into the pixels.
+// (0 meaning 2^bits), which must end before the pixels begin.
 std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& fault) {
   ColourTable table;
   table.offset = kFileHeaderBytes + std::uint64_t{header.info_size};
@@ -151,7 +151,12 @@ std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string&
     return std::nullopt;
   }
   const std::uint64_t room = (header.pixel_offset - table.offset) / table.entry_bytes;
-  if (room < table.count) table.count = static_cast<std::uint32_t>(room);
+  // The OS/2 header has no count: the table fills the room before the pixels.
+  if (IsOs2(header) && room < table.count) table.count = static_cast<std::uint32_t>(room);
+  if (room < table.count) {
+    fault = "its pixels begin inside its headers";
+    return std::nullopt;
+  }
   return table;
 }
 

@@ -1,6 +1,8 @@
 // What a picture reader gives: the picture, or why the bytes are not one.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "pictures/indexed_image.h"
@@ -16,6 +18,8 @@ struct PictureRead {
 // person draws, small enough that a few header bytes cannot ask for gigabytes.
 inline constexpr int kMaxSide = 16384;
 inline constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+// The largest picture file the programs read.
+inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 
 // A refusal with no picture.
 PictureRead Refused(std::string fault);

@@ -11,6 +11,7 @@
 
 #include "converter/bmp_sheet.h"
 #include "converter/glyph_slicing.h"
+#include "pictures/indexed_image.h"
 #include "converter_fixture.h"
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
@@ -38,11 +39,10 @@ TEST_F(BmpSheetTest, TheColourTableBecomesRedGreenBlueAndTheDacShowsItDividedByF
   WriteSheet("sheet.bmp", options);
   const glyphcut::SheetRead read = ReadBmpFile("sheet.bmp");
   ASSERT_EQ(read.refusal, "");
+  ASSERT_EQ(read.picture.colours.size(), 256u);
   for (int i = 0; i < 256; ++i) {
     const BgrEntry& entry = options.colour_table[i];
-    ASSERT_EQ(read.picture.palette[3 * i], entry.red) << i;
-    ASSERT_EQ(read.picture.palette[3 * i + 1], entry.green) << i;
-    ASSERT_EQ(read.picture.palette[3 * i + 2], entry.blue) << i;
+    ASSERT_EQ(read.picture.colours[i], (pictures::Colour{entry.red, entry.green, entry.blue})) << i;
   }
 
   ConvertSheet();
@@ -61,13 +61,15 @@ TEST_F(BmpSheetTest, AShortColourTableLeavesTheOtherEntriesBlack) {
   WriteSheet("sheet.bmp", options);
   const glyphcut::SheetRead read = ReadBmpFile("sheet.bmp");
   ASSERT_EQ(read.refusal, "");
-  EXPECT_EQ(read.picture.palette[3 * 15], options.colour_table[15].red);
-  for (std::size_t i = 3 * 16; i < read.picture.palette.size(); ++i) {
-    ASSERT_EQ(read.picture.palette[i], 0) << i;
+  ASSERT_EQ(read.picture.colours.size(), 16u);
+  EXPECT_EQ(read.picture.colours[15].red, options.colour_table[15].red);
+  EXPECT_EQ(read.picture.indices, PatternPicture());
+
+  ConvertSheet();
+  const auto& dac = pc::TheMachine().dac;
+  for (int i = 16; i < 256; ++i) {
+    ASSERT_EQ(dac.entries[i], (std::array<std::uint8_t, 3>{0, 0, 0})) << i;
   }
-  const std::vector<std::uint8_t> bytes = BmpBytes(options);
-  ASSERT_EQ(bytes.size(), 54u + 16 * 4 + 64'000);
-  EXPECT_TRUE(std::equal(read.picture.rows.begin(), read.picture.rows.end(), bytes.begin() + 118));
 }
 
 // Files whose layout differs from the usual one give the font of the usual
@@ -116,23 +118,25 @@ TEST_F(BmpSheetTest, AFileThatIsNoGlyphSheetIsRefusedBeforeTheSizeQuestions) {
     BmpOptions options;
     std::string fault;
   } cases[] = {
-      {{.signature = {'B', 'A'}}, "it does not begin with \"BM\"."},
-      {{.cut_to = 0}, "it does not begin with \"BM\"."},
+      {{.signature = {'B', 'A'}}, "it is neither a BMP nor a PNG picture."},
+      {{.cut_to = 0}, "it is neither a BMP nor a PNG picture."},
       {{.cut_to = 40}, "it ends inside its headers."},
-      {{.info_size = 12}, "its info header has 12 bytes, fewer than 40."},
-      {{.width = 640}, "it is 640x200 pixels."},
+      {{.info_size = 20}, "its info header has 20 bytes, which no known kind of BMP has."},
+      {{.width = 640}, "its pixel data is shorter than its headers say."},
+      {{.width = 160}, "it is 160x200 pixels."},
       {{.height = 199}, "it is 320x199 pixels."},
       {{.height = 100, .top_down = true}, "it is 320x100 pixels."},
       {{.planes = 2}, "it has 2 colour planes, not 1."},
-      {{.bits = 24}, "it holds 24 bits per pixel."},
-      {{.bits = 4}, "it holds 4 bits per pixel."},
-      {{.compression = 1}, "it is compressed (method 1)."},
-      {{.colours_used = 300}, "its colour table claims 300 colours."},
+      {{.bits = 24},
+       "it has 24 bits a pixel; save it with a palette (indexed mode) of 1, 4 or 8 bits."},
+      {{.compression = 1}, "its RLE data ends before its end-of-bitmap mark."},
+      {{.compression = 4}, "it is compressed by method 4; only uncompressed, RLE8 and RLE4 files are read."},
+      {{.colours_used = 300}, "its colour table claims 300 colours for 8 bits a pixel."},
       {{.pixel_offset = 600}, "its pixels begin inside its headers."},
       {{.pixel_offset = 20}, "its pixels begin inside its headers."},
       {{.cut_to = 54 + 1024 - 1}, "it ends inside its colour table."},
-      {{.cut_to = whole - 1}, "it ends inside its pixels."},
-      {{.pixel_offset = 100'000, .cut_to = 99'000}, "it ends inside its pixels."},
+      {{.cut_to = whole - 1}, "its pixel data is shorter than its headers say."},
+      {{.pixel_offset = 100'000, .cut_to = 99'000}, "its pixel data is shorter than its headers say."},
   };
   for (const Case& c : cases) {
     WriteSheet("sheet.bmp", c.options);

@@ -518,32 +518,38 @@ void AddSheetRows(std::vector<Row>& rows) {
 
   const std::string text = "not a picture\n";
   rows.push_back(RefusedSheetRow("not_a_bmp", Bytes(text.begin(), text.end()),
-                                 "it does not begin with \"BM\"."));
+                                 "it is neither a BMP nor a PNG picture."));
   struct Case {
     std::string name;
     BmpOptions options;
     std::string fault;
   };
   const std::size_t whole = BmpBytes({}).size();
+  const auto no_palette = [](int bits) {
+    return "it has " + std::to_string(bits) +
+           " bits a pixel; save it with a palette (indexed mode) of 1, 4 or 8 bits.";
+  };
   const Case cases[] = {
-      {"640_wide", {.width = 640}, "it is 640x200 pixels."},
+      {"640_wide", {.width = 640}, "its pixel data is shorter than its headers say."},
+      {"160_wide", {.width = 160}, "it is 160x200 pixels."},
       {"319_wide", {.width = 319}, "it is 319x200 pixels."},
       {"199_high", {.height = 199}, "it is 320x199 pixels."},
       {"100_high_top_down", {.height = 100, .top_down = true}, "it is 320x100 pixels."},
-      {"1_bit", {.bits = 1}, "it holds 1 bits per pixel."},
-      {"4_bits", {.bits = 4}, "it holds 4 bits per pixel."},
-      {"24_bits", {.bits = 24}, "it holds 24 bits per pixel."},
-      {"32_bits", {.bits = 32}, "it holds 32 bits per pixel."},
-      {"rle8", {.compression = 1}, "it is compressed (method 1)."},
-      {"rle4", {.compression = 2}, "it is compressed (method 2)."},
-      {"300_colours", {.colours_used = 300}, "its colour table claims 300 colours."},
+      {"16_bits", {.bits = 16}, no_palette(16)},
+      {"24_bits", {.bits = 24}, no_palette(24)},
+      {"32_bits", {.bits = 32}, no_palette(32)},
+      {"rle8_without_its_end", {.compression = 1}, "its RLE data ends before its end-of-bitmap mark."},
+      {"rle4_at_8_bits", {.compression = 2}, "it is RLE4 at 8 bits a pixel."},
+      {"jpeg_compressed", {.compression = 4},
+       "it is compressed by method 4; only uncompressed, RLE8 and RLE4 files are read."},
+      {"300_colours", {.colours_used = 300}, "its colour table claims 300 colours for 8 bits a pixel."},
       {"cut_in_the_colour_table", {.cut_to = 54 + 4 * 100}, "it ends inside its colour table."},
       {"pixels_inside_the_headers", {.pixel_offset = 20}, "its pixels begin inside its headers."},
       {"pixels_past_the_end",
        {.pixel_offset = 100'000, .cut_to = whole},
-       "it ends inside its pixels."},
-      {"cut_in_the_pixels", {.cut_to = whole - 1}, "it ends inside its pixels."},
-      {"minus_320_wide", {.width = -320}, "it is -320x200 pixels."},
+       "its pixel data is shorter than its headers say."},
+      {"cut_in_the_pixels", {.cut_to = whole - 1}, "its pixel data is shorter than its headers say."},
+      {"minus_320_wide", {.width = -320}, "it is -320 x 200 pixels, an empty picture."},
   };
   for (const Case& test : cases) {
     rows.push_back(RefusedSheetRow(test.name, BmpBytes(test.options), test.fault));
@@ -553,14 +559,16 @@ void AddSheetRows(std::vector<Row>& rows) {
   const Bytes sheet = BmpBytes({});
   Bytes far_pixels = sheet;
   for (int i = 10; i < 14; ++i) far_pixels[i] = 0xFF;
-  rows.push_back(RefusedSheetRow("pixels_4_GiB_on", far_pixels, "it ends inside its pixels."));
+  rows.push_back(RefusedSheetRow("pixels_4_GiB_on", far_pixels,
+                                 "its pixel data is shorter than its headers say."));
   Bytes huge_header = sheet;
   for (int i = 14; i < 18; ++i) huge_header[i] = 0xFF;
   rows.push_back(
-      RefusedSheetRow("info_header_of_4_GiB", huge_header, "its pixels begin inside its headers."));
+      RefusedSheetRow("info_header_of_4_GiB", huge_header,
+                      "its info header has 4294967295 bytes, which no known kind of BMP has."));
   // Cut at every byte of the two headers.
   for (std::size_t cut = 0; cut <= 54; ++cut) {
-    const std::string fault = cut < 2    ? "it does not begin with \"BM\"."
+    const std::string fault = cut < 2    ? "it is neither a BMP nor a PNG picture."
                               : cut < 54 ? "it ends inside its headers."
                                          : "it ends inside its colour table.";
     rows.push_back(RefusedSheetRow("cut_at_" + std::to_string(cut), Front(sheet, cut), fault));

@@ -1,9 +1,10 @@
-// Glyph sheets of any bytes: glyphcut's BMP reader, and the whole converter
+// Glyph sheets of any bytes: glyphcut's sheet reader, and the whole converter
 // run on the sheet.
 //
-// The reader accepts a file exactly when it gives the 64,000 pixel bytes that
-// stand at the offset its file header names, and then gives them unchanged;
-// a refused file gives no picture and a line that says why. The converter,
+// An accepted file is a 320 x 200 picture of at most 256 colours; one of 8
+// bits a pixel without compression gives the 64,000 pixel bytes that stand at
+// the offset its file header names, unchanged, upright; a refused file gives
+// no picture and a line that says why. The converter,
 // answered with the glyph size that bytes 6 and 7 of the file (the unused
 // reserved field) choose, writes a font file only for an accepted sheet and a
 // size of 1..14 by 1..17, and the font's glyph pixels are the sheet's cells.
@@ -17,6 +18,8 @@
 #include "converter/bmp_sheet.h"
 #include "converter/glyphcut.h"
 #include "fonts/font.h"
+#include "pictures/bmp.h"
+#include "pictures/png.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -26,7 +29,10 @@ constexpr const char* kFontName = "s.fon";
 constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kInfoSizeField = 14;
 constexpr std::size_t kHeightField = 22;
+constexpr std::size_t kBitsField = 28;
+constexpr std::size_t kCompressionField = 30;
 constexpr std::size_t kColoursUsedField = 46;
+constexpr std::size_t kPictureBytes = 320 * 200;
 constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::size_t kWidthAnswerByte = 6;
 constexpr std::size_t kHeightAnswerByte = 7;
@@ -37,13 +43,21 @@ std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return value;
 }
 
+// Whether the file is a BMP with a Windows header of 8 bits a pixel, stored
+// without compression: its pixels are the file's bytes.
+bool IsPlainEightBitBmp(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 54 && bytes[0] == 'B' && bytes[1] == 'M' &&
+         Le32(bytes, kInfoSizeField) >= 40 && bytes[kBitsField] == 8 &&
+         bytes[kBitsField + 1] == 0 && Le32(bytes, kCompressionField) == 0;
+}
+
 // The 64,000 bytes at the pixel offset of the file header, if the file holds
 // them.
 std::optional<std::span<const std::uint8_t>> PixelsInFile(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 54) return std::nullopt;
   const std::uint64_t offset = Le32(bytes, kPixelOffsetField);
-  if (offset + glyphcut::kPictureBytes > bytes.size()) return std::nullopt;
-  return bytes.subspan(offset, glyphcut::kPictureBytes);
+  if (offset + kPictureBytes > bytes.size()) return std::nullopt;
+  return bytes.subspan(offset, kPictureBytes);
 }
 
 bool TopRowFirst(std::span<const std::uint8_t> bytes) {
@@ -51,48 +65,51 @@ bool TopRowFirst(std::span<const std::uint8_t> bytes) {
 }
 
 // Entry i of the colour table (blue, green, red, reserved) as red, green,
-// blue; the entries past the table's count are black.
-bool PaletteIsColourTable(std::span<const std::uint8_t> bytes, const screen::Palette& palette) {
+// blue, as many as the header counts.
+bool PaletteIsColourTable(std::span<const std::uint8_t> bytes,
+                          const pictures::IndexedImage& picture) {
   const std::uint64_t table = kFileHeaderBytes + Le32(bytes, kInfoSizeField);
   const std::uint32_t used = Le32(bytes, kColoursUsedField);
   const std::uint32_t count = used == 0 ? 256 : used;
   if (count > 256 || table + 4 * count > bytes.size()) return false;
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    for (std::uint32_t k = 0; k < 3; ++k) {
-      const std::uint8_t expected = i < count ? bytes[table + 4 * i + 2 - k] : 0;
-      if (palette[3 * i + k] != expected) return false;
-    }
+  if (picture.colours.size() != count) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const pictures::Colour expected{bytes[table + 4 * i + 2], bytes[table + 4 * i + 1],
+                                    bytes[table + 4 * i]};
+    if (picture.colours[i] != expected) return false;
   }
   return true;
 }
 
 void CheckReadBmpFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
+  const pictures::IndexedImage& picture = read.picture;
   if (!read.refusal.empty()) {
-    fuzz::Check(read.picture.rows.empty(), "a refused sheet gives no picture");
+    fuzz::Check(picture.indices.empty(), "a refused sheet gives no picture");
     return;
   }
+  fuzz::Check(picture.width == 320 && picture.height == 200 &&
+                  picture.indices.size() == kPictureBytes,
+              "an accepted sheet is 320 x 200");
+  fuzz::Check(picture.colours.size() <= 256, "a sheet has at most 256 colours");
+  fuzz::Check(pictures::LooksLikeBmp(bytes) || pictures::LooksLikePng(bytes),
+              "an accepted sheet begins as a BMP or a PNG");
+  if (!IsPlainEightBitBmp(bytes)) return;
   const auto pixels = PixelsInFile(bytes);
   fuzz::Check(pixels.has_value(), "an accepted sheet holds its pixels");
-  fuzz::Check(read.picture.rows.size() == glyphcut::kPictureBytes &&
-                  std::equal(pixels->begin(), pixels->end(), read.picture.rows.begin()),
-              "the picture is the file's pixel bytes");
-  fuzz::Check((read.picture.order == glyphcut::RowOrder::kTopDown) == TopRowFirst(bytes),
-              "the row order follows the sign of the height");
-  fuzz::Check(bytes[0] == 'B' && bytes[1] == 'M', "an accepted sheet begins with BM");
-  fuzz::Check(PaletteIsColourTable(bytes, read.picture.palette),
-              "the palette is the colour table in red, green, blue order");
-}
-
-// The picture pixel in column x and row y counted from the top.
-std::uint8_t PicturePixel(const glyphcut::Picture& picture, int x, int y) {
-  const int row =
-      picture.order == glyphcut::RowOrder::kTopDown ? y : glyphcut::kSheetHeight - 1 - y;
-  return picture.rows[static_cast<std::size_t>(row) * glyphcut::kSheetWidth + x];
+  const bool top_down = TopRowFirst(bytes);
+  for (int row = 0; row < 200; ++row) {
+    const int y = top_down ? row : 199 - row;
+    const auto file_row = pixels->subspan(static_cast<std::size_t>(row) * 320, 320);
+    fuzz::Check(std::equal(file_row.begin(), file_row.end(),
+                           picture.indices.begin() + static_cast<std::ptrdiff_t>(y) * 320),
+                "the picture is the file's pixel bytes, upright");
+  }
+  fuzz::Check(PaletteIsColourTable(bytes, picture), "the colours are the colour table");
 }
 
 // The font file the converter writes for the sheet: W, H, 138 advance widths
 // of W, and cell c - 32 of the 20-column grid as the glyph of code c.
-std::vector<std::uint8_t> ExpectedFont(const glyphcut::Picture& picture, int width, int height) {
+std::vector<std::uint8_t> ExpectedFont(const pictures::IndexedImage& picture, int width, int height) {
   fonts::Font font = fonts::MakeFont(width, height);
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     fonts::SetAdvanceWidth(font, code, static_cast<std::uint8_t>(width));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor09/data_files.h"
+#include "pictures/picture_formats.h"
 #include "fonts/font.h"
 #include "session_encoding.h"
 
@@ -600,6 +601,39 @@ void RegressionSeeds(const fs::path& regressions) {
 
 }  // namespace
 
+// Small pictures of every kind the readers take: both writers' files, a
+// 4-bit BMP, an RLE8 and an RLE4 one with deltas and absolute runs.
+void PictureSeeds() {
+  const std::string harness = "picture_readers_fuzzer";
+  pictures::IndexedImage image = pictures::MakeIndexedImage(23, 7);
+  for (std::size_t i = 0; i < image.indices.size(); ++i) {
+    image.indices[i] = static_cast<std::uint8_t>(i % 13);
+  }
+  image.colours = {{1, 2, 3}, {200, 100, 50}, {9, 9, 9}};
+  image.transparent = 2;
+  for (const pictures::PictureFormat& format : pictures::PictureFormats()) {
+    WriteSeed(harness, "small" + std::string(format.extension), format.write(image));
+  }
+  const Bytes header = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 8, 0, 0, 0,
+                        4, 0, 0, 0, 1, 0, 4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+  Bytes rle4 = header;
+  const Bytes rle4_data = {3, 0x10, 0, 2, 1, 1, 0, 5, 0x01, 0x01, 0x10, 0, 0, 0, 0, 1};
+  rle4.insert(rle4.end(), rle4_data.begin(), rle4_data.end());
+  WriteSeed(harness, "rle4.bmp", rle4);
+  Bytes rle8 = header;
+  rle8[28] = 8;
+  rle8[30] = 1;
+  const Bytes rle8_data = {2, 1, 0, 3, 0, 1, 1, 0, 0, 2, 2, 1, 4, 1, 0, 0, 0, 1};
+  rle8.insert(rle8.end(), rle8_data.begin(), rle8_data.end());
+  WriteSeed(harness, "rle8.bmp", rle8);
+  Bytes four_bits = header;
+  four_bits[30] = 0;
+  four_bits.insert(four_bits.end(), 16, 0x01);
+  WriteSeed(harness, "four-bits.bmp", four_bits);
+  WriteSeed(harness, "sheet.bmp", Sheet(8, 10));
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: fuzz_make_seeds DIRECTORY REGRESSIONS\n");
@@ -608,6 +642,7 @@ int main(int argc, char** argv) {
   SeedRoot() = argv[1];
   FontSeeds();
   SheetSeeds();
+  PictureSeeds();
   PaletteSeeds();
   ScriptSeeds();
   TextSeeds();

@@ -30,7 +30,7 @@ fuzz_dir=$build_dir/tests/fuzz
 max_len() {
   case $1 in
     font_reader_fuzzer) echo 34000 ;;
-    bmp_sheet_fuzzer) echo 66000 ;;
+    bmp_sheet_fuzzer | picture_readers_fuzzer) echo 66000 ;;
     palette_reader_fuzzer) echo 2048 ;;
     text_drawing_fuzzer) echo 36000 ;;
     data_files09_fuzzer) echo 50000 ;;
