@@ -1,28 +1,9 @@
 // Reading and writing font files.
 #include "fonts/font.h"
-#include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/pc.h"
 
 namespace fonts {
-
-FontFileResult ReadFontFile(const std::string& path) {
-  FontFileResult result;
-  pc::FileFront front = pc::ReadFileFront(path, FontBytes(kMaxWidth, kMaxHeight));
-  if (front.error_number != 0) {
-    result.error_number = front.error_number;
-    return result;
-  }
-  const auto& bytes = front.bytes;
-  result.status = FontFileStatus::kNotAFont;
-  if (bytes.size() < 2 || !IsFontSize(bytes[0], bytes[1])) return result;
-  const std::size_t size = FontBytes(bytes[0], bytes[1]);
-  if (bytes.size() < size) return result;
-  front.bytes.resize(size);  // bytes after the font are not part of it
-  result.font.bytes = std::move(front.bytes);
-  result.status = FontFileStatus::kRead;
-  return result;
-}
 
 void LoadFont(Font& font, const std::string& path) {
   FontFileResult result = ReadFontFile(path);

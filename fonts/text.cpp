@@ -52,17 +52,6 @@ void AppendText(Text& text, const Text& more) {
   }
 }
 
-TextLayout LayOutText(const Font& font, std::span<const std::uint8_t> codes, int start_x) {
-  TextLayout layout;
-  layout.glyphs.reserve(codes.size());
-  layout.end_x = start_x;
-  for (std::uint8_t code : codes) {
-    layout.glyphs.push_back({layout.end_x, code});
-    layout.end_x += AdvanceWidth(font, code);
-  }
-  return layout;
-}
-
 void SetTextPos(int x, int y) { Pen() = {x, y}; }
 TextPen TextPos() { return Pen(); }
 

@@ -1,20 +1,11 @@
 #include "pictures/picture_formats.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-
-#include "pictures/bmp.h"
-#include "pictures/png.h"
 
 namespace pictures {
 
 namespace {
-
-constexpr std::array<PictureFormat, 2> kFormats = {{
-    {"BMP", ".bmp", LooksLikeBmp, ReadBmp, BmpBytes},
-    {"PNG", ".png", LooksLikePng, ReadPng, PngBytes},
-}};
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) return false;
@@ -27,20 +18,23 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 
 }  // namespace
 
-std::span<const PictureFormat> PictureFormats() { return kFormats; }
-
 const PictureFormat* FormatForName(std::string_view file_name) {
-  for (const PictureFormat& format : kFormats) {
+  for (const PictureFormat& format : PictureFormats()) {
     if (EndsWithIgnoringCase(file_name, format.extension)) return &format;
   }
   return nullptr;
 }
 
 PictureRead ReadPicture(std::span<const std::uint8_t> bytes) {
-  for (const PictureFormat& format : kFormats) {
+  for (const PictureFormat& format : PictureFormats()) {
     if (format.recognise(bytes)) return format.read(bytes);
   }
-  return Refused("it is neither a BMP nor a PNG picture");
+  std::string names;
+  for (const PictureFormat& format : PictureFormats()) {
+    names += names.empty() ? "" : " nor a ";
+    names += format.name;
+  }
+  return Refused("it is neither a " + names + " picture");
 }
 
 }  // namespace pictures

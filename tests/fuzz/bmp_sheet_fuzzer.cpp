@@ -107,6 +107,11 @@ void CheckReadBmpFile(std::span<const std::uint8_t> bytes, const glyphcut::Sheet
   fuzz::Check(PaletteIsColourTable(bytes, picture), "the colours are the colour table");
 }
 
+// The picture pixel in column x and row y counted from the top.
+std::uint8_t PicturePixel(const pictures::IndexedImage& picture, int x, int y) {
+  return picture.indices[static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)];
+}
+
 // The font file the converter writes for the sheet: W, H, 138 advance widths
 // of W, and cell c - 32 of the 20-column grid as the glyph of code c.
 std::vector<std::uint8_t> ExpectedFont(const pictures::IndexedImage& picture, int width, int height) {

@@ -1,0 +1,55 @@
+#include <string>
+
+#include "font_exports/font_exports.h"
+#include "fonts/font_sheet.h"
+#include "platform/codepage.h"
+
+namespace font_exports {
+
+std::string BmFontFaceFault(std::string_view face) {
+  for (char c : face) {
+    if (c == '"' || c == '=') return std::string("a BMFont face name holds no ") + c;
+    if (static_cast<unsigned char>(c) < 32 || c == 127) {
+      return "a BMFont face name holds no control characters";
+    }
+  }
+  return {};
+}
+
+std::string BmFontText(const fonts::Font& font, std::string_view face, std::string_view page_file) {
+  const int width = fonts::FontWidth(font);
+  const int height = fonts::FontHeight(font);
+  const std::string w = std::to_string(width);
+  const std::string h = std::to_string(height);
+  std::string text = "info face=\"" + std::string(face) + "\" size=" + h +
+                     " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1"
+                     " padding=0,0,0,0 spacing=0,0\n";
+  text += "common lineHeight=" + h + " base=" + h +
+          " scaleW=" + std::to_string(fonts::kSheetColumns * width) +
+          " scaleH=" + std::to_string(fonts::kSheetRows * height) + " pages=1 packed=0\n";
+  text += "page id=0 file=\"" + std::string(page_file) + "\"\n";
+  text += "chars count=" + std::to_string(fonts::kCodeCount) + "\n";
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    text += "char id=" +
+            std::to_string(static_cast<std::uint32_t>(
+                pc::CodePointFromCode(static_cast<std::uint8_t>(code)))) +
+            " x=" + std::to_string(fonts::CellLeft(code, width)) +
+            " y=" + std::to_string(fonts::CellTop(code, height)) + " width=" + w +
+            " height=" + h + " xoffset=0 yoffset=0 xadvance=" +
+            std::to_string(fonts::AdvanceWidth(font, code)) + " page=0 chnl=15\n";
+  }
+  return text;
+}
+
+pictures::IndexedImage BmFontPage(const fonts::Font& font, const PaletteBytes& palette) {
+  pictures::IndexedImage page = fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
+                                                 fonts::kSheetRows * fonts::FontHeight(font));
+  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
+    page.colours.push_back(
+        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
+  }
+  page.transparent = fonts::BackgroundColour(font);
+  return page;
+}
+
+}  // namespace font_exports

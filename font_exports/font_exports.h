@@ -1,0 +1,54 @@
+// A font in the forms other programs read: AngelCode BMFont (text), BDF 2.1
+// and a C header. Each is a pure function of the font (and the palette).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fonts/font.h"
+#include "pictures/indexed_image.h"
+
+namespace font_exports {
+
+// 256 entries of red, green, blue, 8 bits each: a palette file's bytes.
+using PaletteBytes = std::array<std::uint8_t, 768>;
+
+// ---- BMFont ----------------------------------------------------------------------
+
+// Why `face` cannot stand in the info line (a quote, an equals sign or a
+// control character); empty when it can.
+std::string BmFontFaceFault(std::string_view face);
+
+// The .fnt text: info, common, one page named page_file, and one char per
+// code with its Unicode code point, its own cell of the page and its advance.
+std::string BmFontText(const fonts::Font& font, std::string_view face, std::string_view page_file);
+
+// The page: the 20 x 7 grid of cells as the font's sheet, in the palette's
+// colours as the display shows them, the background colour transparent.
+pictures::IndexedImage BmFontPage(const fonts::Font& font, const PaletteBytes& palette);
+
+// ---- BDF ---------------------------------------------------------------------------
+
+// The BDF 2.1 font: each pixel not of the font background colour is ink; the
+// encodings are Unicode code points, the family taken from `name`.
+std::string BdfText(const fonts::Font& font, std::string_view name);
+
+// ---- C header ----------------------------------------------------------------------
+
+// Whether name is a C identifier (letters, digits, underscores, no digit
+// first).
+bool IsCIdentifier(std::string_view name);
+// A file name made into a C identifier: other characters become underscores,
+// and a leading digit (or nothing) gets "font_" in front.
+std::string CIdentifierFrom(std::string_view file_name);
+
+// The header: include guard, NAME_WIDTH, NAME_HEIGHT, NAME_SIZE, NAME_font
+// with the font file's bytes and, given a palette, NAME_palette with its 6-bit
+// DAC values. It is C89.
+std::string CHeaderText(const fonts::Font& font, std::string_view name,
+                        const std::optional<PaletteBytes>& palette);
+
+}  // namespace font_exports

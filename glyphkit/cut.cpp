@@ -1,0 +1,50 @@
+// cut: a glyph sheet of any indexed picture into a font file, and its colours
+// into a palette file.
+#include "fonts/font_sheet.h"
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+
+namespace glyphkit {
+
+namespace {
+
+void RefuseSmallSheet(const std::string& path, const pictures::IndexedImage& sheet, int width,
+                      int height) {
+  if (fonts::SheetHoldsGrid(sheet, width, height)) return;
+  Fail(path, "it is " + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) +
+                 " pixels, smaller than the 20 x 7 cells of " + std::to_string(width) + " x " +
+                 std::to_string(height) + " (" + std::to_string(fonts::kSheetColumns * width) +
+                 " x " + std::to_string(fonts::kSheetRows * height) + ")");
+}
+
+// The colour table's 8-bit components unchanged, missing entries 0.
+font_exports::PaletteBytes SheetPalette(const pictures::IndexedImage& sheet) {
+  font_exports::PaletteBytes palette{};
+  const auto colours = pictures::FullColourTable(sheet);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    palette[3 * i] = colours[i].red;
+    palette[3 * i + 1] = colours[i].green;
+    palette[3 * i + 2] = colours[i].blue;
+  }
+  return palette;
+}
+
+}  // namespace
+
+void RunCut(const CutOptions& options) {
+  RefuseOutputOverInput(options.font, {options.sheet});
+  if (options.palette_out) {
+    RefuseOutputOverInput(*options.palette_out, {options.sheet, options.font});
+  }
+  const pictures::IndexedImage sheet = ReadSheet(options.sheet);
+  RefuseSmallSheet(options.sheet, sheet, options.width, options.height);
+  const fonts::Font font = fonts::SliceSheet(sheet, options.width, options.height);
+  std::vector<OutputFile> outputs = {{options.font, font.bytes}};
+  if (options.palette_out) {
+    const font_exports::PaletteBytes palette = SheetPalette(sheet);
+    outputs.push_back({*options.palette_out, {palette.begin(), palette.end()}});
+  }
+  WriteOutputs(outputs);
+}
+
+}  // namespace glyphkit

@@ -1,0 +1,80 @@
+// export: the font for other programs, as BMFont, BDF or a C header.
+#include <filesystem>
+
+#include "font_exports/font_exports.h"
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+#include "pictures/png.h"
+
+namespace glyphkit {
+
+namespace {
+
+std::string FileStem(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
+}
+
+// OUT without a ".fnt" it may end in: the .fnt and its page are named from it.
+std::string BmFontBase(const std::string& out) {
+  const std::string ending = ".fnt";
+  if (out.size() > ending.size() && out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
+    return out.substr(0, out.size() - ending.size());
+  }
+  return out;
+}
+
+std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::Font& font,
+                                    const font_exports::PaletteBytes& palette) {
+  const std::string face = options.name.value_or(FileStem(options.font));
+  if (const std::string fault = font_exports::BmFontFaceFault(face); !fault.empty()) {
+    Fail("--name", "\"" + face + "\": " + fault);
+  }
+  const std::string base = BmFontBase(options.out);
+  const std::string page_path = base + "_0.png";
+  const std::string page_file = std::filesystem::path(page_path).filename().string();
+  // The page first: a .fnt is only ever written beside its page.
+  return {{page_path, pictures::PngBytes(font_exports::BmFontPage(font, palette))},
+          {base + ".fnt", TextBytes(font_exports::BmFontText(font, face, page_file))}};
+}
+
+std::string CName(const ExportOptions& options) {
+  if (!options.name) return font_exports::CIdentifierFrom(FileStem(options.font));
+  if (!font_exports::IsCIdentifier(*options.name)) {
+    Fail("--name", "\"" + *options.name + "\" is not a C identifier");
+  }
+  return *options.name;
+}
+
+std::vector<std::string> OutputPaths(const ExportOptions& options) {
+  if (options.format != ExportFormat::kBmFont) return {options.out};
+  const std::string base = BmFontBase(options.out);
+  return {base + "_0.png", base + ".fnt"};
+}
+
+}  // namespace
+
+void RunExport(const ExportOptions& options) {
+  std::vector<std::string> inputs = {options.font};
+  if (options.palette) inputs.push_back(*options.palette);
+  for (const std::string& output : OutputPaths(options)) RefuseOutputOverInput(output, inputs);
+  const fonts::Font font = ReadFont(options.font);
+  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  switch (options.format) {
+    case ExportFormat::kBmFont:
+      WriteOutputs(BmFontFiles(options, font, palette));
+      break;
+    case ExportFormat::kBdf:
+      WriteOutputs({{options.out, TextBytes(font_exports::BdfText(
+                                      font, options.name.value_or(FileStem(options.font))))}});
+      break;
+    case ExportFormat::kC: {
+      std::optional<font_exports::PaletteBytes> dac_palette;
+      if (options.palette) dac_palette = palette;
+      WriteOutputs({{options.out, TextBytes(font_exports::CHeaderText(font, CName(options),
+                                                                       dac_palette))}});
+      break;
+    }
+  }
+}
+
+}  // namespace glyphkit

@@ -1,0 +1,51 @@
+// What glyphkit reads and writes, and how it refuses: every fault is one line
+// "glyphkit: NAME: reason" and exit code 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "font_exports/font_exports.h"
+#include "fonts/font.h"
+#include "pictures/indexed_image.h"
+
+namespace glyphkit {
+
+// Thrown by every step that cannot go on; main prints it and exits with 1.
+struct Failure {
+  std::string name;    // the file (or the argument) at fault
+  std::string reason;  // what is wrong with it
+};
+
+[[noreturn]] void Fail(std::string name, std::string reason);
+
+// A font file of the editors: W 1..14, H 1..17, at least 140 + 138 W H bytes.
+fonts::Font ReadFont(const std::string& path);
+
+// The first 768 bytes of a palette file; none given: the editor's built-in
+// palette.
+font_exports::PaletteBytes ReadPalette(const std::optional<std::string>& path);
+
+// A BMP or PNG picture, recognised by its first bytes.
+pictures::IndexedImage ReadSheet(const std::string& path);
+
+// Refuses an output that is one of the inputs: the same name, or another name
+// of the same file (a link, a path through another directory).
+void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
+
+struct OutputFile {
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> TextBytes(const std::string& text);
+
+// Writes the files, each completely or not at all; when one fails, those
+// written before it are taken back (removed, or given their old contents), so
+// that a failed command leaves the files as they were.
+void WriteOutputs(const std::vector<OutputFile>& files);
+
+}  // namespace glyphkit

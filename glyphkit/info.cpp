@@ -1,0 +1,111 @@
+// info: what a font file holds, as text for people or JSON for scripts.
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+#include "platform/codepage.h"
+
+namespace glyphkit {
+
+namespace {
+
+struct FontFacts {
+  int width = 0;
+  int height = 0;
+  std::size_t bytes = 0;
+  int background = 0;
+  std::vector<std::pair<int, int>> other_widths;  // code, advance width (not W)
+  std::array<std::size_t, 256> pixels_of_colour{};
+  std::vector<int> blank_codes;  // glyphs all of the background colour
+};
+
+FontFacts GatherFacts(const fonts::Font& font) {
+  FontFacts facts;
+  facts.width = fonts::FontWidth(font);
+  facts.height = fonts::FontHeight(font);
+  facts.bytes = font.bytes.size();
+  facts.background = fonts::BackgroundColour(font);
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    const int advance = fonts::AdvanceWidth(font, code);
+    if (advance != facts.width) facts.other_widths.emplace_back(code, advance);
+    bool blank = true;
+    for (std::uint8_t pixel : fonts::Glyph(font, code)) {
+      ++facts.pixels_of_colour[pixel];
+      blank = blank && pixel == facts.background;
+    }
+    if (blank) facts.blank_codes.push_back(code);
+  }
+  return facts;
+}
+
+std::string Character(int code) {
+  const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
+  return pc::Utf8FromCodes(codes);
+}
+
+// "65 'A'": a code with its character.
+std::string CodeName(int code) { return std::to_string(code) + " '" + Character(code) + "'"; }
+
+void PrintText(const std::string& path, const FontFacts& facts) {
+  std::string text = "font:              " + path + "\n";
+  text += "size:              " + std::to_string(facts.width) + " x " +
+          std::to_string(facts.height) + ", " + std::to_string(facts.bytes) + " bytes\n";
+  text += "background colour: " + std::to_string(facts.background) + "\n";
+  text += "advance widths:    " + std::to_string(facts.width) + " but for " +
+          std::to_string(facts.other_widths.size()) + " codes\n";
+  for (const auto& [code, advance] : facts.other_widths) {
+    text += "  " + CodeName(code) + ": " + std::to_string(advance) + "\n";
+  }
+  std::string colours;
+  int colour_count = 0;
+  for (int colour = 0; colour < 256; ++colour) {
+    if (facts.pixels_of_colour[colour] == 0) continue;
+    ++colour_count;
+    colours += "  " + std::to_string(colour) + ": " +
+               std::to_string(facts.pixels_of_colour[colour]) + " pixels\n";
+  }
+  text += "colours used:      " + std::to_string(colour_count) + "\n" + colours;
+  text += "blank glyphs:      " + std::to_string(facts.blank_codes.size()) + "\n";
+  for (int code : facts.blank_codes) text += "  " + CodeName(code) + "\n";
+  std::fputs(text.c_str(), stdout);
+}
+
+void PrintJson(const std::string& path, const FontFacts& facts) {
+  nlohmann::ordered_json json;
+  json["font"] = path;
+  json["width"] = facts.width;
+  json["height"] = facts.height;
+  json["bytes"] = facts.bytes;
+  json["background_colour"] = facts.background;
+  json["other_advance_widths"] = nlohmann::ordered_json::array();
+  for (const auto& [code, advance] : facts.other_widths) {
+    json["other_advance_widths"].push_back(
+        {{"code", code}, {"character", Character(code)}, {"advance_width", advance}});
+  }
+  json["colours"] = nlohmann::ordered_json::array();
+  for (int colour = 0; colour < 256; ++colour) {
+    if (facts.pixels_of_colour[colour] == 0) continue;
+    json["colours"].push_back({{"colour", colour}, {"pixels", facts.pixels_of_colour[colour]}});
+  }
+  json["blank_codes"] = facts.blank_codes;
+  // A name that is not UTF-8 is shown with replacement characters, not refused.
+  const std::string dumped = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::fputs((dumped + "\n").c_str(), stdout);
+}
+
+}  // namespace
+
+void RunInfo(const InfoOptions& options) {
+  const FontFacts facts = GatherFacts(ReadFont(options.font));
+  if (options.json) {
+    PrintJson(options.font, facts);
+  } else {
+    PrintText(options.font, facts);
+  }
+}
+
+}  // namespace glyphkit

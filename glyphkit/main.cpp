@@ -1,0 +1,150 @@
+// glyphkit COMMAND ARGS...: fonts in and out of the pipelines people use.
+// Exit codes: 0 done; 1 a file could not be read, is not what the command
+// needs, or could not be written (one line "glyphkit: NAME: reason"); 2 a
+// usage error.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+#include "pictures/picture_formats.h"
+
+#ifndef GLYPH_VERSION
+#define GLYPH_VERSION "1.0"
+#endif
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+  glyphkit::InfoOptions info;
+  glyphkit::CutOptions cut;
+  glyphkit::SheetOptions sheet;
+  glyphkit::RenderOptions render;
+  glyphkit::ExportOptions exported;
+};
+
+// An output name that must end in one of the extensions (any letter case).
+CLI::Validator EndsIn(const std::string& what, const std::vector<std::string>& extensions) {
+  return CLI::Validator(
+      [extensions, what](std::string& name) -> std::string {
+        const pictures::PictureFormat* format = pictures::FormatForName(name);
+        for (const std::string& extension : extensions) {
+          if (format != nullptr && format->extension == extension) return {};
+        }
+        return what;
+      },
+      "", "");
+}
+
+const CLI::Range kScaleRange(1, 8);
+
+void AddInfo(CLI::App& app, Options& options) {
+  CLI::App* info = app.add_subcommand("info", "Show what a font file holds");
+  info->add_option("FONT", options.info.font, "The font file")->required();
+  info->add_flag("--json", options.info.json, "Print one JSON object, for scripts");
+  info->callback([&options] { glyphkit::RunInfo(options.info); });
+}
+
+void AddCut(CLI::App& app, Options& options) {
+  CLI::App* cut = app.add_subcommand("cut", "Cut a BMP or PNG glyph sheet into a font file");
+  cut->set_help_flag("--help", "Print this help message and exit");  // -h is the height
+  cut->add_option("SHEET", options.cut.sheet, "The glyph sheet: an indexed BMP or PNG")->required();
+  cut->add_option("FONT", options.cut.font, "The font file to write")->required();
+  cut->add_option("-w,--width", options.cut.width, "Glyph width, 1..14")
+      ->required()
+      ->check(CLI::Range(1, 14));
+  cut->add_option("-h,--height", options.cut.height, "Glyph height, 1..17")
+      ->required()
+      ->check(CLI::Range(1, 17));
+  cut->add_option("--palette-out", options.cut.palette_out,
+                  "Also write the sheet's colours as a 768-byte palette file");
+  cut->callback([&options] { glyphkit::RunCut(options.cut); });
+}
+
+void AddSheet(CLI::App& app, Options& options) {
+  CLI::App* sheet = app.add_subcommand("sheet", "Draw a font as a 320 x 200 glyph sheet");
+  sheet->add_option("FONT", options.sheet.font, "The font file")->required();
+  sheet->add_option("OUT", options.sheet.out, "The sheet to write: .png or .bmp")
+      ->required()
+      ->check(EndsIn("OUT must end in .png or .bmp", {".png", ".bmp"}));
+  sheet->add_option("--palette", options.sheet.palette, "A palette file (default: the editor's)");
+  sheet->add_option("--scale", options.sheet.scale, "Each pixel N x N (PNG only), 1..8")
+      ->check(kScaleRange);
+  sheet->callback([&options] {
+    if (options.sheet.scale != 1 && pictures::FormatForName(options.sheet.out)->extension != ".png") {
+      throw CLI::ValidationError("--scale", "a BMP sheet is always 320 x 200; --scale needs .png");
+    }
+    glyphkit::RunSheet(options.sheet);
+  });
+}
+
+void AddRender(CLI::App& app, Options& options) {
+  CLI::App* render = app.add_subcommand("render", "Draw lines of text in a font, as a PNG");
+  render->add_option("FONT", options.render.font, "The font file")->required();
+  render->add_option("OUT", options.render.out, "The picture to write: .png")
+      ->required()
+      ->check(EndsIn("OUT must end in .png", {".png"}));
+  render->add_option("TEXT", options.render.lines, "Lines of UTF-8 text, one argument each")
+      ->required();
+  render->add_option("--palette", options.render.palette, "A palette file (default: the editor's)");
+  render->add_option("--scale", options.render.scale, "Each pixel N x N, 1..8")->check(kScaleRange);
+  render->add_flag("--transparent", options.render.transparent,
+                   "Make the background colour transparent");
+  render->callback([&options] { glyphkit::RunRender(options.render); });
+}
+
+void AddExport(CLI::App& app, Options& options) {
+  CLI::App* exported = app.add_subcommand("export", "Write a font as BMFont, BDF or a C header");
+  exported->add_option("FONT", options.exported.font, "The font file")->required();
+  exported->add_option("OUT", options.exported.out,
+                       "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
+      ->required();
+  const std::map<std::string, glyphkit::ExportFormat> formats = {
+      {"bmfont", glyphkit::ExportFormat::kBmFont},
+      {"bdf", glyphkit::ExportFormat::kBdf},
+      {"c", glyphkit::ExportFormat::kC}};
+  exported->add_option("--format", options.exported.format, "bmfont, bdf or c")
+      ->required()
+      ->transform(CLI::CheckedTransformer(formats));
+  exported->add_option("--palette", options.exported.palette,
+                       "A palette file (default: the editor's; c: no palette unless given)");
+  exported->add_option("--name", options.exported.name,
+                       "The face (bmfont, bdf) or C identifier (c); default: from FONT's name");
+  exported->callback([&options] { glyphkit::RunExport(options.exported); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF "
+               "and C headers out.",
+               "glyphkit");
+  app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
+  app.require_subcommand(1);
+  Options options;
+  AddInfo(app, options);
+  AddCut(app, options);
+  AddSheet(app, options);
+  AddRender(app, options);
+  AddExport(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return kExitUsage;
+  } catch (const glyphkit::Failure& failure) {
+    std::fprintf(stderr, "glyphkit: %s: %s\n", failure.name.c_str(), failure.reason.c_str());
+    return kExitFailure;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "glyphkit: out of memory\n");
+    return kExitFailure;
+  }
+  return 0;
+}

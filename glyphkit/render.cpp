@@ -1,0 +1,60 @@
+// render: lines of UTF-8 text drawn in the font, as a PNG.
+#include "fonts/text_picture.h"
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+#include "glyphkit/pictures_out.h"
+#include "pictures/png.h"
+#include "platform/codepage.h"
+
+namespace glyphkit {
+
+namespace {
+
+std::string CodePointName(char32_t code_point) {
+  std::array<char, 16> name{};
+  std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(code_point));
+  return name.data();
+}
+
+// The codes of one line; a character the font lacks is refused with its place.
+std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_number) {
+  std::vector<std::uint8_t> codes;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    const std::size_t start = pos;
+    const char32_t code_point = pc::DecodeUtf8(line, pos);
+    const std::string place = "line " + std::to_string(line_number) + ", character " +
+                              std::to_string(codes.size() + 1);
+    const std::optional<std::uint8_t> code = pc::CodeFromCodePoint(code_point);
+    if (code_point == 0xFFFD && line.compare(start, pos - start, "\xEF\xBF\xBD") != 0) {
+      Fail("render", place + ": the text is not UTF-8");
+    }
+    if (!code || *code < fonts::kFirstCode || *code > fonts::kLastCode) {
+      const bool printable = code_point >= 32 && code_point != 127;
+      Fail("render", place + ": " + (printable ? "\"" + line.substr(start, pos - start) + "\" " : "") +
+                         "(" + CodePointName(code_point) + ") is not in the font");
+    }
+    codes.push_back(*code);
+  }
+  return codes;
+}
+
+}  // namespace
+
+void RunRender(const RenderOptions& options) {
+  std::vector<std::string> inputs = {options.font};
+  if (options.palette) inputs.push_back(*options.palette);
+  RefuseOutputOverInput(options.out, inputs);
+  std::vector<std::vector<std::uint8_t>> lines;
+  for (std::size_t i = 0; i < options.lines.size(); ++i) {
+    lines.push_back(LineCodes(options.lines[i], i + 1));
+  }
+  const fonts::Font font = ReadFont(options.font);
+  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  pictures::IndexedImage picture = InShownColours(fonts::DrawTextLines(font, lines), palette);
+  if (picture.width == 0) Fail("render", "the text is empty: there is nothing to draw");
+  if (options.transparent) picture.transparent = fonts::BackgroundColour(font);
+  WriteOutputs({{options.out, pictures::PngBytes(pictures::ScaledImage(picture, options.scale))}});
+}
+
+}  // namespace glyphkit

@@ -1,0 +1,39 @@
+// sheet: the font as the 320 x 200 glyph sheet that glyphcut and cut read.
+#include "fonts/font_sheet.h"
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+#include "glyphkit/pictures_out.h"
+#include "pictures/picture_formats.h"
+
+namespace glyphkit {
+
+namespace {
+
+constexpr int kSheetWidth = 320;
+constexpr int kSheetHeight = 200;
+
+}  // namespace
+
+pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
+                                      const font_exports::PaletteBytes& palette) {
+  picture.colours.clear();
+  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
+    picture.colours.push_back(
+        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
+  }
+  return picture;
+}
+
+void RunSheet(const SheetOptions& options) {
+  std::vector<std::string> inputs = {options.font};
+  if (options.palette) inputs.push_back(*options.palette);
+  RefuseOutputOverInput(options.out, inputs);
+  const fonts::Font font = ReadFont(options.font);
+  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const pictures::IndexedImage sheet =
+      InShownColours(fonts::DrawSheet(font, kSheetWidth, kSheetHeight), palette);
+  const pictures::PictureFormat* format = pictures::FormatForName(options.out);
+  WriteOutputs({{options.out, format->write(pictures::ScaledImage(sheet, options.scale))}});
+}
+
+}  // namespace glyphkit
