@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "font_exports/font_exports.h"
@@ -80,7 +81,7 @@ std::string CharText(const fonts::Font& font, int code) {
   text += "BBX " + std::to_string(width) + " " + std::to_string(height) + " 0 0\nBITMAP\n";
   const auto glyph = fonts::Glyph(font, code);
   for (int y = 0; y < height; ++y) {
-    text += BitmapRow(glyph.subspan(static_cast<std::size_t>(y * width),
+    text += BitmapRow(glyph.subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
                                     static_cast<std::size_t>(width)),
                       fonts::BackgroundColour(font)) +
             "\n";

@@ -30,13 +30,20 @@ std::string BmFontText(const fonts::Font& font, std::string_view face, std::stri
   text += "page id=0 file=\"" + std::string(page_file) + "\"\n";
   text += "chars count=" + std::to_string(fonts::kCodeCount) + "\n";
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    text += "char id=" +
-            std::to_string(static_cast<std::uint32_t>(
-                pc::CodePointFromCode(static_cast<std::uint8_t>(code)))) +
-            " x=" + std::to_string(fonts::CellLeft(code, width)) +
-            " y=" + std::to_string(fonts::CellTop(code, height)) + " width=" + w +
-            " height=" + h + " xoffset=0 yoffset=0 xadvance=" +
-            std::to_string(fonts::AdvanceWidth(font, code)) + " page=0 chnl=15\n";
+    const auto id = static_cast<std::uint32_t>(pc::CodePointFromCode(static_cast<std::uint8_t>(code)));
+    text += "char id=";
+    text += std::to_string(id);
+    text += " x=";
+    text += std::to_string(fonts::CellLeft(code, width));
+    text += " y=";
+    text += std::to_string(fonts::CellTop(code, height));
+    text += " width=";
+    text += w;
+    text += " height=";
+    text += h;
+    text += " xoffset=0 yoffset=0 xadvance=";
+    text += std::to_string(fonts::AdvanceWidth(font, code));
+    text += " page=0 chnl=15\n";
   }
   return text;
 }

@@ -23,7 +23,8 @@ void PutGlyph(pictures::IndexedImage& picture, const Font& font, const PlacedGly
   for (int y = 0; y < FontHeight(font); ++y) {
     for (int x = 0; x < width; ++x) {
       pictures::SetIndexAt(picture, placed.x + x, top + y,
-                           glyph[static_cast<std::size_t>(y * width + x)]);
+                           glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(x)]);
     }
   }
 }

@@ -118,9 +118,7 @@ void AddExport(CLI::App& app, Options& options) {
   exported->callback([&options] { glyphkit::RunExport(options.exported); });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF "
                "and C headers out.",
                "glyphkit");
@@ -142,9 +140,17 @@ int main(int argc, char** argv) {
   } catch (const glyphkit::Failure& failure) {
     std::fprintf(stderr, "glyphkit: %s: %s\n", failure.name.c_str(), failure.reason.c_str());
     return kExitFailure;
-  } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "glyphkit: out of memory\n");
-    return kExitFailure;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {  // out of memory, or a fault of the system
+    std::fprintf(stderr, "glyphkit: %s\n", error.what());
+    return kExitFailure;
+  }
 }
