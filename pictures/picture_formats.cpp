@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace pictures {
 
@@ -29,12 +30,10 @@ PictureRead ReadPicture(std::span<const std::uint8_t> bytes) {
   for (const PictureFormat& format : PictureFormats()) {
     if (format.recognise(bytes)) return format.read(bytes);
   }
-  std::string names;
-  for (const PictureFormat& format : PictureFormats()) {
-    names += names.empty() ? "" : " nor a ";
-    names += format.name;
-  }
-  return Refused("it is neither a " + names + " picture");
+  const auto formats = PictureFormats();
+  std::string names(formats.front().name);
+  for (std::size_t i = 1; i < formats.size(); ++i) names += " nor a " + std::string(formats[i].name);
+  return Refused((formats.size() > 1 ? "it is neither a " : "it is not a ") + names + " picture");
 }
 
 }  // namespace pictures
