@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace pc {
@@ -34,7 +35,13 @@ int ResolveLinks(const std::string& path, std::string& target) {
     const ssize_t got = ::readlink(target.c_str(), text.data(), text.size());
     if (got < 0) return errno;
     const std::string link(text.data(), static_cast<std::size_t>(got));
-    target = !link.empty() && link.front() == '/' ? link : DirectoryPrefix(target) + link;
+    if (!link.empty() && link.front() == '/') {
+      target = link;
+    } else {
+      std::string joined = DirectoryPrefix(target);
+      joined += link;
+      target = std::move(joined);
+    }
   }
   return ELOOP;
 }

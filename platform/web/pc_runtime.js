@@ -212,6 +212,16 @@ var GlyphWeb = (function () {
       keepUnlessRemovedHere(src, dst);
       return reconcile.call(this, src, dst, callback);
     };
+    // What a load brings in from another page is not this program's writing.
+    const storeLocalEntry = IDBFS.storeLocalEntry;
+    IDBFS.storeLocalEntry = function () {
+      pageWriting = true;
+      try {
+        return storeLocalEntry.apply(this, arguments);
+      } finally {
+        pageWriting = false;
+      }
+    };
     const unlink = FS.unlink;
     FS.unlink = function (path) {
       const absolute = FS.lookupPath(path).path;

@@ -244,6 +244,9 @@ describe('two pages', () => {
     for (const [x, y] of [kBannerDismiss, kSaveCell]) await click(editor, x, y);
     await typeLine(editor, 'MYFONT');
     await editor.waitForSelector('button[data-file="MYFONT.fon"]');
+    // The converter's font came in from the other page: the editor did not write it.
+    const offered = await editor.$$eval('#written-files button', buttons => buttons.map(b => b.dataset.file));
+    assert.deepEqual(offered, ['MYFONT.fon']);
 
     await editor.reload();
     await editor.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
