@@ -15,8 +15,8 @@ struct LineBox {
   std::vector<std::uint8_t> saved;  // width x height screen bytes under the box
 };
 
-// The editor's two-pixel border of 25 with a ring of 30, or the earlier
-// editor's three-pixel border of 20; the interior is 64 in both.
+// A two-pixel border of 25 with a ring of 30, or a plain three-pixel border
+// of 20; the interior is 64 in both.
 enum class LineBoxBorder { kRinged, kPlain };
 
 // A box `width` wide and the current font's height + 8 high, centred on the

@@ -1,4 +1,4 @@
-// The editor's modal dialogs: pop-up menu, confirmation and message box. Each
+// The modal dialogs: pop-up menu, confirmation and message box. Each
 // saves the screen it covers, draws in the interface font, polls the mouse
 // until it is done and puts the screen back.
 #pragma once
@@ -25,7 +25,7 @@ void ClickSound();
 // A one-pixel frame on the rectangle's outer rows and columns around an
 // interior in the fill colour; x1 < x2, y1 < y2.
 void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill);
-// Where the editor's pop-up menus and the confirmation open.
+// Where the pop-up menus and the confirmation open.
 inline constexpr int kMenuLeft = 170;
 inline constexpr int kMenuTop = 20;
 

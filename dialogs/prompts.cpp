@@ -29,19 +29,18 @@ int BoxWidth(int characters) {
 // The steps every prompt shares. The box width counts glyph widths, so it
 // is computed once the interface font is current.
 fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer,
-                         Entry entry, PromptForm form, fonts::EscapeKey escape) {
-  const bool editor_form = form == PromptForm::kGlyphora;
-  if (editor_form) screen::MouseHide();
+                         Entry entry, PromptLook look, fonts::EscapeKey escape) {
+  if (look.hides_pointer) screen::MouseHide();
   SelectInterfaceFont();
   LineBox box = PlaceLineBox(BoxWidth(characters), kPromptTop);
   SaveUnder(box);
-  DrawLineBox(box, editor_form ? LineBoxBorder::kRinged : LineBoxBorder::kPlain);
+  DrawLineBox(box, look.border);
   SetPenInside(box);
   if (label) fonts::DrawText(*label);
   const fonts::LineEnd end = entry == Entry::kEditFontName
                                  ? fonts::EditText(answer, kFontNameLimit, escape)
                                  : fonts::ReadText(answer, escape);
-  if (editor_form) {
+  if (look.hides_pointer) {
     RestoreUnder(box);
     SelectEditedFont();
     screen::MouseShow();
@@ -65,30 +64,30 @@ bool PalettePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
   answer.length = kPaletteNameLimit;
   const fonts::LineEnd end = RunPrompt(nullptr, kPaletteNameLimit + 1, answer, Entry::kRead,
-                                       PromptForm::kGlyphora, fonts::EscapeKey::kEndsLine);
+                                       kRingedPrompt, fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
 bool FontNamePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
   const fonts::LineEnd end = RunPrompt(nullptr, kFontNameBoxCharacters, answer,
-                                       Entry::kEditFontName, PromptForm::kGlyphora,
+                                       Entry::kEditFontName, kRingedPrompt,
                                        fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
-bool FileNamePrompt09(fonts::Text& answer) {
+bool FileNamePrompt(fonts::Text& answer, PromptLook look) {
   const fonts::Text before = answer;
   const fonts::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead,
-                                       PromptForm::kGlyphora09, fonts::EscapeKey::kEndsLine);
+                                       look, fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
-bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptForm form,
+bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook look,
                     fonts::EscapeKey escape) {
   const fonts::Text before = answer;
   const fonts::LineEnd end =
-      RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, form, escape);
+      RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, look, escape);
   if (end == fonts::LineEnd::kEnter) return true;
   answer = before;
   return false;

@@ -23,10 +23,10 @@ void MakePickedCharacterCurrent(std::uint8_t code) {
   screen::MouseShow();
 }
 
-// glyphora clicks when COPY or SWAP is done; glyphora09 before it waits for
-// the target character.
+// COPY and SWAP click before they wait for the target character, or when
+// they are done.
 bool ClicksFirst() {
-  return Editor().form == Form::kGlyphora09;
+  return Editor().profile.clicks_as_command_begins;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void SwapColours() {
   SwapGlyphColours(editor.edited_font, current, editor.current_colour);
 }
 
-// glyphora makes the colour that was current current again; in glyphora09
-// the picked colour, now gone from the glyphs, stays current.
+// The colour that was current is made current again, unless the profile
+// keeps the picked colour (now gone from the glyphs) current.
 void ReplaceColour() {
   auto& editor = Editor();
   SaveItemUndo();
@@ -43,7 +43,7 @@ void ReplaceColour() {
   PickGlyphColour();
   const std::uint8_t picked = editor.current_colour;
   ReplaceGlyphColour(editor.edited_font, picked, current);
-  if (editor.form == Form::kGlyphora09) return;
+  if (editor.profile.replace_keeps_picked_colour) return;
   MarkColour(picked, kScreenBackground);
   editor.current_colour = current;
   DrawColourBox();

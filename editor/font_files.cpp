@@ -41,8 +41,8 @@ void TakeLoadedFont(fonts::Font font) {
   SaveUndo();
 }
 
-const char* ProgramName() {
-  return Editor().form == Form::kGlyphora ? "glyphora" : "glyphora09";
+std::string_view ProgramName() {
+  return Editor().profile.program_name;
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ void RotateAllGlyphs(Direction direction) {
 
 }  // namespace
 
-// glyphora09 clicks once as the mode begins; glyphora's menu has clicked.
-// The press that chose the item is let go of first. A press on the pad
+// Where the profile clicks as a command begins, the mode clicks once;
+// otherwise the menu has clicked. The press that chose the item is let go of first. A press on the pad
 // rotates the whole font for as long as it is held there (not while it
 // strays off the pad); a new press anywhere else ends the mode, and the
 // main loop does nothing more with it.
 void ShiftAllGlyphs() {
   auto& editor = Editor();
-  if (editor.form == Form::kGlyphora09) dialogs::ClickSound();
+  if (editor.profile.clicks_as_command_begins) dialogs::ClickSound();
   ShowWaitingTitle(kShiftWaitTitle);
   screen::WaitForButtonsUp();
   bool held_from_pad = false;

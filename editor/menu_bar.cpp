@@ -53,15 +53,15 @@ void DrawMenuBar() {
   DrawMenuLines();
 }
 
-// glyphora09 makes no click for the press on the bar; its CLEAR has one of
-// its own, its SWAP and COPY sound in their own steps.
+// The press on the bar makes no click here. Where the profile clicks as a
+// command begins, CLEAR clicks first; SWAP and COPY sound in their own steps.
 bool RunEditingCell(std::uint8_t cell) {
   switch (cell) {
     case kUndoCell:
       UndoLastChange();
       return true;
     case kClearCell:
-      if (Editor().form == Form::kGlyphora09) dialogs::ClickSound();
+      if (Editor().profile.clicks_as_command_begins) dialogs::ClickSound();
       ClearCharacter();
       return true;
     case kSwapCell:

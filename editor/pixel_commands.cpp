@@ -21,9 +21,9 @@ constexpr std::uint32_t kColourPickPauseMs = 250;
 constexpr std::uint32_t kPickToneHz = 400;
 constexpr std::uint32_t kPickToneMs = 50;
 
-// glyphora09 sounds the pick tone before the pause and no click after the pick.
+// The pick tone sounds before the pause, and then no click after the pick.
 bool PicksWithTone() {
-  return Editor().form == Form::kGlyphora09;
+  return Editor().profile.picks_with_tone;
 }
 
 void PickTone() {

@@ -41,10 +41,8 @@ std::optional<int> WholeNumber(const fonts::Text& text) {
 std::optional<int> AskDimension(const char* label, int current, int largest) {
   auto& buffer = Editor().text_buffer;
   buffer.length = kSizeDigits;
-  const dialogs::PromptForm form = Editor().form == Form::kGlyphora09
-                                       ? dialogs::PromptForm::kGlyphora09
-                                       : dialogs::PromptForm::kGlyphora;
-  if (!dialogs::LabelledPrompt(fonts::MakeText(label), buffer, form, fonts::EscapeKey::kEndsLine)) {
+  if (!dialogs::LabelledPrompt(fonts::MakeText(label), buffer, Editor().profile.prompt_look,
+                              fonts::EscapeKey::kEndsLine)) {
     return std::nullopt;
   }
   const std::optional<int> number = WholeNumber(buffer);

@@ -16,6 +16,11 @@ namespace {
 
 using editor::Editor;
 
+// glyphora is the shared editor as it stands: every default of the profile.
+editor::EditorProfile GlyphoraProfile() {
+  return editor::EditorProfile{};
+}
+
 // The current font's width and height are the interface font's until the
 // edited font exists.
 void BindResources() {
@@ -55,6 +60,7 @@ void LoadStartFont(const std::string& path) {
 
 void RunProgram(const StartFiles& files) {
   Editor() = editor::EditorState{};
+  Editor().profile = GlyphoraProfile();
   BindResources();
   Editor().font_file_name = fonts::Text{};
   AllocateFonts();

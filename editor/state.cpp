@@ -24,28 +24,21 @@ void SaveUndo() {
 }
 
 void SaveItemUndo() {
-  if (Editor().form != Form::kGlyphora09) SaveUndo();
+  if (!Editor().profile.menus_take_undo) SaveUndo();
 }
 
 namespace {
 
-// glyphora programs its palette in two passes at the retrace; glyphora09 in
-// one run.
 void ProgramPalette() {
   const EditorState& state = Editor();
-  screen::SetPalette(state.palette, state.form == Form::kGlyphora09
-                                        ? screen::PaletteTiming::kOneRun
-                                        : screen::PaletteTiming::kTwoPassesAtRetrace);
+  screen::SetPalette(state.palette, state.profile.palette_timing);
 }
 
-// glyphora09's reset also confines the pointer and shows it by itself.
+// The confining reset shows the pointer by itself.
 void ResetAndShowPointer() {
-  if (Editor().form == Form::kGlyphora09) {
-    screen::MouseReset(screen::MouseResetForm::kConfinedAndShown);
-    return;
-  }
-  screen::MouseReset(screen::MouseResetForm::kPlain);
-  screen::MouseShow();
+  const screen::MouseResetForm reset = Editor().profile.mouse_reset;
+  screen::MouseReset(reset);
+  if (reset == screen::MouseResetForm::kPlain) screen::MouseShow();
 }
 
 void DrawPanels() {

@@ -1,29 +1,27 @@
 // The editor's state and its shared steps.
 //
-// glyphora and glyphora09 share one editor: the same state, screen layout,
-// panels and main loop. Where the earlier editor's form of an operation
-// differs, the operation looks at `form` (see editor09/ for that program's own
-// start-up and commands).
+// Two programs share one editor: the same state, screen layout, panels and
+// main loop. Where an operation differs between them, it asks the profile
+// that the program's start-up set (editor/profile.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "editor/profile.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "screen/framebuffer.h"
 
 namespace editor {
 
-enum class Form { kGlyphora, kGlyphora09 };
-
 inline constexpr std::uint8_t kStartCharacter = 65;  // the letter A
 inline constexpr std::uint8_t kStartColour = 0;
 inline constexpr std::uint8_t kNoCell = 255;
 
 struct EditorState {
-  Form form = Form::kGlyphora;
+  EditorProfile profile;
   fonts::Font interface_font;  // menus, prompts, messages and the menu bar; never edited
   fonts::Font edited_font;     // the font being edited, 140 + 138 * W * H bytes
   fonts::Font undo_copy;       // the edited font as it was before the last change
@@ -61,8 +59,8 @@ void MarkEditedFontKept();
 // Copies the whole edited font over the undo copy (same size).
 void SaveUndo();
 // The undo copy of a FONT or COLOR menu item (Clear, Add czech, Swap,
-// Replace): the item's own in glyphora; glyphora09's menus take it before
-// the item, so there the item takes none.
+// Replace): the item's own, unless the profile's menus take it before the
+// item.
 void SaveItemUndo();
 // Repaints the whole screen from the state; makes character 65 and colour 0
 // current and resets the mouse.

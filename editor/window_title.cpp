@@ -20,7 +20,7 @@ void SetTitle(std::string_view title) {
 
 std::string FontTitle() {
   const EditorState& state = Editor();
-  std::string title = state.form == Form::kGlyphora09 ? "glyphora09" : "glyphora";
+  std::string title(state.profile.program_name);
   title += " \u2014 ";
   title += state.kept_font_name.empty() ? "untitled" : state.kept_font_name;
   if (EditedFontIsModified()) title += '*';

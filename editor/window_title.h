@@ -17,7 +17,7 @@ inline constexpr std::string_view kShiftWaitTitle =
 inline constexpr std::string_view kColourPickWaitTitle = "Pick a colour from the glyph";
 
 // "glyphora — NAME.fon", "glyphora — untitled", with "*" after the name while
-// the edited font is modified; "glyphora09 — ..." in the earlier editor.
+// the edited font is modified; the first word is the profile's program name.
 std::string FontTitle();
 // Sets the window title to FontTitle() (only when it changed).
 void ShowFontTitle();

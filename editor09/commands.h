@@ -1,7 +1,7 @@
 // glyphora09's own commands: the fixed menu boxes, LOAD, SAVE, the sheet
 // view, the messages, DOS.. and QUIT, and the menu bar that runs them. The
 // editing operations are the shared editor's (editor/commands.h), which take
-// glyphora09's forms from Editor().form.
+// glyphora09's ways from the profile its start-up sets.
 #pragma once
 
 #include <string>

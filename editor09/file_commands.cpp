@@ -31,7 +31,7 @@ struct FileName {
 std::optional<FileName> AskFileName() {
   fonts::Text name;
   name.length = kNameLimit;
-  if (!dialogs::FileNamePrompt09(name)) return std::nullopt;
+  if (!dialogs::FileNamePrompt(name, editor::Editor().profile.prompt_look)) return std::nullopt;
   CompleteFileName(name);
   return FileName{fonts::TextToUtf8(name), IsBitmapName(name)};
 }
@@ -79,7 +79,7 @@ bool IsBitmapName(const fonts::Text& name) {
 void ShowMessage(const fonts::Text& text) {
   fonts::Text entry;
   entry.length = 0;
-  dialogs::LabelledPrompt(text, entry, dialogs::PromptForm::kGlyphora09);
+  dialogs::LabelledPrompt(text, entry, editor::Editor().profile.prompt_look);
 }
 
 // Whatever the extension, the file found is read as a font file; one that

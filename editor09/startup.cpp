@@ -28,6 +28,20 @@ using editor::Editor;
 
 constexpr const char* kWindowTitle = "GLYPHORA ver.0.9";
 
+// Where glyphora09 differs from the shared editor's defaults.
+editor::EditorProfile Glyphora09Profile() {
+  editor::EditorProfile profile;
+  profile.program_name = "glyphora09";
+  profile.clicks_as_command_begins = true;
+  profile.menus_take_undo = true;
+  profile.picks_with_tone = true;
+  profile.replace_keeps_picked_colour = true;
+  profile.palette_timing = screen::PaletteTiming::kOneRun;
+  profile.mouse_reset = screen::MouseResetForm::kConfinedAndShown;
+  profile.prompt_look = dialogs::kPlainPrompt;
+  return profile;
+}
+
 // The data file's path in the first directory that has an entry of that
 // name; a file in none of them ends the program with a report that names
 // each place looked in.
@@ -110,7 +124,7 @@ void LoadStartFont(const std::string& path) {
 void RunProgram(const StartFiles& files) {
   pc::SetWindowTitle(kWindowTitle);
   Editor() = editor::EditorState{};
-  Editor().form = editor::Form::kGlyphora09;
+  Editor().profile = Glyphora09Profile();
   pc::ConsoleClear();
   pc::ConsoleWriteLine(kBanner);
   const std::vector<std::string> directories =

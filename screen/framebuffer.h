@@ -20,9 +20,8 @@ inline constexpr int kHeight = 200;
 // 256 entries of red, green, blue, 8 bits each; a palette file is these bytes.
 using Palette = std::array<std::uint8_t, 768>;
 
-// How SetPalette meets the vertical retrace: the editor programs two passes of
-// 128 entries, each begun during a retrace; the earlier editor and the sheet
-// converter program all 256 entries in one run without waiting.
+// How SetPalette meets the vertical retrace: two passes of 128 entries, each
+// begun during a retrace, or all 256 entries in one run without waiting.
 enum class PaletteTiming { kTwoPassesAtRetrace, kOneRun };
 
 void EnterGraphicsMode();

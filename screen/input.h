@@ -7,8 +7,8 @@
 
 namespace screen {
 
-// The editor's reset is driver function 0 alone. The earlier editor's reset
-// also confines the pointer to columns 0..318 and rows 0..198 and shows it.
+// The plain reset is driver function 0 alone; the confining one also keeps
+// the pointer to columns 0..318 and rows 0..198 and shows it.
 enum class MouseResetForm { kPlain, kConfinedAndShown };
 
 void MouseReset(MouseResetForm form = MouseResetForm::kPlain);

@@ -7,7 +7,6 @@
 namespace dialog_tests {
 namespace {
 
-using dialogs::PromptForm;
 
 enum class Prompt { kPalette, kFontName, kLabelled, kLabelled09, kFileName09 };
 
@@ -32,10 +31,10 @@ void OpenPrompt(Prompt prompt, const char* label, fonts::Text& answer) {
       dialogs::LabelledPrompt(fonts::MakeText(label), answer);
       break;
     case Prompt::kLabelled09:
-      dialogs::LabelledPrompt(fonts::MakeText(label), answer, PromptForm::kGlyphora09);
+      dialogs::LabelledPrompt(fonts::MakeText(label), answer, dialogs::kPlainPrompt);
       break;
     case Prompt::kFileName09:
-      dialogs::FileNamePrompt09(answer);
+      dialogs::FileNamePrompt(answer, dialogs::kPlainPrompt);
       break;
   }
 }
@@ -170,7 +169,7 @@ TEST_F(Prompts, AMessageOfGlyphora09ClosesOnlyOnEnter) {
       "click 100 55\nwait 50\n";
   fonts::Text entry;
   Play(others);
-  ASSERT_TRUE(StillOpen([&] { dialogs::LabelledPrompt(message, entry, PromptForm::kGlyphora09); }));
+  ASSERT_TRUE(StillOpen([&] { dialogs::LabelledPrompt(message, entry, dialogs::kPlainPrompt); }));
   // 16 characters: the box is 127 wide at x = 96, the cursor fills the last
   // seven columns of the interior.
   const int cursor = 96 + 5 + 16 * 7;
@@ -183,7 +182,7 @@ TEST_F(Prompts, AMessageOfGlyphora09ClosesOnlyOnEnter) {
   SetUp();
   entry.length = 0;
   Play(others + "key enter\nwait 10\n");
-  dialogs::LabelledPrompt(message, entry, PromptForm::kGlyphora09);
+  dialogs::LabelledPrompt(message, entry, dialogs::kPlainPrompt);
   EXPECT_EQ(entry.length, 0);
   EXPECT_TRUE(ScreenIsPattern());
   EXPECT_TRUE(EditedFontCurrent());

@@ -29,7 +29,8 @@ TEST_F(StartScreen, BannerLineThenTheScreenWithTwoSeparateCopiesOfTheFont) {
   EXPECT_EQ(headless::ConsoleOutput(), kBannerLine);
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
   const auto& state = editor::Editor();
-  EXPECT_EQ(state.form, editor::Form::kGlyphora09);
+  EXPECT_EQ(state.profile.program_name, "glyphora09");
+  EXPECT_TRUE(state.profile.menus_take_undo);
   EXPECT_EQ(state.interface_font.bytes, editor::InterfaceFont().bytes);
   EXPECT_EQ(Edited().bytes, editor::InterfaceFont().bytes);
   EXPECT_EQ(Undo().bytes, Edited().bytes);
