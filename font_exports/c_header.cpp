@@ -1,6 +1,5 @@
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "font_exports/font_exports.h"
@@ -23,14 +22,16 @@ std::string Upper(std::string_view text) {
 
 // The bytes as the lines of a C initialiser, 12 to a line.
 std::string ByteLines(std::span<const std::uint8_t> bytes) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
   std::string text;
-  std::array<char, 8> number{};
+  text.reserve(bytes.size() * 6 + bytes.size() / kBytesPerLine * 4 + 8);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i % kBytesPerLine == 0) text += "   ";
-    std::snprintf(number.data(), number.size(), " 0x%02X", bytes[i]);
-    text += number.data();
-    if (i + 1 < bytes.size()) text += ",";
-    if (i % kBytesPerLine == kBytesPerLine - 1 || i + 1 == bytes.size()) text += "\n";
+    text += " 0x";
+    text += kDigits[bytes[i] >> 4];
+    text += kDigits[bytes[i] & 0x0F];
+    if (i + 1 < bytes.size()) text += ',';
+    if (i % kBytesPerLine == kBytesPerLine - 1 || i + 1 == bytes.size()) text += '\n';
   }
   return text;
 }

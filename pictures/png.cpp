@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kMaxChunkBytes = std::size_t{8} << 20;
+constexpr int kCompressionLevel = 1;
 
 // ---- Writing ------------------------------------------------------------------
 
@@ -68,9 +69,11 @@ bool WritePng(const IndexedImage& image, PngParts& parts, std::vector<std::uint8
     return false;
   }
   png_set_write_fn(png, &out, AppendToBytes, FlushNothing);
-  // Palette pictures gain nothing from row filters; without them the writer
-  // is quick, which a command that writes one picture and ends needs.
+  // Palette pictures gain nothing from row filters, and the flat areas of a
+  // font's pictures pack nearly as small at zlib's fastest level: the writer
+  // stays quick, which a command that writes one picture and ends needs.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kCompressionLevel);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
