@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "command_line/command_line.h"
 #include "command_line/version.h"
@@ -21,8 +21,11 @@ StartRequest ReadCommandLine(const ProgramLine& line, int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const ParsedLine parsed = ParseCommandLine(line, arguments);
   if (parsed.exit_code) {
-    std::cout << parsed.out << std::flush;
-    std::cerr << parsed.err << std::flush;
+    // Plain stdio: iostreams would more than treble the browser build's size.
+    std::fwrite(parsed.out.data(), 1, parsed.out.size(), stdout);
+    std::fflush(stdout);
+    std::fwrite(parsed.err.data(), 1, parsed.err.size(), stderr);
+    std::fflush(stderr);
     std::exit(*parsed.exit_code);
   }
   pc::SetWindowOptions(parsed.request.window);
