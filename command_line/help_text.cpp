@@ -13,15 +13,19 @@ struct RunTimeError {
   const char* meaning;
 };
 
-constexpr std::array<RunTimeError, 9> kRunTimeErrors{{
+constexpr std::array<RunTimeError, 12> kRunTimeErrors{{
     {pc::kErrorFileNotFound, "file not found"},
-    {pc::kErrorPathNotFound, "path not found"},
+    {pc::kErrorPathNotFound,
+     "path not found (a directory on the path is missing, or too long a name)"},
+    {pc::kErrorTooManyFiles, "too many files open"},
     {pc::kErrorAccessDenied, "access denied"},
     {pc::kErrorReadShort, "a read came short (a file too short, or the end of the console input)"},
     {pc::kErrorWriteFailed, "a write failed"},
     {pc::kErrorInvalidNumber, "invalid numeric format (a typed answer that is not a whole number)"},
     {pc::kErrorNotAFont, "not a font file"},
     {pc::kErrorBadBitmap, "glyphora09's picture in glyphora.dat is empty or too large"},
+    {pc::kErrorLinkLoop, "a symbolic-link loop on the path"},
+    {pc::kErrorReadFault, "a read failed for another reason (an input/output error)"},
     {pc::kErrorOutOfMemory, "out of memory"},
 }};
 

@@ -1,0 +1,90 @@
+// make_icon SIZE FILE: the programs' icon, SIZE x SIZE pixels, as a PNG: the
+// interface font's own "A" in the default palette's colours, cut to its
+// strokes and shadow, enlarged by the largest whole factor that fits (each
+// pixel a square block, nothing blurred) and centred on a see-through
+// background.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "editor/resources/resources.h"
+#include "fonts/font.h"
+#include "pictures/indexed_image.h"
+#include "pictures/png.h"
+#include "platform/file_write.h"
+
+namespace {
+
+constexpr int kLetter = 'A';
+constexpr std::uint8_t kBackground = 64;  // the interface font's background colour
+
+struct Box {
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty when right < left
+};
+
+// The smallest box around the pixels that are not background.
+Box InkBox(const pictures::IndexedImage& glyph) {
+  Box box{glyph.width, glyph.height, -1, -1};
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      if (pictures::IndexAt(glyph, x, y) == kBackground) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+             std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+pictures::IndexedImage LetterGlyph() {
+  const fonts::Font& font = editor::InterfaceFont();
+  const int width = fonts::FontWidth(font), height = fonts::FontHeight(font);
+  pictures::IndexedImage glyph = pictures::MakeIndexedImage(width, height);
+  const std::size_t offset = fonts::GlyphOffset(kLetter, width, height);
+  std::copy_n(font.bytes.begin() + static_cast<std::ptrdiff_t>(offset), width * height,
+              glyph.indices.begin());
+  const screen::Palette& palette = editor::DefaultPalette();
+  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
+    glyph.colours.push_back(
+        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
+  }
+  return glyph;
+}
+
+pictures::IndexedImage Icon(int size) {
+  const pictures::IndexedImage glyph = LetterGlyph();
+  const Box ink = InkBox(glyph);
+  const int ink_width = ink.right - ink.left + 1, ink_height = ink.bottom - ink.top + 1;
+  const int factor = std::max(1, std::min(size / ink_width, size / ink_height));
+  pictures::IndexedImage icon = pictures::MakeIndexedImage(size, size, kBackground);
+  icon.colours = glyph.colours;
+  icon.transparent = kBackground;
+  const int left = (size - ink_width * factor) / 2, top = (size - ink_height * factor) / 2;
+  for (int y = 0; y < ink_height * factor; ++y) {
+    for (int x = 0; x < ink_width * factor; ++x) {
+      pictures::SetIndexAt(icon, left + x, top + y,
+                           pictures::IndexAt(glyph, ink.left + x / factor, ink.top + y / factor));
+    }
+  }
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int size = 0;
+  const std::string_view size_text = argc == 3 ? argv[1] : "";
+  const auto parsed = std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
+  if (argc != 3 || parsed.ec != std::errc{} || size < 16 || size > 1024) {
+    std::cerr << "usage: make_icon SIZE FILE (SIZE 16..1024)\n";
+    return 2;
+  }
+  const std::vector<std::uint8_t> png = pictures::PngBytes(Icon(size));
+  if (const int error = pc::WriteFileAtomically(argv[2], png); png.empty() || error != 0) {
+    std::cerr << "make_icon: cannot write " << argv[2] << ": " << std::strerror(error) << "\n";
+    return 1;
+  }
+  return 0;
+}
