@@ -30,6 +30,8 @@ struct Display {
   bool cursor_shown = true;  // what the window's pointer was last set to
   bool repaint = false;
   std::string title;
+  int windowed_width = 0;  // the window's size before it went fullscreen
+  int windowed_height = 0;
   std::string title_note;  // shown after the title until title_note_end_us
   std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
@@ -212,15 +214,18 @@ void StartVideo() {
   CannotOpenWindow(NoDisplayReason(x_error));
 }
 
-// A window (not fullscreen) takes the picture's shape at its width.
-void FitWindowToAspect() {
-  auto& display = TheDisplay();
-  if (TheChoices().fullscreen) return;
-  int width = 0, height = 0;
-  SDL_GetWindowSize(display.window, &width, &height);
+// The height of a window of the picture's shape at that width.
+int ShapedHeight(int width) {
   const bool four_three = TheChoices().aspect == pc::PictureAspect::kFourThree;
-  const int shaped = four_three ? width * 3 / 4 : width * pc::kScreenHeight / pc::kScreenWidth;
-  if (shaped != height) SDL_SetWindowSize(display.window, width, shaped);
+  return four_three ? width * 3 / 4 : width * pc::kScreenHeight / pc::kScreenWidth;
+}
+
+// A window of that width takes the picture's shape. The size is set even
+// when the window seems to have it: a change asked for a moment ago may not
+// have arrived yet.
+void FitWindowToAspect(int width) {
+  if (TheChoices().fullscreen) return;
+  SDL_SetWindowSize(TheDisplay().window, width, ShapedHeight(width));
 }
 
 }  // namespace
@@ -263,6 +268,8 @@ void OpenWindow() {
       SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                        height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
   if (!display.window) CannotOpenWindow();
+  display.windowed_width = width;
+  display.windowed_height = height;
   SetMinimumSize();
   if (!SDL_GetWindowSurface(display.window)) CannotOpenWindow();
   SDL_StartTextInput();
@@ -324,8 +331,13 @@ void ToggleFullscreen() {
   const bool fullscreen = !TheChoices().fullscreen;
   ChooseFullscreen(fullscreen);
   if (!display.window) return;
+  // The window manager gives the window its new size later: the size it had
+  // as a window is the one to keep in mind.
+  if (fullscreen)
+    SDL_GetWindowSize(display.window, &display.windowed_width, &display.windowed_height);
   SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  FitWindowToAspect();  // the aspect may have changed while fullscreen
+  // The aspect may have changed while fullscreen.
+  if (!fullscreen) FitWindowToAspect(display.windowed_width);
   RequestRepaint();
 }
 
@@ -335,7 +347,9 @@ void ToggleAspect() {
   ChooseAspect(four_three ? pc::PictureAspect::kSquare : pc::PictureAspect::kFourThree);
   if (!display.window) return;
   SetMinimumSize();
-  FitWindowToAspect();
+  int width = 0, height = 0;
+  SDL_GetWindowSize(display.window, &width, &height);
+  FitWindowToAspect(width);
   RequestRepaint();
 }
 

@@ -10,6 +10,12 @@ glyphcut=$1 glyphplay=$2 make_sheet=$3 script=$4
 source "$(dirname "$0")/../window/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert compare
 xvfb_start || exit 1
+window_manager=
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  XVFB_PIDS+=("$!")
+  window_manager=openbox
+fi
 
 # The headless run: the reference font and screen.
 mkdir "$XVFB_TMP/headless" "$XVFB_TMP/window"
@@ -31,6 +37,16 @@ background=$(xvfb_pixel ../headless/sample.png 300 60)
 xvfb_wait_screen_pixel "$win" shot.png 300 60 "$background" 10 ||
   fail "the sample's background is $XVFB_SEEN, expected $background"
 xvfb_move "$win" 160 150
+# The window's own keys go to the window, not to the typing test: the echo
+# below is that of the typed text alone.
+xvfb_key F10 F10 F12
+# Fullscreen needs a window manager; without one the window is left alone.
+if [ -n "$window_manager" ]; then
+  xvfb_key F11
+  sleep 0.3
+  xvfb_key F11
+  sleep 0.3
+fi
 xvfb_type "$typed"
 xvfb_key Return
 # The echo at (0, 100) shows the first typed glyph.
@@ -49,6 +65,8 @@ for x in 0 9 100 200 295; do
   [ "$seen" = "$expected" ] || fail "sample line pixel ($x, 58) is $seen, expected $expected"
 done
 
+shots=(glyphcut-*.png)
+[ -e "${shots[0]}" ] || fail "F12 wrote no glyphcut-YYYYMMDD-HHMMSS.png"
 cmp -s sheet.fon ../headless/sheet.fon || fail "the font file differs from the headless run's"
 [ "$(stat -c %s sheet.fon 2>/dev/null)" = 13388 ] || fail "sheet.fon is not 13,388 bytes"
 
@@ -59,7 +77,8 @@ else
   fail "glyphcut did not end after the key"
 fi
 grep -qx 'Type height of the font...' console.txt || fail "the dialogue: $(cat console.txt)"
-[ -s errors.txt ] && fail "reports: $(cat errors.txt)"
+grep -q '^glyphcut: screenshot glyphcut-[0-9]*-[0-9]*\.png$' errors.txt || fail "F12 said nothing"
+grep -v '^glyphcut: screenshot ' errors.txt | grep -q . && fail "reports: $(cat errors.txt)"
 
 [ "$failures" = 0 ] && echo "glyphcut in the window: all checks passed"
 exit $((failures > 0))
