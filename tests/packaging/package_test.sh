@@ -34,10 +34,10 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root"
 programs="glyphora glyphcut glyphora09 glyphplay"
-[ -e "$build/tools/glyphkit" ] && programs="$programs glyphkit"
+[ -e "$build/glyphkit/glyphkit" ] && programs="$programs glyphkit"
 expected=$(
   for program in $programs; do echo "usr/bin/$program"; done
-  for page in glyphora glyphcut glyphora09 glyphplay; do echo "usr/share/man/man1/$page.1.gz"; done
+  for page in $programs; do echo "usr/share/man/man1/$page.1.gz"; done
   for size in 32 64 128; do echo "usr/share/icons/hicolor/${size}x${size}/apps/glyphora.png"; done
   echo usr/share/applications/glyphora.desktop
   echo usr/share/applications/glyphora09.desktop
