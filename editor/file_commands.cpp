@@ -12,6 +12,7 @@
 #include "dialogs/prompts.h"
 #include "editor/commands.h"
 #include "editor/font_files.h"
+#include "editor/layout.h"
 #include "editor/palette_file.h"
 #include "editor/state.h"
 #include "fonts/file_name.h"
@@ -20,9 +21,6 @@
 namespace editor {
 
 namespace {
-
-// LOAD's menu opens left of the others, on the same row.
-constexpr int kLoadMenuLeft = 150;
 
 void ShowMessage(std::string_view utf8) {
   dialogs::MessageBox(fonts::MakeText(utf8));

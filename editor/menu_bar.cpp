@@ -15,25 +15,18 @@ namespace editor {
 
 namespace {
 
-constexpr int kMenuTextLeft = 249;
-constexpr int kMenuTextTop = 1;
-constexpr int kMenuBarLeft = 248;
-constexpr int kMenuBarMiddle = 282;
-constexpr int kMenuBarRight = 319;
-constexpr int kMenuBarBottom = 60;
-constexpr std::uint8_t kMenuLineColour = 20;
-
 constexpr std::array<std::string_view, 5> kMenuRows = {
     "QUIT  COPY", "LOAD  SWAP", "SAVE CLEAR", "FONT COLOR", "UNDO DOS..",
 };
 
 void DrawMenuLines() {
-  for (int x : {kMenuBarMiddle, kMenuBarRight, kMenuBarLeft}) {
-    screen::DrawLine(x, 0, x, kMenuBarBottom, kMenuLineColour);
+  const ScreenRect& bar = kMenuBar.drawn;
+  for (int x : {kMenuBarMiddle, bar.right, bar.left}) {
+    screen::DrawLine(x, bar.top, x, bar.bottom, kMenuLineColour);
   }
-  for (int i = 0; i <= 5; ++i) {
-    screen::DrawLine(kMenuBarLeft, kTextRowHeight * i, kMenuBarRight, kTextRowHeight * i,
-                     kMenuLineColour);
+  for (int i = 0; i <= kMenuCellRows; ++i) {
+    const int y = bar.top + kTextRowHeight * i;
+    screen::DrawLine(bar.left, y, bar.right, y, kMenuLineColour);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "editor/layout.h"
+
 namespace editor {
 
 // The ten cells, numbered from the bottom row up: the left column 0..4, the
@@ -25,7 +27,6 @@ enum MenuCellNumber : std::uint8_t {
 // Lines of text in the interface font, one every kTextRowHeight rows from
 // (left, top) down, as the menu bar and glyphora09's fixed boxes are
 // lettered; leaves the edited font current.
-inline constexpr int kTextRowHeight = 12;
 void DrawTextRows(int left, int top, std::span<const std::string_view> rows);
 
 // Runs the command of a cell that both editors share (UNDO, CLEAR, SWAP,

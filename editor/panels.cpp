@@ -104,28 +104,28 @@ void RedrawGlyphs() {
 
 void DrawWidthBar() {
   const int advance = fonts::AdvanceWidth(fonts::CurrentFont(), Editor().current_character);
-  screen::FillRect(kWidthBarWidth, kWidthBarHeight, kWidthBarLeft, kWidthBarTop, kScreenBackground);
+  screen::FillRect(RectWidth(kWidthBar.drawn), RectHeight(kWidthBar.drawn), kWidthBar.drawn.left, kWidthBar.drawn.top, kScreenBackground);
   for (int i = 0; i < std::min(advance, kWidthBarBlocks); ++i) {
-    screen::FillRect(kWidthBlockWidth, kWidthBarHeight, kWidthBarLeft + 1 + kWidthBlockStep * i,
-                     kWidthBarTop, kWidthBlockColour);
+    screen::FillRect(kWidthBlockWidth, RectHeight(kWidthBar.drawn), kWidthBar.drawn.left + 1 + kWidthBlockStep * i,
+                     kWidthBar.drawn.top, kWidthBlockColour);
   }
 }
 
 void DrawColourBox() {
-  screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxLeft, kColourBoxBottom, kMarkColour);
-  screen::DrawLine(kColourBoxRight, kColourBoxTop, kColourBoxRight, kColourBoxBottom, kMarkColour);
-  screen::DrawLine(kColourBoxLeft, kColourBoxTop, kColourBoxRight, kColourBoxTop, kMarkColour);
-  screen::DrawLine(kColourBoxLeft, kColourBoxBottom, kColourBoxRight, kColourBoxBottom,
+  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.top, kColourBox.drawn.left, kColourBox.drawn.bottom, kMarkColour);
+  screen::DrawLine(kColourBox.drawn.right, kColourBox.drawn.top, kColourBox.drawn.right, kColourBox.drawn.bottom, kMarkColour);
+  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.top, kColourBox.drawn.right, kColourBox.drawn.top, kMarkColour);
+  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.bottom, kColourBox.drawn.right, kColourBox.drawn.bottom,
                    kMarkColour);
-  screen::FillRect(kColourBoxRight - kColourBoxLeft - 1, kColourBoxBottom - kColourBoxTop - 1,
-                   kColourBoxLeft + 1, kColourBoxTop + 1, Editor().current_colour);
+  screen::FillRect(kColourBox.drawn.right - kColourBox.drawn.left - 1, kColourBox.drawn.bottom - kColourBox.drawn.top - 1,
+                   kColourBox.drawn.left + 1, kColourBox.drawn.top + 1, Editor().current_colour);
 }
 
 void DrawSwatches() {
-  for (int j = 0; j < 8; ++j) {
+  for (int j = 0; j < kSwatchColumns; ++j) {
     for (int k = 0; k < kSwatchRows; ++k) {
-      screen::FillRect(kSwatchSize, kSwatchSize, kSwatchLeft + kSwatchColumnStep * j,
-                       kSwatchTop + kSwatchSize * k,
+      screen::FillRect(kSwatchSize, kSwatchSize, kSwatches.drawn.left + kSwatchColumnStep * j,
+                       kSwatches.drawn.top + kSwatchSize * k,
                        static_cast<std::uint8_t>(kSwatchRows * j + k));
     }
   }
@@ -133,8 +133,8 @@ void DrawSwatches() {
 
 void MarkColour(std::uint8_t colour_index, std::uint8_t marker_colour) {
   const int j = colour_index / kSwatchRows, r = colour_index % kSwatchRows;
-  const int top = kSwatchTop + kSwatchSize * r, bottom = top + kSwatchSize - 1;
-  const int left = kSwatchLeft - 1 + kSwatchColumnStep * j;
+  const int top = kSwatches.drawn.top + kSwatchSize * r, bottom = top + kSwatchSize - 1;
+  const int left = kSwatches.drawn.left - 1 + kSwatchColumnStep * j;
   const int right = left + kSwatchColumnStep;
   screen::DrawLine(left, top, left, bottom, marker_colour);
   screen::DrawLine(right, top, right, bottom, marker_colour);

@@ -92,7 +92,7 @@ void SelectCharacter() {
 // stays the same.
 void SelectSwatchColour() {
   EditorState& state = Editor();
-  const std::uint16_t y = std::min(state.pointer_y, kSwatchPressBottom);
+  const std::uint16_t y = std::min(state.pointer_y, U16(kSwatchPressBottom));
   screen::MouseHide();
   MarkColour(state.current_colour, kScreenBackground);
   state.current_colour = SwatchColour(state.pointer_x, y);

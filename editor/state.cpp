@@ -62,7 +62,7 @@ void RepaintScreen() {
   screen::EnterGraphicsMode();
   ProgramPalette();
   screen::ClearScreen(kScreenBackground);
-  screen::PutBlock(state.picture_width, state.picture_height, kPictureLeft, kPictureTop,
+  screen::PutBlock(state.picture_width, state.picture_height, kArrowPad.drawn.left, kArrowPad.drawn.top,
                    state.picture);
   DrawPanels();
   DrawMenuBar();

@@ -21,9 +21,9 @@ using editor_tests::Press;
 using editor_tests::RunGlyphora;
 using editor_tests::Wait;
 
-const std::string kSaveCell = Press(260, 29) + Wait(200);
-const std::string kLoadCell = Press(260, 17) + Wait(200);
-const std::string kFontCell = Press(260, 41) + Wait(200);
+const std::string kSaveCell = Press(screen_places::kSaveCell) + Wait(200);
+const std::string kLoadCell = Press(screen_places::kLoadCell) + Wait(200);
+const std::string kFontCell = Press(screen_places::kFontCell) + Wait(200);
 // Items of the menus at (170, 20) and (150, 20), then "YEAH!!!".
 std::string Item(int k) {
   return Press(200, 26 + 12 * k) + Wait(300);
@@ -125,7 +125,8 @@ TEST_F(Prompts, TheWindowTitleFollowsTheFont) {
   EXPECT_EQ(headless::WindowTitle(), editor::kCopyWaitTitle);
   RunGlyphora(saved + Press(300, 5) + Wait(200) + Press(125, 40) + Wait(200));
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon*");
-  const std::string undone = saved + Press(203, 116) + Wait(50) + Press(260, 53) + Wait(200);
+  const std::string undone = saved + Press(screen_places::GridCell(0, 1)) + Wait(50) +
+                              Press(screen_places::kUndoCell) + Wait(200);
   RunGlyphora(undone);  // painted and taken back: as saved again
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
 

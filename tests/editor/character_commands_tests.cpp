@@ -22,12 +22,12 @@ using editor_tests::RunGlyphora;
 using editor_tests::Wait;
 
 // Menu-bar cells and table cells.
-const std::string kUndo = Press(260, 50) + Wait(200);
-const std::string kClear = Press(300, 30) + Wait(200);
-const std::string kCopy = Press(300, 5) + Wait(200);
-const std::string kSwap = Press(300, 17) + Wait(200);
-const std::string kPickA = Press(110, 40) + Wait(200);
-const std::string kPickB = Press(125, 40) + Wait(200);
+const std::string kUndo = Press(screen_places::kUndoCell) + Wait(200);
+const std::string kClear = Press(screen_places::kClearCell) + Wait(200);
+const std::string kCopy = Press(screen_places::kCopyCell) + Wait(200);
+const std::string kSwap = Press(screen_places::kSwapCell) + Wait(200);
+const std::string kPickA = Press(screen_places::TableCellOf('A')) + Wait(200);
+const std::string kPickB = Press(screen_places::TableCellOf('B')) + Wait(200);
 
 // Colour 255, then A's pixel (0, 0) painted with it and A's advance width set
 // to 3: A differs from the interface font in two bytes.

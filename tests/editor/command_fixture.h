@@ -21,6 +21,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "screen/input.h"
+#include "tests/support/screen_places.h"
 #include "tools/script.h"
 
 namespace commands_test {
@@ -71,6 +72,9 @@ inline std::vector<std::uint8_t> Screen() {
 // see the new row with the old column.
 inline std::string Press(int x, int y) {
   return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 30\nup\n";
+}
+inline std::string Press(screen_places::Place at) {
+  return Press(at.x, at.y);
 }
 
 // When the steps scheduled so far are all due; a new script starts no

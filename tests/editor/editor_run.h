@@ -14,6 +14,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "tests/support/screen_places.h"
 #include "tools/script.h"
 
 namespace editor_tests {
@@ -24,6 +25,10 @@ namespace editor_tests {
 inline std::string Press(int x, int y, int hold_ms = 30, const std::string& button = "left") {
   return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown " + button +
          "\nwait " + std::to_string(hold_ms) + "\nup\n";
+}
+inline std::string Press(screen_places::Place at, int hold_ms = 30,
+                         const std::string& button = "left") {
+  return Press(at.x, at.y, hold_ms, button);
 }
 inline std::string Wait(int ms) {
   return "wait " + std::to_string(ms) + "\n";

@@ -411,10 +411,10 @@ TEST_F(FileCommandTest, DosShellBannerClosesOnAKeyOverTheRepaintedEditor) {
 // ---- Through the whole program ----------------------------------------------
 
 // Menu-bar cells.
-const std::string kFontCell = Press(260, 42);
-const std::string kSaveCell = Press(260, 30);
-const std::string kLoadCell = Press(260, 18);
-const std::string kDosCell = Press(300, 54);
+const std::string kFontCell = Press(screen_places::kFontCell);
+const std::string kSaveCell = Press(screen_places::kSaveCell);
+const std::string kLoadCell = Press(screen_places::kLoadCell);
+const std::string kDosCell = Press(screen_places::kDosCell);
 
 TEST_F(FileCommandTest, ProgramResizesSavesAndLoadsBackAFont) {
   const std::string resize_and_save = editor_tests::kDismissBanner + kFontCell + "wait 300\n" +

@@ -125,7 +125,7 @@ TEST(PressRegions, EachPressRunsTheCommandOfTheFirstRegionThatHolds) {
 
 TEST(MenuBar, APressPlaysTheClickSoundAt200HzFor100Ms) {
   // The button goes down on UNDO at 190 ms; the next sample sees it.
-  RunGlyphora(kDismissBanner + Press(260, 50, 10) + Wait(300));
+  RunGlyphora(kDismissBanner + Press(screen_places::kUndoCell, 10) + Wait(300));
   const auto clicks = ClickTones();
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_GE(clicks[0].start_ms, 190u);
@@ -134,7 +134,7 @@ TEST(MenuBar, APressPlaysTheClickSoundAt200HzFor100Ms) {
 }
 
 TEST(MenuBar, HoldingACellRunsItsCommandOncePerPressWithOneClick) {
-  RunGlyphora(kDismissBanner + Press(260, 50, 350, "right") + Wait(300) + Press(260, 50, 120) +
+  RunGlyphora(kDismissBanner + Press(screen_places::kUndoCell, 350, "right") + Wait(300) + Press(screen_places::kUndoCell, 120) +
               Wait(300));
   const auto clicks = ClickTones();
   ASSERT_EQ(clicks.size(), 2u);

@@ -34,24 +34,27 @@ using editor_tests::Wait;
 constexpr int kHoldTimes[] = {30, 120, 300, 700};
 
 // The menu-bar cells.
-constexpr int kQuit[] = {260, 5}, kLoad[] = {260, 17}, kSave[] = {260, 29}, kFont[] = {260, 41},
-              kUndo[] = {260, 53}, kCopy[] = {300, 5}, kSwap[] = {300, 17},
-              kClear[] = {300, 29}, kColour[] = {300, 41};
+using screen_places::Place;
+constexpr Place kQuit = screen_places::kQuitCell, kLoad = screen_places::kLoadCell,
+                kSave = screen_places::kSaveCell, kFont = screen_places::kFontCell,
+                kUndo = screen_places::kUndoCell, kCopy = screen_places::kCopyCell,
+                kSwap = screen_places::kSwapCell, kClear = screen_places::kClearCell,
+                kColour = screen_places::kColourCell;
 // Items of the menus at (170, 20) and (150, 20): item k's band is rows
 // 20 + 12k .. 31 + 12k.
 constexpr int kItem1Row = 38, kItem2Row = 50;
 constexpr int kItemColumn = 200;
 // The cell of B in the table, and the up arrow of the arrow pad.
-constexpr int kTableB[] = {125, 40};
-constexpr int kUpArrow[] = {213, 75};
+constexpr Place kTableB = screen_places::TableCellOf('B');
+constexpr Place kUpArrow = {213, 75};
 
-std::string PressAt(const int (&at)[2], int hold_ms = 30) {
-  return Press(at[0], at[1], hold_ms);
+std::string PressAt(Place at, int hold_ms = 30) {
+  return Press(at, hold_ms);
 }
 
 // A press that goes down at one place and is let go of at another.
-std::string Drag(const int (&from)[2], int to_x, int to_y) {
-  return "move " + std::to_string(from[0]) + " " + std::to_string(from[1]) +
+std::string Drag(Place from, int to_x, int to_y) {
+  return "move " + std::to_string(from.x) + " " + std::to_string(from.y) +
          "\nwait 5\ndown\nwait 150\nmove " + std::to_string(to_x) + " " + std::to_string(to_y) +
          "\nwait 150\nup\n";
 }
@@ -94,7 +97,7 @@ bool ReallyOpen() {
 struct WaitCase {
   const char* what;
   std::string before;  // the steps before the press that opens or starts it
-  int at[2];           // where that press goes down
+  Place at;            // where that press goes down
   // True while the dialog or command waits, after the opening press.
   std::function<bool()> waiting;
   std::string answer;  // the next press
@@ -109,30 +112,30 @@ std::vector<WaitCase> WaitCases() {
     return [title] { return headless::WindowTitle() == title && Unchanged(); };
   };
   return {
-      {"FONT", "", {kFont[0], kFont[1]}, [] { return MenuOpenAt(170, 20); },
+      {"FONT", "", kFont, [] { return MenuOpenAt(170, 20); },
        Press(kItemColumn, kItem2Row),  // Clear
        [](std::optional<int>) { return GlyphsAll(0); }},
-      {"LOAD", "", {kLoad[0], kLoad[1]}, [] { return MenuOpenAt(150, 20); },
+      {"LOAD", "", kLoad, [] { return MenuOpenAt(150, 20); },
        Press(kItemColumn, kItem1Row),  // Font *.FON: "Really?" opens, the Load menu is gone
        [](std::optional<int>) { return ReallyOpen(); }},
-      {"COLOR", "", {kColour[0], kColour[1]}, [] { return MenuOpenAt(170, 20); },
+      {"COLOR", "", kColour, [] { return MenuOpenAt(170, 20); },
        Press(kItemColumn, kItem1Row),  // Swap: the pick waits
        [](std::optional<int>) {
          return headless::WindowTitle() == editor::kColourPickWaitTitle;
        }},
-      {"QUIT's Really?", "", {kQuit[0], kQuit[1]}, [] { return MenuOpenAt(170, 20); },
+      {"QUIT's Really?", "", kQuit, [] { return MenuOpenAt(170, 20); },
        Press(kItemColumn, kItem1Row),  // YEAH!!!
        [](std::optional<int> ended) { return ended == 0; }},
       {"LOAD > Font's Really?", load_menu, {kItemColumn, kItem1Row}, ReallyOpen,
        Press(kItemColumn, kItem1Row),
        [](std::optional<int>) { return PixelAt(30, 50) == 25; }},  // the font-name prompt
-      {"COPY", "", {kCopy[0], kCopy[1]}, title_is(editor::kCopyWaitTitle), PressAt(kTableB),
+      {"COPY", "", kCopy, title_is(editor::kCopyWaitTitle), PressAt(kTableB),
        [](std::optional<int>) {
          return Editor().current_character == 'B' &&
                 std::ranges::equal(fonts::Glyph(Editor().edited_font, 'B'),
                                    fonts::Glyph(editor::InterfaceFont(), 'A'));
        }},
-      {"SWAP", "", {kSwap[0], kSwap[1]}, title_is(editor::kSwapWaitTitle), PressAt(kTableB),
+      {"SWAP", "", kSwap, title_is(editor::kSwapWaitTitle), PressAt(kTableB),
        [](std::optional<int>) {
          return Editor().current_character == 'B' &&
                 std::ranges::equal(fonts::Glyph(Editor().edited_font, 'A'),
@@ -140,7 +143,7 @@ std::vector<WaitCase> WaitCases() {
        }},
       {"FONT > Shift", font_menu, {kItemColumn, kItem1Row}, title_is(editor::kShiftWaitTitle),
        PressAt(kUpArrow), [](std::optional<int>) { return !Unchanged(); }},
-      {"the colour box", "", {260, 80}, title_is(editor::kColourPickWaitTitle), PressOnInk(),
+      {"the colour box", "", screen_places::kColourBox, title_is(editor::kColourPickWaitTitle), PressOnInk(),
        [](std::optional<int>) { return Editor().current_colour == InkOfA().colour; }},
       {"COLOR > Swap", colour_menu, {kItemColumn, kItem1Row},
        title_is(editor::kColourPickWaitTitle), PressOnInk(),
@@ -161,7 +164,7 @@ TEST(PressRules, NothingTakesThePressThatOpenedItHoweverLongItIsHeld) {
     for (const int hold_ms : kHoldTimes) {
       SCOPED_TRACE(std::string(c.what) + ", held " + std::to_string(hold_ms) + " ms");
       const std::string opened =
-          kDismissBanner + c.before + Press(c.at[0], c.at[1], hold_ms) + Wait(400);
+          kDismissBanner + c.before + Press(c.at, hold_ms) + Wait(400);
       EXPECT_EQ(RunGlyphora(opened), std::nullopt);
       EXPECT_TRUE(c.waiting());
       const std::optional<int> ended = RunGlyphora(opened + Wait(200) + c.answer + Wait(400));
@@ -196,10 +199,10 @@ TEST(PressRules, PressDragReleaseOnAMenuItemChoosesIt) {
 // A held cell runs once, with one click sound, and the press ends there.
 TEST(PressRules, AHeldMenuCellRunsItsCommandOnce) {
   for (const int hold_ms : {300, 700}) {
-    for (const auto* cell : {kClear, kUndo}) {
-      RunGlyphora(kDismissBanner + Press(286, 90) + Wait(20) + PressAt({cell[0], cell[1]}, hold_ms) +
+    for (const Place cell : {kClear, kUndo}) {
+      RunGlyphora(kDismissBanner + Press(286, 90) + Wait(20) + PressAt(cell, hold_ms) +
                   Wait(300));
-      EXPECT_EQ(ClickTones().size(), 1u) << cell[0] << "," << cell[1] << " " << hold_ms;
+      EXPECT_EQ(ClickTones().size(), 1u) << cell.x << "," << cell.y << " " << hold_ms;
     }
   }
 }

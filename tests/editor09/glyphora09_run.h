@@ -31,18 +31,17 @@ using editor_tests::PixelAt;
 using editor_tests::Press;
 using editor_tests::Wait;
 
-// The menu-bar cells: left column x 248..281, right column 282..316, rows of
-// 12 from the top: QUIT/COPY, LOAD/SWAP, SAVE/CLEAR, FONT/COLOR, UNDO/DOS..
-inline const std::string kQuitCell = Press(260, 5);
-inline const std::string kLoadCell = Press(260, 17);
-inline const std::string kSaveCell = Press(260, 29);
-inline const std::string kFontCell = Press(260, 41);
-inline const std::string kUndoCell = Press(260, 53);
-inline const std::string kCopyCell = Press(300, 5);
-inline const std::string kSwapCell = Press(300, 17);
-inline const std::string kClearCell = Press(300, 29);
-inline const std::string kColourCell = Press(300, 41);
-inline const std::string kDosCell = Press(300, 53);
+// The menu-bar cells.
+inline const std::string kQuitCell = Press(screen_places::kQuitCell);
+inline const std::string kLoadCell = Press(screen_places::kLoadCell);
+inline const std::string kSaveCell = Press(screen_places::kSaveCell);
+inline const std::string kFontCell = Press(screen_places::kFontCell);
+inline const std::string kUndoCell = Press(screen_places::kUndoCell);
+inline const std::string kCopyCell = Press(screen_places::kCopyCell);
+inline const std::string kSwapCell = Press(screen_places::kSwapCell);
+inline const std::string kClearCell = Press(screen_places::kClearCell);
+inline const std::string kColourCell = Press(screen_places::kColourCell);
+inline const std::string kDosCell = Press(screen_places::kDosCell);
 
 // A press in a fixed box once its click sound is over and it waits.
 inline std::string BoxPress(int x, int y) {
