@@ -1,24 +1,25 @@
-// glyphplay PROGRAM SCRIPT [-- ARGS...]: runs one of the programs on the
-// headless PC, in the current directory, driven by a script, with ARGS as
+// glyphplay [--trace] PROGRAM SCRIPT [-- ARGS...]: runs one of the programs on
+// the headless PC, in the current directory, driven by a script, with ARGS as
 // its command line.
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line/command_line.h"
 #include "platform/headless/headless.h"
+#include "platform/pc.h"
 #include "platform/standard_descriptors.h"
 #include "tools/program_entry.h"
 #include "tools/script.h"
+#include "tools/script_file.h"
 
 namespace {
 
 constexpr int kStatusMalformed = 125;
 
-constexpr const char* kUsage = "usage: glyphplay PROGRAM SCRIPT [-- ARGS...]\n";
+constexpr const char* kUsage = "usage: glyphplay [--trace] PROGRAM SCRIPT [-- ARGS...]\n";
 
 int Usage() {
   std::cerr << kUsage << "  PROGRAM: " << glyphplay::ProgramNames() << "\n";
@@ -31,11 +32,60 @@ int Help() {
                "its command line. Time is virtual: a run is deterministic and takes almost no\n"
                "real time. One step a line; blank lines and lines starting with # are skipped:\n"
                "  move X Y, down [BUTTON], up [BUTTON], click X Y, wait MS, type TEXT,\n"
-               "  key NAME, line TEXT, shot FILE, dump FILE, expect-pixel X Y N\n"
+               "  key NAME, line TEXT, shot FILE, dump FILE, expect-pixel X Y N,\n"
+               "  settle [MAX_MS]\n"
+               "--trace writes each step with its virtual time to standard error, and every\n"
+               "keystroke the program flushed unread and every press it never sampled.\n"
                "\nExit status: the program's exit code; 0 when the script runs out first\n"
                "(\"glyphplay: still running at end of script\" on standard error); 1 when an\n"
-               "expect-pixel fails; 125 for a malformed script.\n";
+               "expect step fails, a settle runs out or a shot or dump cannot be written; 125\n"
+               "for a malformed script, one over 16 MiB, a line over 64 KiB or a script that\n"
+               "is not a regular file; 203 when the heap runs out.\n";
   return 0;
+}
+
+struct Invocation {
+  bool trace = false;
+  std::string program;
+  std::string script;
+  std::vector<std::string> arguments;
+};
+
+bool ReadInvocation(int argc, char** argv, Invocation& invocation) {
+  int first = 1;
+  invocation.trace = argc > 1 && std::string_view(argv[1]) == "--trace";
+  if (invocation.trace) ++first;
+  const int rest = argc - first;
+  const bool has_arguments = rest > 2 && std::string_view(argv[first + 2]) == "--";
+  if (rest != 2 && !has_arguments) return false;
+  invocation.program = argv[first];
+  invocation.script = argv[first + 1];
+  if (has_arguments) invocation.arguments.assign(argv + first + 3, argv + argc);
+  return true;
+}
+
+int Play(const Invocation& invocation) {
+  if (!glyphplay::IsProgram(invocation.program)) {
+    std::cerr << "glyphplay: unknown program '" << glyphplay::Quoted(invocation.program) << "'\n";
+    return Usage();
+  }
+  const glyphplay::ScriptFile file = glyphplay::ReadScriptFile(invocation.script);
+  if (!file.error.empty()) {
+    std::cerr << "glyphplay: cannot read script " << invocation.script << ": " << file.error
+              << "\n";
+    return kStatusMalformed;
+  }
+  const glyphplay::ParsedScript script = glyphplay::ParseScript(file.text);
+  if (!script.ok) {
+    std::cerr << "glyphplay: " << invocation.script << ":" << script.error_line << ": "
+              << script.error << "\n";
+    return kStatusMalformed;
+  }
+  headless::Reset();
+  headless::SetEcho(true);
+  headless::SetTrace(invocation.trace);
+  headless::Schedule(script.steps);
+  return glyphplay::PlayProgram(invocation.program, invocation.arguments);
 }
 
 }  // namespace
@@ -47,29 +97,13 @@ int main(int argc, char** argv) {
     std::cout << "glyphplay " << command_line::Version() << "\n";
     return 0;
   }
-  const bool has_arguments = argc > 3 && std::string_view(argv[3]) == "--";
-  if (argc != 3 && !has_arguments) return Usage();
-  const std::vector<std::string> arguments(argv + (has_arguments ? 4 : argc), argv + argc);
-  const std::string program = argv[1];
-  if (!glyphplay::IsProgram(program)) {
-    std::cerr << "glyphplay: unknown program '" << program << "'\n";
-    return Usage();
+  try {
+    Invocation invocation;
+    if (!ReadInvocation(argc, argv, invocation)) return Usage();
+    return Play(invocation);
+  } catch (const std::bad_alloc&) {
+    // The heap running out, in the script as in the program, is the report.
+    std::cerr << "Runtime error " << pc::kErrorOutOfMemory << " at allocate: heap\n";
+    return pc::kErrorOutOfMemory;
   }
-  std::ifstream file(argv[2], std::ios::binary);
-  if (!file) {
-    std::cerr << "glyphplay: cannot read script " << argv[2] << "\n";
-    return kStatusMalformed;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  const glyphplay::ParsedScript script = glyphplay::ParseScript(text.str());
-  if (!script.ok) {
-    std::cerr << "glyphplay: " << argv[2] << ":" << script.error_line << ": " << script.error
-              << "\n";
-    return kStatusMalformed;
-  }
-  headless::Reset();
-  headless::SetEcho(true);
-  headless::Schedule(script.steps);
-  return glyphplay::PlayProgram(program, arguments);
 }

@@ -124,7 +124,7 @@ struct Parser {
       std::uint16_t bits = verb == "down" ? pc::kButtonLeft : 7;
       if (args == 1) {
         const auto named = ButtonBits(words[1]);
-        if (!named) return Fail("unknown button '" + std::string(words[1]) + "'");
+        if (!named) return Fail("unknown button '" + Quoted(words[1]) + "'");
         bits = *named;
       }
       Add({.kind = verb == "down" ? StepKind::kDown : StepKind::kUp, .buttons = bits});
@@ -143,8 +143,14 @@ struct Parser {
            .x = static_cast<int>(*x()),
            .y = static_cast<int>(*y()),
            .value = static_cast<std::uint8_t>(*value)});
+    } else if (verb == "settle") {
+      const auto ms = args == 0   ? std::optional<long>(kDefaultSettleMs)
+                      : args == 1 ? Number(words[1], 1, 100'000'000)
+                                  : std::nullopt;
+      if (!ms) return Fail("settle takes at most a number of milliseconds 1..100000000");
+      Add({.kind = StepKind::kSettle, .limit_ms = static_cast<std::uint64_t>(*ms)});
     } else {
-      Fail("unknown step '" + std::string(verb) + "'");
+      Fail("unknown step '" + Quoted(verb) + "'");
     }
   }
 
@@ -166,6 +172,13 @@ struct Parser {
 
 }  // namespace
 
+std::string Quoted(std::string_view word) {
+  if (word.size() <= kQuotedBytes) return std::string(word);
+  std::size_t end = kQuotedBytes;
+  while (end > 0 && (static_cast<std::uint8_t>(word[end]) & 0xC0) == 0x80) --end;
+  return std::string(word.substr(0, end)) + "...";
+}
+
 ParsedScript ParseScript(std::string_view script) {
   Parser parser;
   std::size_t pos = 0;
@@ -173,6 +186,10 @@ ParsedScript ParseScript(std::string_view script) {
     auto end = script.find('\n', pos);
     if (end == std::string_view::npos) end = script.size();
     ++parser.line_number;
+    if (end - pos > kMaxLineBytes) {
+      parser.Fail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+      break;
+    }
     parser.ParseLine(script.substr(pos, end - pos));
     pos = end + 1;
   }

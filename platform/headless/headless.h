@@ -13,6 +13,13 @@
 namespace headless {
 
 inline constexpr std::uint64_t kPollStepMs = 1;
+// How long the screen must stay as it is, with the program polling or waiting
+// for input, for a settle step to end.
+inline constexpr std::uint64_t kSettleQuietMs = 50;
+
+// A step is observing when it only looks at the machine (shot, dump, the
+// expectations). Observing steps that fall due while the program is inside a
+// delay (or a tone, which a delay times) are taken at their own time.
 
 enum class StepKind {
   kMove,         // pointer to (x, y)
@@ -24,6 +31,8 @@ enum class StepKind {
   kDump,         // the 64,000 framebuffer bytes to file `text`
   kExpectPixel,  // fail unless the byte at (x, y) is `value`
   kExpectTitle,  // fail unless the window title is `text`
+  kSettle,       // time passes until the program waits for input with the screen still for
+                 // kSettleQuietMs; fails after `limit_ms`. Later steps move by the time taken
   kEnd,          // the end of the script: nothing happens
 };
 
@@ -34,6 +43,7 @@ struct Step {
   std::uint16_t buttons = 0;
   std::uint16_t key = 0;
   std::uint8_t value = 0;
+  std::uint64_t limit_ms = 0;  // kSettle
   std::string text;
   int line_number = 0;  // the script line, for messages
 };
@@ -67,6 +77,12 @@ void Schedule(const std::vector<Step>& steps);
 // Whether console output and error reports are also written to standard
 // output and standard error (glyphplay sets this; tests keep them quiet).
 void SetEcho(bool echo);
+// Whether the run also writes a trace to standard error, one line each: every
+// step as it is applied, with the virtual time; every keystroke the program
+// flushed unread, or that found the type-ahead buffer full; every press
+// released before the program sampled the buttons. Kept in TraceLines too.
+void SetTrace(bool trace);
+const std::string& TraceLines();
 
 std::uint64_t NowMs();
 const std::vector<PortWrite>& PortLog();

@@ -1,6 +1,7 @@
 // The headless PC's side of pc.h: input from scheduled steps, a virtual clock,
 // and a record of everything the program did.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -8,11 +9,22 @@
 
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/step_text.h"
 #include "platform/pc.h"
 
 namespace headless {
 
 namespace {
+
+// A settle step that has fallen due: since when it runs, and since when the
+// screen has looked as it does now.
+struct Settling {
+  bool active = false;
+  std::uint64_t started_ms = 0;
+  std::uint64_t still_since_ms = 0;
+  std::array<std::uint8_t, pc::kVideoBytes> video{};
+  pc::Dac dac;
+};
 
 struct Run {
   std::uint64_t now_ms = 0;
@@ -27,6 +39,12 @@ struct Run {
   int interpreter_runs = 0;
   std::string window_title;
   bool echo = false;
+  bool trace = false;
+  std::string trace_lines;
+  std::deque<int> key_lines;  // the script line of each keystroke in the type-ahead buffer
+  std::uint16_t unsampled_buttons = 0;  // pressed by a step, not yet seen by a mouse poll
+  int press_line = 0;
+  Settling settling;
 };
 
 Run& TheRun() {
@@ -38,21 +56,82 @@ Run& TheRun() {
 // without bound.
 constexpr std::size_t kPortLogLimit = 4'000'000;
 
+void Trace(const std::string& text) {
+  auto& run = TheRun();
+  if (!run.trace) return;
+  const std::string line = "[" + std::to_string(run.now_ms) + " ms] " + text + "\n";
+  run.trace_lines += line;
+  std::cerr << line << std::flush;
+}
+
+std::string LineText(int line_number) {
+  return "line " + std::to_string(line_number) + ": ";
+}
+
+void PushScriptKey(const Step& step) {
+  auto& run = TheRun();
+  if (pc::PushKey(pc::TheMachine().keys, step.key)) {
+    run.key_lines.push_back(step.line_number);
+  } else {
+    Trace(LineText(step.line_number) + KeyText(step.key) + " lost: the type-ahead buffer is full");
+  }
+}
+
+void PressButtons(const Step& step) {
+  auto& run = TheRun();
+  auto& mouse = pc::TheMachine().mouse;
+  run.unsampled_buttons |= static_cast<std::uint16_t>(step.buttons & ~mouse.buttons);
+  run.press_line = step.line_number;
+  mouse.buttons |= step.buttons;
+}
+
+void ReleaseButtons(const Step& step) {
+  auto& run = TheRun();
+  const std::uint16_t unseen = run.unsampled_buttons & step.buttons;
+  if (unseen != 0) {
+    Trace(LineText(step.line_number) + "press of " + ButtonsText(unseen) + " (line " +
+          std::to_string(run.press_line) + ") released before the program sampled the buttons");
+  }
+  run.unsampled_buttons &= static_cast<std::uint16_t>(~step.buttons);
+  pc::TheMachine().mouse.buttons &= static_cast<std::uint16_t>(~step.buttons);
+}
+
+// Each keystroke still in the type-ahead buffer, as it is thrown away.
+void TraceFlushedKeys(const char* why) {
+  auto& run = TheRun();
+  const auto& keys = pc::TheMachine().keys;
+  for (int i = 0; i < keys.count; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    const std::size_t at = (static_cast<std::size_t>(keys.head) + index) % keys.keys.size();
+    const int line = index < run.key_lines.size() ? run.key_lines[index] : 0;
+    Trace(LineText(line) + KeyText(keys.keys[at]) + " flushed unread (" + why + ")");
+  }
+  run.key_lines.clear();
+}
+
+bool TakeKey(std::uint16_t& key) {
+  if (!pc::PopKey(pc::TheMachine().keys, key)) return false;
+  auto& lines = TheRun().key_lines;
+  if (!lines.empty()) lines.pop_front();
+  return true;
+}
+
 void ApplyStep(const Step& step) {
   auto& machine = pc::TheMachine();
+  Trace(LineText(step.line_number) + StepText(step));
   switch (step.kind) {
     case StepKind::kMove:
       machine.mouse.pixel_x = static_cast<std::uint16_t>(std::clamp(step.x, 0, 319));
       machine.mouse.pixel_y = static_cast<std::uint16_t>(std::clamp(step.y, 0, 199));
       break;
     case StepKind::kDown:
-      machine.mouse.buttons |= step.buttons;
+      PressButtons(step);
       break;
     case StepKind::kUp:
-      machine.mouse.buttons &= static_cast<std::uint16_t>(~step.buttons);
+      ReleaseButtons(step);
       break;
     case StepKind::kKey:
-      pc::PushKey(machine.keys, step.key);
+      PushScriptKey(step);
       break;
     case StepKind::kLine:
       TheRun().console_input.push_back(step.text);
@@ -88,17 +167,95 @@ void ApplyStep(const Step& step) {
                            TheRun().window_title + "\", expected \"" + step.text + "\""};
       }
       break;
+    case StepKind::kSettle:
     case StepKind::kEnd:
       break;
   }
 }
 
-// Applies every step that is due at the present time, in order.
+bool IsObserving(StepKind kind) {
+  return kind == StepKind::kShot || kind == StepKind::kDump || kind == StepKind::kExpectPixel ||
+         kind == StepKind::kExpectTitle;
+}
+
+void TakeScreen(Settling& settling) {
+  settling.video = pc::TheMachine().video;
+  settling.dac = pc::TheMachine().dac;
+}
+
+bool ScreenChanged(const Settling& settling) {
+  const auto& machine = pc::TheMachine();
+  return settling.video != machine.video || settling.dac.entries != machine.dac.entries ||
+         settling.dac.pel_mask != machine.dac.pel_mask;
+}
+
+// The settle step at the front has ended: the steps after it move on by the
+// time it took.
+void EndSettling() {
+  auto& run = TheRun();
+  const Step step = std::move(run.steps.front());
+  run.steps.pop_front();
+  const std::uint64_t taken_ms = run.now_ms - step.time_ms;
+  for (Step& later : run.steps) later.time_ms += taken_ms;
+  run.settling.active = false;
+  Trace(LineText(step.line_number) + "settled after " + std::to_string(taken_ms) + " ms");
+}
+
+// The settle step at the front, at a poll or a wait for input: true once it
+// has ended.
+bool Settle() {
+  auto& run = TheRun();
+  auto& settling = run.settling;
+  const Step& step = run.steps.front();
+  if (!settling.active) {
+    settling = Settling{.active = true, .started_ms = run.now_ms, .still_since_ms = run.now_ms};
+    TakeScreen(settling);
+    Trace(LineText(step.line_number) + StepText(step));
+  } else if (ScreenChanged(settling)) {
+    TakeScreen(settling);
+    settling.still_since_ms = run.now_ms;
+  }
+  if (run.now_ms - settling.still_since_ms >= kSettleQuietMs) {
+    EndSettling();
+    return true;
+  }
+  if (run.now_ms - settling.started_ms >= step.limit_ms) {
+    throw ScriptFailed{LineText(step.line_number) + "the program did not settle within " +
+                       std::to_string(step.limit_ms) + " ms"};
+  }
+  return false;
+}
+
+// Applies every step that is due at the present time, in order; a settle
+// step holds back those after it until it ends.
 void ApplyDue() {
   auto& run = TheRun();
   while (!run.steps.empty() && run.steps.front().time_ms <= run.now_ms) {
+    if (run.steps.front().kind == StepKind::kSettle) {
+      if (!Settle()) return;
+      continue;
+    }
     const Step step = std::move(run.steps.front());
     run.steps.pop_front();
+    ApplyStep(step);
+  }
+}
+
+// Inside a delay the program looks at no input, but what it shows can be
+// seen: the observing steps due until `end_ms` are taken at their own time.
+// The other steps wait for the next poll; times after a settle step are not
+// known yet.
+void ObserveUntil(std::uint64_t end_ms) {
+  auto& run = TheRun();
+  for (auto it = run.steps.begin(); it != run.steps.end() && it->time_ms <= end_ms;) {
+    if (it->kind == StepKind::kSettle) break;
+    if (!IsObserving(it->kind)) {
+      ++it;
+      continue;
+    }
+    const Step step = std::move(*it);
+    it = run.steps.erase(it);
+    run.now_ms = std::max(run.now_ms, step.time_ms);
     ApplyStep(step);
   }
 }
@@ -134,6 +291,8 @@ void Schedule(const std::vector<Step>& steps) {
 }
 
 void SetEcho(bool echo) { TheRun().echo = echo; }
+void SetTrace(bool trace) { TheRun().trace = trace; }
+const std::string& TraceLines() { return TheRun().trace_lines; }
 std::uint64_t NowMs() { return TheRun().now_ms; }
 const std::vector<PortWrite>& PortLog() { return TheRun().port_log; }
 void ClearPortLog() { TheRun().port_log.clear(); }
@@ -184,7 +343,9 @@ std::uint8_t InPort(std::uint16_t port) {
 
 MouseState MouseDriverState() {
   headless::Poll();
-  return ReportMouse(TheMachine().mouse);
+  const MouseState state = ReportMouse(TheMachine().mouse);
+  TheRun().unsampled_buttons &= static_cast<std::uint16_t>(~state.buttons);
+  return state;
 }
 
 bool BiosKeyWaiting() {
@@ -195,15 +356,16 @@ bool BiosKeyWaiting() {
 std::uint16_t BiosTakeKey() {
   headless::ApplyDue();
   std::uint16_t key = 0;
-  while (!PopKey(TheMachine().keys, key)) headless::WaitForNextStep();
+  while (!headless::TakeKey(key)) headless::WaitForNextStep();
   return key;
 }
 
 std::uint8_t DosFlushAndReadKey() {
   headless::ApplyDue();
+  headless::TraceFlushedKeys("the program empties the type-ahead buffer before it reads a key");
   FlushKeys(TheMachine().keys);
   std::uint16_t key = 0;
-  while (!PopKey(TheMachine().keys, key)) headless::WaitForNextStep();
+  while (!headless::TakeKey(key)) headless::WaitForNextStep();
   return static_cast<std::uint8_t>(key & 0xFF);
 }
 
@@ -249,7 +411,11 @@ void SpeakerOff() {
 void Delay(std::uint32_t delay_ms) {
   auto& run = TheRun();
   if (run.steps.empty()) throw headless::InputExhausted{};
-  run.now_ms += delay_ms;
+  const std::uint64_t end_ms = run.now_ms + delay_ms;
+  headless::ObserveUntil(end_ms);
+  run.now_ms = end_ms;
+  // A delay is no wait for input: the screen must stay still after it.
+  if (run.settling.active) run.settling.still_since_ms = end_ms;
 }
 
 void ExitProgram(int code) { throw headless::ProgramEnded{code}; }
@@ -268,6 +434,7 @@ void RunTimeError(int code, std::string_view operation, std::string_view file) {
 bool RunCommandInterpreter() {
   ++TheRun().interpreter_runs;
   TheMachine().mouse.buttons = 0;
+  headless::TraceFlushedKeys("the command interpreter took the keyboard");
   FlushKeys(TheMachine().keys);
   return true;
 }
