@@ -3,6 +3,7 @@
 #include "dialogs/menu.h"
 #include "editor/commands.h"
 #include "editor/glyphora.h"
+#include "editor/last_resort_save.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
@@ -66,6 +67,7 @@ void RunProgram(const StartFiles& files) {
   AllocateFonts();
   CopyInterfaceFontIntoEditedFont();
   editor::MarkEditedFontKept();
+  editor::InstallLastResortSave();
   editor::ShowFontTitle();
   editor::SaveUndo();
   editor::RepaintScreen();

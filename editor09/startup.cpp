@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/menu.h"
+#include "editor/last_resort_save.h"
 #include "editor/palette_file.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
@@ -134,6 +135,7 @@ void RunProgram(const StartFiles& files) {
   LoadFonts(data_file);
   AllocateUndoCopy();
   editor::MarkEditedFontKept();
+  editor::InstallLastResortSave();
   ReadPicture(data_file);
   editor::ShowFontTitle();
   editor::RepaintScreen();

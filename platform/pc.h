@@ -181,6 +181,16 @@ void Delay(std::uint32_t delay_ms);
 // `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
 int RunTimeErrorNumber(int system_error, int otherwise);
 
+// The program's save of last resort, or none. On the window PC it runs when
+// the program is ended from outside: by SIGTERM, SIGHUP, or SIGINT (outside
+// the command interpreter, whose the terminal's keys are then), always from
+// the program's own flow at its next poll, delay or wait, never inside the
+// signal handler; and when the connection to the display is lost, before the
+// program ends. The program then ends as the signal ends a program (exit
+// code 1 for a lost display). The other PCs keep it and never call it.
+using LastResortSave = void (*)();
+void SetLastResortSave(LastResortSave save);
+
 // Ends the program with exit code `code`.
 [[noreturn]] void ExitProgram(int code);
 // The run-time error report: writes "Runtime error <code> at <operation>:

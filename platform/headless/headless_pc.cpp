@@ -439,6 +439,9 @@ bool RunCommandInterpreter() {
   return true;
 }
 
+// Nothing ends a headless run from outside.
+void SetLastResortSave(LastResortSave) {}
+
 bool TakeCloseRequest() { return false; }
 void SetCloseEndsProgram(bool) {}
 

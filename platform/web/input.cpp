@@ -221,6 +221,9 @@ std::uint8_t DosFlushAndReadKey() {
 }
 
 // A browser tab closes without asking the program.
+// A page that is closed sends no signal; its files are kept as they are written.
+void SetLastResortSave(LastResortSave) {}
+
 bool TakeCloseRequest() {
   return false;
 }

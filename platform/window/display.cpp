@@ -260,6 +260,7 @@ void OpenWindow() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   StartVideo();
+  WatchDisplayConnection();
   if (display.title.empty()) display.title = DefaultTitle();
   int width = 0, height = 0;
   WindowSizeAtScale(StartScale(), width, height);

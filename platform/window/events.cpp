@@ -23,6 +23,7 @@ constexpr int kIdlePollsBeforeWait = 16;
 constexpr int kHeldButtonWaitMs = 1;
 constexpr int kSpeakerTopUpMs = 20;
 constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
+constexpr int kSignalCheckMs = 100;  // the longest a wait runs before it looks for a signal
 // A press is reported by at least this many mouse polls, however quickly it
 // was released (a tap on a touchpad, a press and release read in one go):
 // enough for a loop that reads position and buttons in separate calls.
@@ -238,6 +239,10 @@ bool PumpEvents() {
 }
 
 bool WaitForEvents(int timeout_ms) {
+  // A signal does not wake a wait inside SDL: it is noted and taken soon.
+  if (LastResortSaveSet() && (timeout_ms < 0 || timeout_ms > kSignalCheckMs)) {
+    timeout_ms = kSignalCheckMs;
+  }
   if (!WindowOpen()) {
     const int wait_ms = timeout_ms < 0 ? kNoWindowWaitMs : timeout_ms;
     SDL_Delay(static_cast<Uint32>(wait_ms));
@@ -251,6 +256,7 @@ bool WaitForEvents(int timeout_ms) {
 }
 
 Service ServiceWindow() {
+  TakePendingSignal();
   Service service;
   service.input = PumpEvents();
   service.frame = PresentIfDue();

@@ -76,6 +76,7 @@ bool WaitForChild(pid_t child) {
   pid_t done = 0;
   do {
     done = ::waitpid(child, &status, 0);
+    if (done < 0 && errno == EINTR) TakePendingSignal();
   } while (done < 0 && errno == EINTR);
   return done == child;
 }

@@ -115,6 +115,18 @@ void ReleaseSeenClicks();
 // standard error, or says why not on standard error.
 void TakeScreenshot();
 
+// ---- The end from outside (ending.cpp) ----
+
+// Ends the program as a signal that came meanwhile asks, after the save of
+// last resort; returns when none came.
+void TakePendingSignal();
+// True while the program has a save of last resort: waits then wake up often
+// enough to take a signal soon.
+bool LastResortSaveSet();
+// Once the X connection is open: its loss runs the save of last resort and
+// ends the program with exit code 1.
+void WatchDisplayConnection();
+
 // ---- Speaker (speaker.cpp) ----
 
 // Keeps the queued tone ahead of the sound device.

@@ -58,7 +58,7 @@ xvfb_wait_screen_pixel "$win" shot.png 0 100 "$echo_colour" 10 ||
 # the typing test and the echo of every typed key alike. Each key is echoed
 # when the program reads it, so the whole screen is waited for.
 xvfb_wait_screen "$win" shot.png ../headless/sample.png 10 ||
-  fail "$XVFB_DIFFERING screen pixels differ from the headless run"
+  fail "$XVFB_DIFFERING screen pixels differ from the headless run; glyphcut's standard error: $(head -c 600 errors.txt)"
 for x in 0 9 100 200 295; do
   seen=$(xvfb_screen_pixel shot.png "$x" 58)
   expected=$(xvfb_pixel ../headless/sample.png "$x" 58)

@@ -57,8 +57,9 @@ fi
 printf 'shot closed.png\nline nosuch\nwait 10\n' >closed.txt
 strace -f -e trace=open,openat -o opens.txt "$glyphplay" glyphcut closed.txt <&- >&- 2>&-
 grep -q '"closed.txt"' opens.txt || fail "strace saw no open of the script: $(tail -5 opens.txt)"
-# (The loader's opens of libraries, before main, close again.)
-if grep -vE '"(/dev/null|/etc/ld.so.cache|/lib/[^"]*|/usr/lib/[^"]*)"' opens.txt | grep -E ' = [012]$'
+# (The loader's opens of libraries and a sanitizer's of /proc, before main, close
+# again.)
+if grep -vE '"(/dev/null|/etc/ld.so.cache|/lib/[^"]*|/usr/lib/[^"]*|/proc/[^"]*)"' opens.txt | grep -E ' = [012]$'
 then
   fail "a file or socket took a standard descriptor"
 fi

@@ -75,8 +75,7 @@
 #                               not installed.
 #   fail MESSAGE...             Prints "FAIL: MESSAGE" and counts it in $failures.
 #
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils), xmodmap (x11-xserver-utils) and
-# ImageMagick's import and convert.
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick's import and convert.
 
 XVFB_PIDS=()
 failures=0
@@ -162,32 +161,18 @@ xvfb_click() {
   xdotool click "${4:-1}"
 }
 
-# xdotool types a character that the keyboard map lacks by remapping a spare
-# key for a moment; a program that reads the key after the map changed back
-# (a busy machine, a sanitizer build) sees another character or none. So each
-# such character gets a spare key of its own for the whole run first, and
-# xdotool then finds it in the map. One character a call, with a pause.
-XVFB_SPARE_KEYCODE=255
-xvfb_map_characters() {
-  local text=$1 i char code
+# One character a call, with a pause: xdotool types a character that the
+# keyboard map lacks by remapping a spare key for a moment, and a program
+# that reads the key after the map changed back sees another character or
+# none. Such a character gets a longer pause. (A lasting map of its own for
+# each, with xmodmap, would be sounder, but SDL 2.26 then reads past a buffer
+# of its own when it takes the new map.)
+xvfb_type() {
+  local text=$1 i char
   for ((i = 0; i < ${#text}; i++)); do
     char=${text:i:1}
-    code=$(printf '%d' "'$char")
-    [ "$code" -lt 128 ] && continue
-    case " ${XVFB_MAPPED:-} " in *" $char "*) continue ;; esac
-    xmodmap -e "keycode $XVFB_SPARE_KEYCODE = $(printf 'U%04X' "$code")" 2>/dev/null || return 1
-    XVFB_SPARE_KEYCODE=$((XVFB_SPARE_KEYCODE - 1))
-    XVFB_MAPPED="${XVFB_MAPPED:-} $char"
-  done
-  sleep 0.2  # the programs take the new map before the first key
-}
-
-xvfb_type() {
-  local text=$1 i
-  xvfb_map_characters "$text"
-  for ((i = 0; i < ${#text}; i++)); do
-    xdotool type -- "${text:i:1}"
-    sleep 0.06
+    xdotool type -- "$char"
+    if [ "$(printf '%d' "'$char")" -lt 128 ]; then sleep 0.06; else sleep 0.25; fi
   done
 }
 xvfb_key() { xdotool key --delay 40 "$@"; }

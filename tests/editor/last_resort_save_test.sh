@@ -1,0 +1,143 @@
+#!/bin/bash
+# The editors ended from outside under Xvfb: SIGTERM, SIGHUP and the X server
+# going away. With unsaved changes the font is written whole to NAME.save
+# beside the name it was last saved under (glyphora.fon.save without one,
+# .save.1 when that exists), one line on standard error names it, and the
+# program ends as the signal ends it; with none nothing is written. The
+# bytes are those of the same edit saved by glyphplay. And the standard
+# descriptors a program was started without are /dev/null.
+# Usage: last_resort_save_test.sh GLYPHORA GLYPHORA09 GLYPHPLAY GLYPHORA09_DATA_DIR
+set -u
+glyphora=$1 glyphora09=$2 glyphplay=$3 data_dir=$4
+source "$(dirname "$0")/../window/xvfb_harness.sh"
+xvfb_require Xvfb xdotool xdpyinfo import convert
+XVFB_NO_TRAP=1
+trap xvfb_cleanup EXIT
+xvfb_start || exit 1
+cd "$XVFB_TMP" || exit 1
+cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" .
+
+press() {  # win x y: a press held long enough for several samples
+  xvfb_move "$1" "$2" "$3"
+  sleep 0.05
+  xvfb_down 1
+  sleep 0.08
+  xvfb_up 1
+  sleep 0.3
+}
+
+# The reference: colour 255 picked and one grid pixel painted, then saved.
+cat >edit.txt <<'SCRIPT'
+settle
+click 230 62
+settle
+click 319 199
+settle
+click 203 111
+settle
+click 260 30
+settle
+type reference
+key enter
+settle
+SCRIPT
+"$glyphplay" glyphora edit.txt >/dev/null 2>&1
+[ -s reference.fon ] || { echo "FAIL: glyphplay wrote no reference.fon"; exit 1; }
+cmp -s reference.fon <(head -c 10766 "$data_dir/glyphora.dat") &&
+  { echo "FAIL: the reference edit changed nothing"; exit 1; }
+
+# start PROGRAM: in a directory of its own, its banner closed (glyphora).
+start() {
+  rm -rf run && mkdir run && cd run || exit 1
+  cp ../glyphora.pal ../glyphora.dat .
+  xvfb_run_program "$1" 2>err.txt
+  win=$(xvfb_find_window "$XVFB_APP_PID") || { fail "no window"; return 1; }
+  sleep 0.3
+  [ "$(basename "$1")" = glyphora ] && press "$win" 230 62
+  return 0
+}
+edit() {
+  press "$win" 319 199
+  press "$win" 203 111
+}
+# ended_by SIGNAL STATUS: the program ends at the signal with that status.
+ended_by() {
+  kill -"$1" "$XVFB_APP_PID"
+  if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+    [ "$XVFB_EXIT_CODE" = "$2" ] || fail "$what: exit code $XVFB_EXIT_CODE after SIG$1, expected $2"
+  else
+    fail "$what: still runs after SIG$1"
+  fi
+}
+# saved NAME: the only .save file is NAME, holding the reference font, and
+# the one line on standard error names it.
+saved() {
+  cmp -s "$1" ../reference.fon || fail "$what: $1 does not hold the edited font"
+  [ "$(ls | grep -c '\.save')" = "${2:-1}" ] || fail "$what: save files: $(ls)"
+  grep -qx "$3: the unsaved font is saved in $1" err.txt || fail "$what: stderr: $(cat err.txt)"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "$what: more on stderr: $(cat err.txt)"
+}
+
+what="SIGTERM without changes"
+start "$glyphora" && ended_by TERM 143
+ls | grep -q '\.save' && fail "$what: wrote $(ls | grep '\.save')"
+[ -s err.txt ] && fail "$what: stderr: $(cat err.txt)"
+cd ..
+
+what="SIGTERM after an edit"
+start "$glyphora" && edit && ended_by TERM 143
+saved glyphora.fon.save 1 glyphora
+cd ..
+
+what="SIGHUP after an edit, a save file already there"
+start "$glyphora" && printf 'older' >glyphora.fon.save && edit && ended_by HUP 129
+saved glyphora.fon.save.1 2 glyphora
+[ "$(cat glyphora.fon.save)" = older ] || fail "$what: the older save file was replaced"
+cd ..
+
+what="SIGTERM after SAVE under a name and an edit"
+if start "$glyphora"; then
+  press "$win" 260 30
+  xvfb_type mine
+  xvfb_key Return
+  sleep 0.5
+  [ -s mine.fon ] || fail "$what: SAVE wrote no mine.fon"
+  edit && ended_by TERM 143
+  saved mine.fon.save 1 glyphora
+fi
+cd ..
+
+what="glyphora09, SIGTERM after an edit"
+start "$glyphora09" && edit && ended_by TERM 143
+saved glyphora.fon.save 1 glyphora09
+cd ..
+
+what="the standard descriptors it was started without"
+rm -rf run && mkdir run && cd run && cp ../glyphora.pal ../glyphora.dat .
+xvfb_run_program "$glyphora" <&- >&- 2>&-
+if win=$(xvfb_find_window "$XVFB_APP_PID"); then
+  for fd in 0 1 2; do
+    [ "$(readlink "/proc/$XVFB_APP_PID/fd/$fd")" = /dev/null ] ||
+      fail "$what: descriptor $fd is $(readlink "/proc/$XVFB_APP_PID/fd/$fd")"
+  done
+fi
+kill "$XVFB_APP_PID"
+xvfb_wait_exit "$XVFB_APP_PID" 10
+cd ..
+
+# Last: the X server goes away under an edited font.
+what="the X server killed after an edit"
+if start "$glyphora"; then
+  edit
+  kill "${XVFB_PIDS[0]}"
+  if xvfb_wait_exit "$XVFB_APP_PID" 10; then
+    [ "$XVFB_EXIT_CODE" = 1 ] || fail "$what: exit code $XVFB_EXIT_CODE, expected 1"
+  else
+    fail "$what: still runs without its X server"
+  fi
+  saved glyphora.fon.save 1 glyphora
+fi
+cd ..
+
+[ "$failures" = 0 ] && echo "the save of last resort: all checks passed"
+exit $((failures > 0))
