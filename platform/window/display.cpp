@@ -256,7 +256,8 @@ void OpenWindow() {
   UseUtf8CharacterType();
   // One thread and a plain window surface: no GPU context, no renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Ctrl+C and termination signals keep their usual meaning.
+  // SDL takes no signals: Ctrl+C and termination signals end the program as
+  // usual, after the save of last resort of a program that has one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   StartVideo();
