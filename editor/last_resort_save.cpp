@@ -18,8 +18,8 @@ namespace {
 constexpr int kMaxAttempts = 1000;
 constexpr const char* kUntitledName = "glyphora.fon";
 
-const char* ProgramName() {
-  return Editor().form == Form::kGlyphora ? "glyphora" : "glyphora09";
+std::string ProgramName() {
+  return std::string(Editor().profile.program_name);
 }
 
 std::span<const std::uint8_t> EditedFontBytes() {
@@ -45,11 +45,11 @@ void SaveLastResort() {
     const std::string name = LastResortName(kept, attempt);
     error = pc::WriteNewFile(name, EditedFontBytes());
     if (error == 0) {
-      pc::ConsoleWriteError(std::string(ProgramName()) + ": the unsaved font is saved in " + name);
+      pc::ConsoleWriteError(ProgramName() + ": the unsaved font is saved in " + name);
       return;
     }
   }
-  pc::ConsoleWriteError(std::string(ProgramName()) + ": the unsaved font could not be saved: " +
+  pc::ConsoleWriteError(ProgramName() + ": the unsaved font could not be saved: " +
                         std::strerror(error));
 }
 
