@@ -75,7 +75,13 @@
 #                               not installed.
 #   fail MESSAGE...             Prints "FAIL: MESSAGE" and counts it in $failures.
 #
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and ImageMagick's import and convert.
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils), xmodmap (x11-xserver-utils) and
+# ImageMagick's import and convert.
+#
+# SDL 2.26 reads a byte past a buffer of its own when a key of a character
+# beyond Latin-1 is pressed; a sanitizer build would end there, so the
+# harness tells AddressSanitizer to let that library's reads pass
+# (sdl_asan_suppressions.txt).
 
 XVFB_PIDS=()
 failures=0
@@ -98,6 +104,7 @@ xvfb_start() {
     display=$(head -1 "$XVFB_TMP/display" 2>/dev/null)
     if [ -n "$display" ]; then
       export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+      export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$XVFB_HARNESS_DIR/sdl_asan_suppressions.txt"
       # xdotool and the programs read typed text as UTF-8 whatever the caller's locale.
       export LC_ALL=C.UTF-8
       xdpyinfo >/dev/null 2>&1 && return 0
@@ -161,18 +168,34 @@ xvfb_click() {
   xdotool click "${4:-1}"
 }
 
-# One character a call, with a pause: xdotool types a character that the
-# keyboard map lacks by remapping a spare key for a moment, and a program
-# that reads the key after the map changed back sees another character or
-# none. Such a character gets a longer pause. (A lasting map of its own for
-# each, with xmodmap, would be sounder, but SDL 2.26 then reads past a buffer
-# of its own when it takes the new map.)
-xvfb_type() {
-  local text=$1 i char
+# xdotool types a character that the keyboard map lacks by remapping a spare
+# key for a moment; a program that reads the key after the map changed back
+# (a busy machine, a sanitizer build) sees another character or none. So each
+# such character gets a spare key of its own for the rest of the run first,
+# and xdotool then finds it in the map. One character a call, with a pause.
+XVFB_SPARE_KEYCODE=255
+XVFB_MAPPED=
+xvfb_map_characters() {
+  local text=$1 i char code mapped=0
   for ((i = 0; i < ${#text}; i++)); do
     char=${text:i:1}
-    xdotool type -- "$char"
-    if [ "$(printf '%d' "'$char")" -lt 128 ]; then sleep 0.06; else sleep 0.25; fi
+    code=$(printf '%d' "'$char")
+    [ "$code" -lt 128 ] && continue
+    case " $XVFB_MAPPED " in *" $char "*) continue ;; esac
+    xmodmap -e "keycode $XVFB_SPARE_KEYCODE = $(printf 'U%04X' "$code")" 2>/dev/null || return 1
+    XVFB_SPARE_KEYCODE=$((XVFB_SPARE_KEYCODE - 1))
+    XVFB_MAPPED="$XVFB_MAPPED $char"
+    mapped=1
+  done
+  [ "$mapped" = 0 ] || sleep 0.2  # the programs take the new map before the first key
+}
+
+xvfb_type() {
+  local text=$1 i
+  xvfb_map_characters "$text"
+  for ((i = 0; i < ${#text}; i++)); do
+    xdotool type -- "${text:i:1}"
+    sleep 0.06
   done
 }
 xvfb_key() { xdotool key --delay 40 "$@"; }
