@@ -5,10 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev \
-  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick clang-tidy \
-  clang libclang-rt-14-dev emscripten chromium nodejs attr acl e2fsprogs openbox python3-pil \
-  python3-png xfonts-utils hyperfine scdoc lintian desktop-file-utils \
-  man-db shared-mime-info dpkg-dev file strace
+  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
+  fonts-dejavu-core clang-tidy clang libclang-rt-14-dev emscripten chromium nodejs attr acl \
+  e2fsprogs openbox python3-pil python3-png xfonts-utils hyperfine scdoc lintian \
+  desktop-file-utils man-db shared-mime-info dpkg-dev file strace
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 # glyphkit's BMFont files are read back by a pinned npm package.
