@@ -14,8 +14,9 @@ namespace glyphora09 {
 // The console line at start-up and above the DOS shell.
 inline constexpr std::string_view kBanner = "GLYPHORA ver.0.9  Creating fonts in 256colors/320x200";
 
-// The fixed boxes at (198, 0). Confirm: "Really?"; true only for a press on
-// "YEAH!!!" (x 198..246, y 12..23).
+// The fixed boxes at (198, 0), each answered by the next press, or by the
+// press that opened it where that is let go of on the box's items. Confirm:
+// "Really?"; true only for an answer on "YEAH!!!" (x 198..246, y 12..23).
 bool Confirm();
 // COLOR: REPLACE or SWAP, after an undo copy of their own.
 void ColourMenu();
@@ -28,13 +29,15 @@ void CompleteFileName(fonts::Text& name);
 // Whether those three characters are exactly "bmp": LOAD then shows the
 // picture, SAVE writes nothing.
 bool IsBitmapName(const fonts::Text& name);
-// LOAD after its confirmation: a font file under a typed name.
 // LOAD's steps once the font's name is known: the search, the read, and the
 // marked message of a refusal.
 void LoadFontNamed(const std::string& path);
+// LOAD after its confirmation: a font file under a typed name; nothing when
+// the prompt is left with Escape or an empty name.
 void LoadFontCommand();
 // SAVE: the edited font under a typed name, or for a bitmap name the sheet
-// view for three seconds and nothing written.
+// view for three seconds and nothing written; nothing when the prompt is left
+// with Escape or an empty name.
 void SaveCommand();
 // A message in the labelled prompt with an entry of no characters: it stays
 // until Enter.

@@ -45,6 +45,63 @@ bool EditorForm(Prompt prompt) {
 
 using Prompts = DialogTest;
 
+// Escape, or Enter on an empty name, leaves a file-name prompt: false, the
+// answer as it was on entry, the screen as it was. The labelled prompt is
+// left with Escape where the caller asks; an empty answer is an answer there.
+TEST_F(Prompts, EscapeAndAnEmptyNameCancelTheFileNamePrompts) {
+  struct Case {
+    const char* what;
+    Prompt prompt;
+    const char* keys;
+    bool answered;
+  } cases[] = {
+      {"palette name, Escape", Prompt::kPalette, "type x.pal\nkey escape\n", false},
+      {"palette name, empty", Prompt::kPalette, "key enter\n", false},
+      {"palette name, typed", Prompt::kPalette, "type x.pal\nkey enter\n", true},
+      {"font name, Escape", Prompt::kFontName, "type x\nkey escape\n", false},
+      {"font name, emptied", Prompt::kFontName,
+       "key backspace\nwait 60\nkey backspace\nwait 60\nkey backspace\nwait 60\nkey enter\n",
+       false},
+      {"glyphora09 file name, Escape", Prompt::kFileName09, "type x\nkey escape\n", false},
+      {"glyphora09 file name, empty", Prompt::kFileName09, "key enter\n", false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Play(std::string("wait 10\n") + c.keys + "wait 10\n");
+    fonts::Text answer = fonts::MakeText("old");
+    if (c.prompt == Prompt::kFileName09) answer.length = 40;
+    const fonts::Text before = answer;
+    bool answered = false;
+    switch (c.prompt) {
+      case Prompt::kPalette:
+        answered = dialogs::PalettePrompt(answer);
+        break;
+      case Prompt::kFontName:
+        answered = dialogs::FontNamePrompt(answer);
+        break;
+      default:
+        answered = dialogs::FileNamePrompt09(answer);
+        break;
+    }
+    EXPECT_EQ(answered, c.answered) << c.what;
+    if (!c.answered) {
+      EXPECT_EQ(answer.length, before.length) << c.what;
+      EXPECT_EQ(answer.codes, before.codes) << c.what;
+    }
+    EXPECT_TRUE(ScreenIsPattern()) << c.what;
+  }
+
+  SetUp();
+  Play("wait 10\nkey escape\nwait 50\nkey enter\nwait 10\n");
+  fonts::Text number;
+  number.length = 2;
+  EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number, PromptForm::kGlyphora,
+                                       fonts::EscapeKey::kEndsLine));
+  number.length = 2;
+  EXPECT_TRUE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number));
+  EXPECT_EQ(number.length, 0);
+}
+
 TEST_F(Prompts, BoxesAreCentredAtRow50) {
   const Geometry cases[] = {
       {"palette name", Prompt::kPalette, "", 0, 47, 225, 52},

@@ -92,6 +92,16 @@ TEST_F(Text, EntryIgnoresKeysOutsideTheFontRange) {
   EXPECT_EQ(answer.length, 0);
 }
 
+TEST_F(Text, EscapeEndsTheLineOnlyWhereItIsAskedTo) {
+  Play("wait 10\ntype ab\nkey escape\nwait 50\ntype c\nkey enter\nwait 10\n");
+  fonts::Text answer;
+  answer.length = 5;
+  EXPECT_EQ(fonts::ReadText(answer, fonts::EscapeKey::kEndsLine), fonts::LineEnd::kEscape);
+  EXPECT_EQ(fonts::TextToUtf8(answer), "ab");
+  EXPECT_EQ(fonts::EditText(answer, 5, fonts::EscapeKey::kIgnored), fonts::LineEnd::kEnter);
+  EXPECT_EQ(fonts::TextToUtf8(answer), "abc");
+}
+
 TEST_F(Text, BackspaceErasesAndTheCursorReturns) {
   Play("wait 10\nkey backspace\nwait 50\ntype ab\nkey backspace\nwait 50\nkey enter\nwait 10\n");
   fonts::Text answer;
