@@ -7,7 +7,10 @@
 // mode and, after the next key, ends with 1 when it ran and 2 when it could
 // not be run. `window_probe close-request` polls the mouse until a close of
 // the window is requested and ends with 3; `window_probe close-ends` lets a
-// close end it while it waits for a key (exit code 0).
+// close end it while it waits for a key (exit code 0). `window_probe
+// key-latch` waits for a press that one poll has seen, then for a key, and
+// ends with 10 when the next poll finds the buttons up (the press was let go
+// of during the key wait), 11 when it still finds one down.
 #include <cstdint>
 #include <string_view>
 
@@ -56,6 +59,14 @@ pc::MouseState WaitForButtons(bool pressed) {
   pc::ExitProgram(3);
 }
 
+[[noreturn]] void PressThenKey() {
+  pc::MouseDriverReset();
+  pc::MouseDriverShow();
+  WaitForButtons(true);
+  pc::DosFlushAndReadKey();
+  pc::ExitProgram(pc::MouseDriverState().buttons == 0 ? 10 : 11);
+}
+
 [[noreturn]] void WaitForKeyOrClose() {
   pc::SetCloseEndsProgram(true);
   pc::DosFlushAndReadKey();
@@ -71,6 +82,7 @@ int main(int argc, char** argv) {
   if (mode == "shell") RunShell();
   if (mode == "close-request") WaitForCloseRequest();
   if (mode == "close-ends") WaitForKeyOrClose();
+  if (mode == "key-latch") PressThenKey();
   pc::OutPort(pc::kPortPelMask, 0x0F);
   SetColour(kRed, 63, 0, 0);
   SetColour(kGreen, 0, 42, 0);

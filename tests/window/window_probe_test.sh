@@ -127,6 +127,24 @@ for mode in close-request close-ends; do
     fail "$mode: exit code $XVFB_EXIT_CODE after the close, expected $expected"
 done
 
+# A press let go of while the program waits for a key is up when it looks
+# again, although only one poll saw it down.
+xvfb_run_program "$probe" key-latch
+if win=$(xvfb_find_window "$XVFB_APP_PID"); then
+  sleep 0.3
+  xvfb_move "$win" 100 50
+  sleep 0.1
+  xvfb_down 1
+  sleep 0.15
+  xvfb_up 1
+  sleep 0.15
+  xvfb_key a
+  xvfb_wait_exit "$XVFB_APP_PID" 5 || fail "key-latch: no end after the key"
+  [ "$XVFB_EXIT_CODE" = 10 ] || fail "key-latch: exit code $XVFB_EXIT_CODE, expected 10 (the press let go of during the key wait is up)"
+else
+  fail "no window in key-latch"
+fi
+
 # When the X server goes away the program ends instead of spinning on the
 # dead connection.
 xvfb_run_program "$probe"
