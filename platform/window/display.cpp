@@ -49,11 +49,33 @@ std::string DefaultTitle() {
   return TheChoices().program_name;
 }
 
+// The X11 window title is converted from the C library's character type: in
+// the "C" one that programs start in, a title beyond ASCII ("glyphora —
+// untitled") is mangled or dropped. While the title is handed over, the
+// person's own type is in force when it is UTF-8, else C.UTF-8; the rest of
+// the program (and SDL's input method) keeps the type it had.
+class Utf8CharacterType {
+ public:
+  Utf8CharacterType() {
+    const char* before = std::setlocale(LC_CTYPE, nullptr);
+    saved_ = before ? before : "C";
+    if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+  Utf8CharacterType(const Utf8CharacterType&) = delete;
+  Utf8CharacterType& operator=(const Utf8CharacterType&) = delete;
+
+ private:
+  std::string saved_;
+};
+
 void ApplyTitle() {
   const auto& display = TheDisplay();
   if (!display.window) return;
   const std::string shown =
       display.title_note.empty() ? display.title : display.title + " \u2014 " + display.title_note;
+  const Utf8CharacterType utf8;
   SDL_SetWindowTitle(display.window, shown.c_str());
 }
 
@@ -237,23 +259,9 @@ bool WindowShown() {
   return TheDisplay().shown;
 }
 
-namespace {
-
-// The X11 window title is converted from the C library's character type: in
-// the "C" one that programs start in, a title beyond ASCII ("glyphora —
-// untitled") is mangled or dropped. The person's own type is taken when it is
-// UTF-8, else C.UTF-8; nothing else of the programs depends on it.
-void UseUtf8CharacterType() {
-  if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
-  std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-}  // namespace
-
 void OpenWindow() {
   auto& display = TheDisplay();
   if (display.window) return;
-  UseUtf8CharacterType();
   // One thread and a plain window surface: no GPU context, no renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL takes no signals: Ctrl+C and termination signals end the program as
@@ -266,9 +274,12 @@ void OpenWindow() {
   int width = 0, height = 0;
   WindowSizeAtScale(StartScale(), width, height);
   const Uint32 fullscreen = TheChoices().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  display.window =
-      SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                       height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
+  {
+    const Utf8CharacterType utf8;  // for the title
+    display.window =
+        SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
+  }
   if (!display.window) CannotOpenWindow();
   display.windowed_width = width;
   display.windowed_height = height;
