@@ -80,7 +80,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameCancelTheFileNamePrompts) {
         answered = dialogs::FontNamePrompt(answer);
         break;
       default:
-        answered = dialogs::FileNamePrompt09(answer);
+        answered = dialogs::FileNamePrompt(answer, dialogs::kPlainPrompt);
         break;
     }
     EXPECT_EQ(answered, c.answered) << c.what;
@@ -95,7 +95,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameCancelTheFileNamePrompts) {
   Play("wait 10\nkey escape\nwait 50\nkey enter\nwait 10\n");
   fonts::Text number;
   number.length = 2;
-  EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number, PromptForm::kGlyphora,
+  EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number, dialogs::kRingedPrompt,
                                        fonts::EscapeKey::kEndsLine));
   number.length = 2;
   EXPECT_TRUE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number));
