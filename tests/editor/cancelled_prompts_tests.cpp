@@ -53,8 +53,8 @@ class Prompts : public ::testing::Test {
 // Saved as kept.fon, then one pixel painted: the remembered name, the title,
 // the directory, the font and its undo copy as every cancelled prompt must
 // leave them.
-const std::string kKeptThenPainted = kDismissBanner + kSaveCell + "type kept\n" + kEnter +
-                                     Press(203, 111) + Wait(100);
+const std::string kKeptThenPainted =
+    kDismissBanner + kSaveCell + "type kept\n" + kEnter + Press(203, 111) + Wait(100);
 
 TEST_F(Prompts, EscapeAndAnEmptyNameChangeNothing) {
   struct Case {

@@ -36,7 +36,7 @@ constexpr int kHoldTimes[] = {30, 120, 300, 700};
 // The menu-bar cells.
 using screen_places::Place;
 constexpr Place kQuit = screen_places::kQuitCell, kLoad = screen_places::kLoadCell,
-                kSave = screen_places::kSaveCell, kFont = screen_places::kFontCell,
+                kFont = screen_places::kFontCell,
                 kUndo = screen_places::kUndoCell, kCopy = screen_places::kCopyCell,
                 kSwap = screen_places::kSwapCell, kClear = screen_places::kClearCell,
                 kColour = screen_places::kColourCell;

@@ -72,9 +72,7 @@ std::vector<WaitCase> WaitCases() {
       {"FONT", "", 260, 41, FontBoxOpen, Press(220, 29),  // CLEAR
        [](std::optional<int>) { return GlyphsAll(0); }},
       {"COLOR", "", 300, 41, BoxOpen, Press(220, 30),  // SWAP: the pick waits
-       [](std::optional<int>) {
-         return headless::WindowTitle() == editor::kColourPickWaitTitle;
-       }},
+       [](std::optional<int>) { return headless::WindowTitle() == editor::kColourPickWaitTitle; }},
       {"LOAD's Really?", "", 260, 17, BoxOpen, Press(220, 17),  // the name prompt
        [](std::optional<int>) { return PixelAt(12, 50) == 20; }},
       {"QUIT's Really?", "", 260, 5, BoxOpen, Press(220, 17),
@@ -94,8 +92,7 @@ std::vector<WaitCase> WaitCases() {
       {"the colour box", "", 260, 80, title_is(editor::kColourPickWaitTitle), on_ink, picked},
       {"COLOR > REPLACE", colour_box, 220, 17, title_is(editor::kColourPickWaitTitle), on_ink,
        picked},
-      {"COLOR > SWAP", colour_box, 220, 30, title_is(editor::kColourPickWaitTitle), on_ink,
-       picked},
+      {"COLOR > SWAP", colour_box, 220, 30, title_is(editor::kColourPickWaitTitle), on_ink, picked},
   };
 }
 
@@ -121,8 +118,8 @@ TEST_F(PressRules09, PressDragReleaseOnABoxItemChoosesIt) {
   EXPECT_EQ(Run(Wait(10) + Drag(260, 41, 220, 29) + Wait(300)), std::nullopt);
   EXPECT_TRUE(GlyphsAll(0));  // FONT > CLEAR
   EXPECT_EQ(Run(Wait(10) + Drag(300, 41, 220, 30) + Wait(400)), std::nullopt);
-  EXPECT_EQ(headless::WindowTitle(), editor::kColourPickWaitTitle);  // COLOR > SWAP
-  EXPECT_EQ(Run(Wait(10) + Drag(260, 5, 220, 17) + Wait(300)), 0);  // QUIT, YEAH!!!
+  EXPECT_EQ(headless::WindowTitle(), editor::kColourPickWaitTitle);            // COLOR > SWAP
+  EXPECT_EQ(Run(Wait(10) + Drag(260, 5, 220, 17) + Wait(300)), 0);             // QUIT, YEAH!!!
   EXPECT_EQ(Run(Wait(10) + Drag(260, 5, 220, 29) + Wait(300)), std::nullopt);  // NNNO...
   EXPECT_FALSE(BoxOpen());
   // Let go of on the title or off the box: the box waits for a press.
