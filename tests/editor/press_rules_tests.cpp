@@ -36,10 +36,9 @@ constexpr int kHoldTimes[] = {30, 120, 300, 700};
 // The menu-bar cells.
 using screen_places::Place;
 constexpr Place kQuit = screen_places::kQuitCell, kLoad = screen_places::kLoadCell,
-                kFont = screen_places::kFontCell,
-                kUndo = screen_places::kUndoCell, kCopy = screen_places::kCopyCell,
-                kSwap = screen_places::kSwapCell, kClear = screen_places::kClearCell,
-                kColour = screen_places::kColourCell;
+                kFont = screen_places::kFontCell, kUndo = screen_places::kUndoCell,
+                kCopy = screen_places::kCopyCell, kSwap = screen_places::kSwapCell,
+                kClear = screen_places::kClearCell, kColour = screen_places::kColourCell;
 // Items of the menus at (170, 20) and (150, 20): item k's band is rows
 // 20 + 12k .. 31 + 12k.
 constexpr int kItem1Row = 38, kItem2Row = 50;
@@ -120,13 +119,14 @@ std::vector<WaitCase> WaitCases() {
        [](std::optional<int>) { return ReallyOpen(); }},
       {"COLOR", "", kColour, [] { return MenuOpenAt(170, 20); },
        Press(kItemColumn, kItem1Row),  // Swap: the pick waits
-       [](std::optional<int>) {
-         return headless::WindowTitle() == editor::kColourPickWaitTitle;
-       }},
+       [](std::optional<int>) { return headless::WindowTitle() == editor::kColourPickWaitTitle; }},
       {"QUIT's Really?", "", kQuit, [] { return MenuOpenAt(170, 20); },
        Press(kItemColumn, kItem1Row),  // YEAH!!!
        [](std::optional<int> ended) { return ended == 0; }},
-      {"LOAD > Font's Really?", load_menu, {kItemColumn, kItem1Row}, ReallyOpen,
+      {"LOAD > Font's Really?",
+       load_menu,
+       {kItemColumn, kItem1Row},
+       ReallyOpen,
        Press(kItemColumn, kItem1Row),
        [](std::optional<int>) { return PixelAt(30, 50) == 25; }},  // the font-name prompt
       {"COPY", "", kCopy, title_is(editor::kCopyWaitTitle), PressAt(kTableB),
@@ -141,15 +141,26 @@ std::vector<WaitCase> WaitCases() {
                 std::ranges::equal(fonts::Glyph(Editor().edited_font, 'A'),
                                    fonts::Glyph(editor::InterfaceFont(), 'B'));
        }},
-      {"FONT > Shift", font_menu, {kItemColumn, kItem1Row}, title_is(editor::kShiftWaitTitle),
-       PressAt(kUpArrow), [](std::optional<int>) { return !Unchanged(); }},
-      {"the colour box", "", screen_places::kColourBox, title_is(editor::kColourPickWaitTitle), PressOnInk(),
+      {"FONT > Shift",
+       font_menu,
+       {kItemColumn, kItem1Row},
+       title_is(editor::kShiftWaitTitle),
+       PressAt(kUpArrow),
+       [](std::optional<int>) { return !Unchanged(); }},
+      {"the colour box", "", screen_places::kColourBox, title_is(editor::kColourPickWaitTitle),
+       PressOnInk(), [](std::optional<int>) { return Editor().current_colour == InkOfA().colour; }},
+      {"COLOR > Swap",
+       colour_menu,
+       {kItemColumn, kItem1Row},
+       title_is(editor::kColourPickWaitTitle),
+       PressOnInk(),
        [](std::optional<int>) { return Editor().current_colour == InkOfA().colour; }},
-      {"COLOR > Swap", colour_menu, {kItemColumn, kItem1Row},
-       title_is(editor::kColourPickWaitTitle), PressOnInk(),
-       [](std::optional<int>) { return Editor().current_colour == InkOfA().colour; }},
-      {"COLOR > Replace", colour_menu, {kItemColumn, kItem2Row},
-       title_is(editor::kColourPickWaitTitle), PressOnInk(), [](std::optional<int>) {
+      {"COLOR > Replace",
+       colour_menu,
+       {kItemColumn, kItem2Row},
+       title_is(editor::kColourPickWaitTitle),
+       PressOnInk(),
+       [](std::optional<int>) {
          const auto a = fonts::Glyph(Editor().edited_font, 'A');
          return Editor().current_colour == 0 && std::ranges::count(a, InkOfA().colour) == 0;
        }},
@@ -163,8 +174,7 @@ TEST(PressRules, NothingTakesThePressThatOpenedItHoweverLongItIsHeld) {
   for (const WaitCase& c : WaitCases()) {
     for (const int hold_ms : kHoldTimes) {
       SCOPED_TRACE(std::string(c.what) + ", held " + std::to_string(hold_ms) + " ms");
-      const std::string opened =
-          kDismissBanner + c.before + Press(c.at, hold_ms) + Wait(400);
+      const std::string opened = kDismissBanner + c.before + Press(c.at, hold_ms) + Wait(400);
       EXPECT_EQ(RunGlyphora(opened), std::nullopt);
       EXPECT_TRUE(c.waiting());
       const std::optional<int> ended = RunGlyphora(opened + Wait(200) + c.answer + Wait(400));
@@ -200,8 +210,7 @@ TEST(PressRules, PressDragReleaseOnAMenuItemChoosesIt) {
 TEST(PressRules, AHeldMenuCellRunsItsCommandOnce) {
   for (const int hold_ms : {300, 700}) {
     for (const Place cell : {kClear, kUndo}) {
-      RunGlyphora(kDismissBanner + Press(286, 90) + Wait(20) + PressAt(cell, hold_ms) +
-                  Wait(300));
+      RunGlyphora(kDismissBanner + Press(286, 90) + Wait(20) + PressAt(cell, hold_ms) + Wait(300));
       EXPECT_EQ(ClickTones().size(), 1u) << cell.x << "," << cell.y << " " << hold_ms;
     }
   }
@@ -227,10 +236,9 @@ TEST(PressRules, AHeldSaveAsksForTheNameOnce) {
 TEST(PressRules, TheClickThatClosesAMessageBoxChangesNothingUnderIt) {
   test_files::ScratchDirectory scratch;
   scratch.Enter("glyphora-press");
-  const std::string missing = kDismissBanner + PressAt(kLoad) + Wait(200) +
-                              Press(kItemColumn, kItem1Row) + Wait(200) +
-                              Press(kItemColumn, kItem1Row) + Wait(200) +
-                              "type missing\nwait 100\nkey enter\nwait 300\n";
+  const std::string missing =
+      kDismissBanner + PressAt(kLoad) + Wait(200) + Press(kItemColumn, kItem1Row) + Wait(200) +
+      Press(kItemColumn, kItem1Row) + Wait(200) + "type missing\nwait 100\nkey enter\nwait 300\n";
   RunGlyphora(missing);
   ASSERT_EQ(PixelAt(100, 50), 25);  // " File not found "
   for (const int hold_ms : {30, 300}) {
