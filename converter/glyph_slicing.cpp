@@ -34,8 +34,8 @@ void ShowPicture(const pictures::IndexedImage& picture) {
   }
 }
 
-void WriteFontFile(const std::string& path, const fonts::Font& font) {
-  const int error = pc::WriteFileAtomically(path, font.bytes);
+void SaveNewFont(const std::string& path, const fonts::Font& font) {
+  const int error = fonts::WriteFontFile(path, font);
   if (error != 0) {
     pc::RunTimeError(pc::RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
   }

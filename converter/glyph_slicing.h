@@ -17,6 +17,6 @@ void ShowPicture(const pictures::IndexedImage& picture);
 // Writes the font file completely or not at all (an older file of that name
 // stays intact on failure); a failure ends the program with the run-time
 // error report.
-void WriteFontFile(const std::string& path, const fonts::Font& font);
+void SaveNewFont(const std::string& path, const fonts::Font& font);
 
 }  // namespace glyphcut

@@ -30,7 +30,7 @@ void RunProgram() {
   const std::uint8_t height = AskFontHeight();
   const std::string font_path = fonts::TextToUtf8(OutputName(name));
   ShowPicture(sheet.picture);
-  WriteFontFile(font_path, fonts::SliceSheet(sheet.picture, width, height));
+  SaveNewFont(font_path, fonts::SliceSheet(sheet.picture, width, height));
   sheet = {};  // the picture is on the screen and in the font: its buffer goes
   ShowSample(font_path, name);
 }

@@ -22,12 +22,22 @@ void WaitForKey() {
 
 }  // namespace
 
+void LoadSampleFont(const std::string& font_path) {
+  fonts::FontFileResult file = fonts::ReadFontFile(font_path);
+  if (file.status != fonts::FontFileStatus::kRead) {
+    const fonts::FontFileFault fault = fonts::FontFileFaultOf(file);
+    pc::RunTimeError(fault.code, fault.operation, font_path);
+  }
+  SampleFont() = std::move(file.font);
+  fonts::SelectFont(SampleFont());
+}
+
 fonts::Text SampleLine() {
   return fonts::MakeText("Zeměpis, z ní piš. Zemepis, z ni pis.");
 }
 
 void ShowSample(const std::string& font_path, fonts::Text& typing_buffer) {
-  fonts::LoadFont(SampleFont(), font_path);
+  LoadSampleFont(font_path);
   screen::ClearScreen(kSampleBackground);
   fonts::SetTextPos(kSampleX, kSampleY);
   fonts::DrawText(SampleLine());

@@ -21,6 +21,11 @@ inline constexpr int kFinalDelayMs = 500;
 // "Zeměpis, z ní piš." with its letters unaccented after it.
 fonts::Text SampleLine();
 
+// Reads the new font file back as the sample's font and makes it current. A
+// file that cannot be read or is not a font ends the program with the
+// run-time error report.
+void LoadSampleFont(const std::string& font_path);
+
 // Loads the font file, shows the sample line, runs the typing test in
 // typing_buffer and echoes it, waits for a key (which stays in the keyboard
 // buffer), returns to text mode and ends the program with exit code 0.

@@ -94,10 +94,7 @@ bool SearchAllowsWrite(std::uint8_t search) {
 }
 
 bool WriteEditedFont(const std::string& path) {
-  const auto& font = Editor().edited_font;
-  const std::size_t size = std::min(
-      fonts::FontBytes(fonts::FontWidth(font), fonts::FontHeight(font)), font.bytes.size());
-  const int error = pc::WriteFileAtomically(path, std::span(font.bytes).first(size));
+  const int error = fonts::WriteFontFile(path, Editor().edited_font);
   if (error != 0) {
     ReportFileError("save", path, error);
     return false;

@@ -80,8 +80,14 @@ void ReadPalette(const std::string& path) {
 // interface font. The edited font is current afterwards.
 void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
-  fonts::LoadFont(state.interface_font, path);
-  fonts::LoadFont(state.edited_font, path);
+  fonts::FontFileResult file = fonts::ReadFontFile(path);
+  if (file.status != fonts::FontFileStatus::kRead) {
+    const fonts::FontFileFault fault = fonts::FontFileFaultOf(file);
+    pc::RunTimeError(fault.code, fault.operation, path);
+  }
+  state.interface_font = file.font;
+  state.edited_font = std::move(file.font);
+  fonts::SelectFont(state.edited_font);
   dialogs::BindFonts(state.interface_font, state.edited_font);
 }
 

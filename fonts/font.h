@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fonts {
@@ -77,13 +78,18 @@ struct FontFileResult {
 // after the font are not read). Changes nothing but its result.
 FontFileResult ReadFontFile(const std::string& path);
 
-// Reads the font file into `font` and makes it current. A file that cannot be
-// read or is not a font ends the program with the run-time error report.
-void LoadFont(Font& font, const std::string& path);
+// The run-time error report that a failed read stands for (a result that is
+// not kRead): its number and the operation it names. The program decides
+// whether it ends with it.
+struct FontFileFault {
+  int code;
+  std::string_view operation;
+};
+FontFileFault FontFileFaultOf(const FontFileResult& result);
 
-// Writes the first 140 + 138 * W * H bytes of the current font (W and H the
-// current width and height). A failure ends the program with the run-time
-// error report.
-void SaveFont(const std::string& path);
+// The one font writer: the font's first 140 + 138 * W * H bytes (W and H its
+// own), written all or nothing. 0, or the errno of the failure; what the
+// failure means is the caller's to decide.
+int WriteFontFile(const std::string& path, const Font& font);
 
 }  // namespace fonts

@@ -2,6 +2,7 @@
 // echo, and the wait for a key that ends the program.
 #include <string>
 
+#include "converter/sample_display.h"
 #include "converter_fixture.h"
 #include "fonts/text.h"
 #include "platform/devices.h"
@@ -90,6 +91,23 @@ TEST_F(SampleDisplayTest, AKeyEndsTheProgramOnlyAfterHalfASecond) {
   EXPECT_EQ(waiting.exit_code, std::nullopt);
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
   EXPECT_GE(headless::NowMs(), 3100u);
+}
+
+// The font written a moment before is read back; one that cannot be ends the
+// run with the run-time error report.
+TEST_F(SampleDisplayTest, AFontThatCannotBeReadBackEndsTheProgram) {
+  headless::Reset();
+  WriteBytes("short.fon", {7, 11, 7});
+  const std::pair<const char*, int> cases[] = {{"short.fon", pc::kErrorNotAFont},
+                                               {"missing.fon", pc::kErrorFileNotFound}};
+  for (const auto& [name, code] : cases) {
+    try {
+      glyphcut::LoadSampleFont(name);
+      ADD_FAILURE() << name << " loaded";
+    } catch (const headless::ProgramEnded& ended) {
+      EXPECT_EQ(ended.code, code) << name;
+    }
+  }
 }
 
 }  // namespace

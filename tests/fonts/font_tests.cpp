@@ -55,16 +55,12 @@ TEST(FontFile, SaveAndLoadRoundTripByteForByte) {
   headless::Reset();
   for (auto [w, h] : {std::pair{7, 11}, std::pair{14, 17}, std::pair{1, 1}}) {
     const fonts::Font font = PatternFont(w, h);
-    fonts::SelectFont(font);
     const std::string path = TempPath("round.fon");
-    fonts::SaveFont(path);
+    EXPECT_EQ(fonts::WriteFontFile(path, font), 0);
     EXPECT_EQ(ReadBytes(path), font.bytes);
-    fonts::Font loaded;
-    fonts::LoadFont(loaded, path);
-    EXPECT_EQ(loaded.bytes, font.bytes);
-    EXPECT_EQ(&fonts::CurrentFont(), &loaded);  // current without SelectFont
-    EXPECT_EQ(fonts::CurrentWidth(), w);
-    EXPECT_EQ(fonts::CurrentHeight(), h);
+    const fonts::FontFileResult loaded = fonts::ReadFontFile(path);
+    EXPECT_EQ(loaded.status, fonts::FontFileStatus::kRead);
+    EXPECT_EQ(loaded.font.bytes, font.bytes);
   }
 }
 
@@ -103,23 +99,13 @@ TEST(FontFile, DamagedFilesAreRefused) {
   EXPECT_EQ(fonts::ReadFontFile(::testing::TempDir()).status, fonts::FontFileStatus::kCannotRead);
 }
 
-TEST(FontFile, LoadFontEndsTheProgramOnADamagedFile) {
-  headless::Reset();
-  WriteBytes(TempPath("short.fon"), {7, 11, 7});
-  fonts::Font font = PatternFont(2, 2);
-  try {
-    fonts::LoadFont(font, TempPath("short.fon"));
-    FAIL();
-  } catch (const headless::ProgramEnded& ended) {
-    EXPECT_EQ(ended.code, pc::kErrorNotAFont);
-  }
-  EXPECT_EQ(font.bytes, PatternFont(2, 2).bytes);
-  try {
-    fonts::LoadFont(font, TempPath("missing.fon"));
-    FAIL();
-  } catch (const headless::ProgramEnded& ended) {
-    EXPECT_EQ(ended.code, pc::kErrorFileNotFound);
-  }
+TEST(FontFile, TheWriterWritesTheFontsOwnSizeAndTellsAFailure) {
+  fonts::Font font = PatternFont(3, 4);
+  const std::vector<std::uint8_t> whole = font.bytes;
+  font.bytes.resize(font.bytes.size() + 5, 1);  // room beyond the font is not written
+  EXPECT_EQ(fonts::WriteFontFile(TempPath("own.fon"), font), 0);
+  EXPECT_EQ(ReadBytes(TempPath("own.fon")), whole);
+  EXPECT_NE(fonts::WriteFontFile(TempPath("own.fon") + "/below.fon", font), 0);
 }
 
 TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {

@@ -43,24 +43,13 @@ void CheckReadFontFile(const std::optional<std::vector<std::uint8_t>>& expected)
   }
 }
 
-void CheckLoadFont(const std::optional<std::vector<std::uint8_t>>& expected) {
-  headless::Reset();
-  fonts::Font font;
-  const fuzz::RunResult run = fuzz::Run([&] { fonts::LoadFont(font, kFileName); });
-  if (expected) {
-    fuzz::Check(run.ending == fuzz::Ending::kReturned, "a whole font loads");
-    fuzz::Check(font.bytes == *expected, "the font loaded is the file's font prefix");
-    fuzz::Check(&fonts::CurrentFont() == &font, "the loaded font is current");
-    fuzz::Check(fonts::CurrentWidth() == (*expected)[0] && fonts::CurrentHeight() == (*expected)[1],
-                "the current size is the loaded font's");
-    const fuzz::RunResult save = fuzz::Run([] { fonts::SaveFont(kSavedName); });
-    fuzz::Check(save.ending == fuzz::Ending::kReturned && fuzz::ReadFile(kSavedName) == *expected,
-                "the loaded font saves to the same bytes");
-  } else {
-    fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == pc::kErrorNotAFont,
-                "a file that is not a font ends the program with the run-time error report");
-    fuzz::Check(font.bytes.empty(), "a failed load leaves the variable alone");
-  }
+// A font read whole writes back to the same bytes through the one writer.
+void CheckWriteBack(const std::optional<std::vector<std::uint8_t>>& expected) {
+  if (!expected) return;
+  const fonts::FontFileResult result = fonts::ReadFontFile(kFileName);
+  fuzz::Check(fonts::WriteFontFile(kSavedName, result.font) == 0 &&
+                  fuzz::ReadFile(kSavedName) == *expected,
+              "the font read writes back to the same bytes");
 }
 
 // An editor as at start-up, editing a 3 x 5 font, with "f" offered as the
@@ -114,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(kFileName, bytes);
   const auto expected = FontInFile(bytes);
   CheckReadFontFile(expected);
-  CheckLoadFont(expected);
+  CheckWriteBack(expected);
   CheckLoadFontCommand(expected);
   return 0;
 }
