@@ -46,55 +46,36 @@ void DrawMenuBar() {
   DrawMenuLines();
 }
 
-// The press on the bar makes no click here. Where the profile clicks as a
-// command begins, CLEAR clicks first; SWAP and COPY sound in their own steps.
-bool RunEditingCell(std::uint8_t cell) {
-  switch (cell) {
-    case kUndoCell:
-      UndoLastChange();
-      return true;
-    case kClearCell:
-      if (Editor().profile.clicks_as_command_begins) dialogs::ClickSound();
-      ClearCharacter();
-      return true;
-    case kSwapCell:
-      SwapCharacters();
-      return true;
-    case kCopyCell:
-      CopyCharacter();
-      return true;
-    default:
-      return false;
-  }
+namespace {
+
+// Where the profile clicks as a command begins, CLEAR clicks first; SWAP and
+// COPY sound in their own steps.
+void ClearCell() {
+  if (Editor().profile.clicks_as_command_begins) dialogs::ClickSound();
+  ClearCharacter();
 }
 
-// The columns x 317..319 give cells 10..14, which run nothing.
-void RunMenuCommand() {
-  dialogs::ClickSound();
+}  // namespace
+
+void RunMenuBarCell(const MenuBarCommands& own) {
+  // By cell number: the left column from the bottom up, then the right one.
+  const std::array<void (*)(), kMenuCellRows * 2> cells = {
+      UndoLastChange, own.font,   own.save,  own.load,       own.quit,
+      own.dos,        own.colour, ClearCell, SwapCharacters, CopyCharacter,
+  };
   const std::uint8_t cell = MenuCell(Editor().pointer_x, Editor().pointer_y);
-  if (RunEditingCell(cell)) return;
-  switch (cell) {
-    case kFontCell:
-      FontMenu();
-      break;
-    case kSaveCell:
-      SaveCommand();
-      break;
-    case kLoadCell:
-      LoadMenu();
-      break;
-    case kQuitCell:
-      QuitCommand();
-      break;
-    case kDosCell:
-      DosShell();
-      break;
-    case kColourCell:
-      ColourMenu();
-      break;
-    default:
-      break;
-  }
+  if (cell < cells.size() && cells[cell] != nullptr) cells[cell]();
+}
+
+void RunMenuCommand() {
+  static constexpr MenuBarCommands kOwnCells = {.font = FontMenu,
+                                                .save = SaveCommand,
+                                                .load = LoadMenu,
+                                                .quit = QuitCommand,
+                                                .dos = DosShell,
+                                                .colour = ColourMenu};
+  dialogs::ClickSound();
+  RunMenuBarCell(kOwnCells);
 }
 
 }  // namespace editor

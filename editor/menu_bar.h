@@ -29,9 +29,21 @@ enum MenuCellNumber : std::uint8_t {
 // lettered; leaves the edited font current.
 void DrawTextRows(int left, int top, std::span<const std::string_view> rows);
 
-// Runs the command of a cell that both editors share (UNDO, CLEAR, SWAP,
-// COPY); false for the other cells, which are each program's own.
-bool RunEditingCell(std::uint8_t cell);
+// The commands of the cells that are each program's own; the editing cells
+// (UNDO, CLEAR, SWAP, COPY) are the shared editor's.
+struct MenuBarCommands {
+  void (*font)();
+  void (*save)();
+  void (*load)();
+  void (*quit)();
+  void (*dos)();
+  void (*colour)();
+};
+
+// Runs the command of the menu-bar cell under the editor's pointer; the
+// columns x 317..319 give cells 10..14, which run nothing. The press on the
+// bar itself makes no sound here.
+void RunMenuBarCell(const MenuBarCommands& own);
 
 // The five rows of labels in the interface font and the lines between the
 // cells; leaves the edited font current.

@@ -3,7 +3,6 @@
 
 #include "editor/commands.h"
 #include "editor/main_loop.h"
-#include "editor/press_regions.h"
 #include "editor/state.h"
 #include "editor09/commands.h"
 #include "platform/pc.h"
@@ -21,33 +20,23 @@ void QuitCommand() {
   pc::ExitProgram(0);
 }
 
+namespace {
+
+void ConfirmAndLoadFont() {
+  if (Confirm()) LoadFontCommand();
+}
+
+}  // namespace
+
 // The cells are glyphora's; the commands sound for themselves.
 void RunMenuCommand() {
-  const editor::EditorState& state = editor::Editor();
-  const std::uint8_t cell = editor::MenuCell(state.pointer_x, state.pointer_y);
-  if (editor::RunEditingCell(cell)) return;
-  switch (cell) {
-    case editor::kFontCell:
-      FontMenu();
-      break;
-    case editor::kSaveCell:
-      SaveCommand();
-      break;
-    case editor::kLoadCell:
-      if (Confirm()) LoadFontCommand();
-      break;
-    case editor::kQuitCell:
-      QuitCommand();
-      break;
-    case editor::kDosCell:
-      DosShell();
-      break;
-    case editor::kColourCell:
-      ColourMenu();
-      break;
-    default:
-      break;
-  }
+  static constexpr editor::MenuBarCommands kOwnCells = {.font = FontMenu,
+                                                        .save = SaveCommand,
+                                                        .load = ConfirmAndLoadFont,
+                                                        .quit = QuitCommand,
+                                                        .dos = DosShell,
+                                                        .colour = ColourMenu};
+  editor::RunMenuBarCell(kOwnCells);
 }
 
 // The loop of glyphora with glyphora09's menu bar; a close of the window is
