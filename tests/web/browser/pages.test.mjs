@@ -156,7 +156,8 @@ describe('glyphcut', () => {
   test('takes its three answers in the console panel and offers the new font', async () => {
     const sheet = makeGlyphSheet(8, 10);
     const dir = playHeadless('glyphcut',
-        'line sheet\nline 8\nline 10\nwait 3000\nshot sample.png\nwait 10\n', {'sheet.bmp': sheet});
+        'line sheet\nline 8\nline 10\nwait 3000\nshot sample.png\ntype Žluť kůň\nwait 500\nshot typed.png\n' +
+        'wait 10\n', {'sheet.bmp': sheet});
 
     const page = await openProgram(browser, 'glyphcut');
     const upload = join(mkdtempSync(join(tmpdir(), 'glyphcut-upload-')), 'sheet.bmp');
@@ -168,6 +169,16 @@ describe('glyphcut', () => {
       await typeLine(page, answer);
     }
     await expectScreen(page, dir, 'sample.png', "glyphcut's sample");
+    // The typing test on the screen: KeyboardEvent.key of each letter, the
+    // Czech ones among them, as the browser delivers them.
+    const keys = await page.createCDPSession();
+    for (const character of 'Žluť kůň') {
+      await keys.send('Input.dispatchKeyEvent', {type: 'keyDown', key: character, text: character});
+      await keys.send('Input.dispatchKeyEvent', {type: 'keyUp', key: character});
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    await settle(page);
+    await expectScreen(page, dir, 'typed.png', "glyphcut's typing test");
     const panel = await page.$eval('#console-output', element => element.textContent);
     assert.match(panel, /Type path and filename of \.BMP file\.\.\./);
     assert.match(panel, /Type height of the font\.\.\./);
