@@ -1,6 +1,6 @@
 #!/bin/bash
-# The editors ended from outside under Xvfb: SIGTERM, SIGHUP and the X server
-# going away. With unsaved changes the font is written whole to NAME.save
+# The editors ended from outside under Xvfb: SIGTERM, SIGHUP, SIGINT and the X
+# server going away. With unsaved changes the font is written whole to NAME.save
 # beside the name it was last saved under (glyphora.fon.save without one,
 # .save.1 when that exists), one line on standard error names it, and the
 # program ends as the signal ends it; with none nothing is written. The
@@ -93,6 +93,15 @@ what="SIGHUP after an edit, a save file already there"
 start "$glyphora" && printf 'older' >glyphora.fon.save && edit && ended_by HUP 129
 saved glyphora.fon.save.1 2 glyphora
 [ "$(cat glyphora.fon.save)" = older ] || fail "$what: the older save file was replaced"
+cd ..
+
+# Ctrl+C reaches a program of the terminal's foreground job: a job of its own
+# (job control on), not a background one, which ignores SIGINT from its start.
+what="SIGINT after an edit"
+set -m
+start "$glyphora" && edit && ended_by INT 130
+set +m
+saved glyphora.fon.save 1 glyphora
 cd ..
 
 what="SIGTERM after SAVE under a name and an edit"
