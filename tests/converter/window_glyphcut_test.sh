@@ -12,8 +12,7 @@ xvfb_require Xvfb xdotool xdpyinfo import convert compare
 xvfb_start || exit 1
 window_manager=
 if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  XVFB_PIDS+=("$!")
+  xvfb_start_window_manager || exit 1
   window_manager=openbox
 fi
 

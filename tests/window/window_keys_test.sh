@@ -103,9 +103,7 @@ done
 # Fullscreen needs a window manager that does it; the picture is then that of
 # the screen's size: 1280 x 1024 takes 4 x 4 pixels, 1280 x 800 from row 112.
 if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  XVFB_PIDS+=("$!")
-  sleep 0.5
+  xvfb_start_window_manager || exit 1
   xvfb_run_program "$glyphora" --scale 2 --aspect square
   win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
   wait_size "$win" 640 400 || fail "a window of $WIN_WIDTH x $WIN_HEIGHT under the window manager"

@@ -21,6 +21,9 @@
 #                               and LC_ALL=C.UTF-8,
 #                               and sets an EXIT trap that runs xvfb_cleanup (set
 #                               XVFB_NO_TRAP=1 before to call xvfb_cleanup yourself).
+#   xvfb_start_window_manager   Starts openbox on the display and waits until it manages
+#                               windows; fails when openbox is not installed or does
+#                               not come up.
 #   xvfb_run_program CMD...     Runs CMD in the background; its pid in XVFB_APP_PID
 #                               (also remembered for xvfb_cleanup).
 #   xvfb_find_window PID [S]    Prints the id of PID's visible window, waiting up to S
@@ -300,6 +303,24 @@ xvfb_wait_exit() {
     sleep 0.05
   done
   echo "xvfb_harness: pid $pid still runs after ${seconds}s" >&2
+  return 1
+}
+
+# A program that maps its window while the window manager is still taking
+# over the screen can miss the map it waits for (SDL waits for it without a
+# limit), so nothing is started before the manager has announced itself on
+# the root window.
+xvfb_start_window_manager() {
+  command -v openbox >/dev/null || return 1
+  openbox --sm-disable >/dev/null 2>&1 &
+  XVFB_PIDS+=("$!")
+  local i
+  for i in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "xvfb_harness: openbox did not come up" >&2
   return 1
 }
 
