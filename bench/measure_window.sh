@@ -11,6 +11,12 @@
 # screen pixel (X, Y) (default 100, 60) by changing the window. BUILD_DIR
 # (default build) is a build with the benchmarks, which holds the meter
 # bench/window/window_footprint and the probe tests/window/window_probe.
+#
+# For glyphora (bench/measure_window.sh build/run/editor/glyphora 230 62: the
+# press closes the start banner) it reports as well: the CPU the pointer's
+# motion costs; a table pick, a painted cell and a menu opening, each timed
+# with the banner closed first; and the peak memory with --fullscreen and
+# --aspect 4:3 (fullscreen under openbox, when it is installed).
 set -u
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -52,4 +58,37 @@ report "peak resident memory" "$rss_mib" MiB "<= 16 MiB" $ok
 within "$press_ms" "$frame_ms" && ok=1 || ok=0
 report "press answered on screen" "$press_ms" ms "<= $frame_ms ms" $ok
 echo "  (the screen is sampled every $(figure press_resolution_ms) ms around the press)"
+
+if [ "$(basename "$program")" = glyphora ]; then
+  export XDG_CONFIG_HOME=$XVFB_TMP/config  # no kept settings
+  "$meter" --idle-seconds 1 --map-runs 1 --motion-seconds 5 --press 230 62 "$program" >"$figures" || exit 2
+  motion=$(figure motion_cpu_percent)
+  within "$motion" 1.5 && ok=1 || ok=0
+  report "CPU, pointer moving" "$motion" % "<= 1.5 %" $ok
+  echo "  (a step every 10 ms over the background right of the table)"
+  for press in "table pick:125 40" "painted cell:203 111" "menu opening (LOAD):260 17"; do
+    what=${press%%:*} point=${press#*:}
+    # shellcheck disable=SC2086
+    "$meter" --idle-seconds 0.2 --map-runs 1 --before 230 62 --press $point "$program" >"$figures" || exit 2
+    press_ms=$(figure press_ms)
+    limit=$frame_ms
+    # A press on the menu bar sounds the 100 ms click before its command.
+    [[ "$what" == menu* ]] && limit=$(awk -v f="$frame_ms" 'BEGIN { print 100 + f }')
+    within "$press_ms" "$limit" && ok=1 || ok=0
+    report "$what" "$press_ms" ms "<= $limit ms" $ok
+  done
+  if command -v openbox >/dev/null; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    XVFB_PIDS+=("$!")
+    sleep 0.5
+  fi
+  "$meter" --idle-seconds 2 --map-runs 1 --press 230 62 "$program" --fullscreen --aspect 4:3 \
+    >"$figures" || exit 2
+  rss_mib=$(awk -v k="$(figure peak_rss_kib)" 'BEGIN { printf "%.1f", k / 1024 }')
+  within "$rss_mib" 16 && ok=1 || ok=0
+  report "memory, fullscreen 4:3" "$rss_mib" MiB "<= 16 MiB" $ok
+  idle=$(figure idle_cpu_percent)
+  within "$idle" 0.049 && ok=1 || ok=0
+  report "idle CPU, fullscreen 4:3" "$idle" % "0.0 %" $ok
+fi
 exit $((failures > 0))

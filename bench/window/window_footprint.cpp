@@ -4,7 +4,14 @@
 // press of the left button the window shows the answer (a change within 12
 // screen pixels of the press).
 //
-//   window_footprint [--idle-seconds S] [--press X Y] [--map-runs N] PROGRAM [ARGS...]
+//   window_footprint [--idle-seconds S] [--before X Y] [--press X Y] [--map-runs N]
+//                    [--motion-seconds S] PROGRAM [ARGS...]
+//
+// --before presses once at (X, Y) before the timed press (to close a banner
+// that would answer it). --motion-seconds measures the share of a core the
+// program takes while the pointer moves over the window, a small step every
+// 10 ms, within screen pixels that show the same thing (a panel's plain
+// background), so that only the cost of taking the motion is seen.
 //
 // The map time is the median of N starts (default 5), since one start on a
 // busy machine says little.
@@ -44,6 +51,10 @@ struct Options {
   int map_runs = 5;
   int press_x = 100;
   int press_y = 60;
+  bool before = false;
+  int before_x = 0;
+  int before_y = 0;
+  double motion_seconds = 0;
   std::vector<char*> program;  // ends with nullptr
 };
 
@@ -70,6 +81,12 @@ Options ParseOptions(int argc, char** argv) {
       options.idle_seconds = std::atof(argv[++i]);
     } else if (flag == "--map-runs" && i + 1 < argc) {
       options.map_runs = std::max(1, std::atoi(argv[++i]));
+    } else if (flag == "--before" && i + 2 < argc) {
+      options.before = true;
+      options.before_x = std::atoi(argv[++i]);
+      options.before_y = std::atoi(argv[++i]);
+    } else if (flag == "--motion-seconds" && i + 1 < argc) {
+      options.motion_seconds = std::atof(argv[++i]);
     } else if (flag == "--press" && i + 2 < argc) {
       options.press_x = std::atoi(argv[++i]);
       options.press_y = std::atoi(argv[++i]);
@@ -242,6 +259,41 @@ struct Answer {
   double resolution_s = 0;
 };
 
+// A press and release at a screen pixel, held as a person holds one.
+void PressAt(Display* display, Window window, int x, int y) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  const auto point = WindowPoint(attributes.width, attributes.height, x, y);
+  RunXdotool({"xdotool", "mousemove", "--window", std::to_string(window),
+              std::to_string(point.first), std::to_string(point.second), "mousedown", "1"});
+  Drain(display, 0.12);
+  RunXdotool({"xdotool", "mouseup", "1"});
+  Drain(display, 0.5);
+}
+
+// The program's share of a core while the pointer moves to and fro over
+// window pixels of one screen pixel row, within (x, y) .. (x + 20, y).
+double MotionCpuPercent(Display* display, Window window, pid_t child, const Options& options) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  const auto [left, top] =
+      WindowPoint(attributes.width, attributes.height, options.press_x, options.press_y);
+  Drain(display, 0.3);
+  const double cpu_before = CpuSeconds(child);
+  const double start_s = NowS();
+  int step = 0;
+  while (NowS() - start_s < options.motion_seconds) {
+    // Moved by the server itself, so no helper's start-up is in the way.
+    XWarpPointer(display, None, window, 0, 0, 0, 0,
+                 left + (step % 40 < 20 ? step % 20 : 20 - step % 20), top);
+    XFlush(display);
+    ++step;
+    Drain(display, 0.01);
+  }
+  const double elapsed_s = NowS() - start_s;
+  return (CpuSeconds(child) - cpu_before) / elapsed_s * 100;
+}
+
 Answer MeasurePress(Display* display, Window window, const Options& options, bool raw_presses) {
   XWindowAttributes attributes{};
   XGetWindowAttributes(display, window, &attributes);
@@ -318,6 +370,11 @@ int main(int argc, char** argv) {
   std::printf("threads %s\n", ProcField(child, "status", "Threads:\t").c_str());
   std::fflush(stdout);
 
+  if (options.motion_seconds > 0) {
+    std::printf("motion_cpu_percent %.2f\n", MotionCpuPercent(display, window, child, options));
+    std::fflush(stdout);
+  }
+  if (options.before) PressAt(display, window, options.before_x, options.before_y);
   const Answer answer = MeasurePress(display, window, options, raw_presses);
   if (answer.press_s < 0) {
     std::printf("press_ms none\n");
