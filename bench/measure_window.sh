@@ -77,11 +77,7 @@ if [ "$(basename "$program")" = glyphora ]; then
     within "$press_ms" "$limit" && ok=1 || ok=0
     report "$what" "$press_ms" ms "<= $limit ms" $ok
   done
-  if command -v openbox >/dev/null; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    XVFB_PIDS+=("$!")
-    sleep 0.5
-  fi
+  xvfb_start_window_manager || echo "  (no window manager: fullscreen is not measured)"
   "$meter" --idle-seconds 2 --map-runs 1 --press 230 62 "$program" --fullscreen --aspect 4:3 \
     >"$figures" || exit 2
   rss_mib=$(awk -v k="$(figure peak_rss_kib)" 'BEGIN { printf "%.1f", k / 1024 }')

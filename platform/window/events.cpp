@@ -20,6 +20,10 @@ namespace {
 // that reads position and buttons in separate calls to see one event in
 // all of them.
 constexpr int kIdlePollsBeforeWait = 16;
+// After news that is only the pointer's motion, polls before one waits:
+// enough for one reading of x, y and the buttons, so that a motion that
+// changes nothing on the screen costs a few polls and no more.
+constexpr int kPollsAfterMotion = 4;
 constexpr int kHeldButtonWaitMs = 1;
 constexpr int kSpeakerTopUpMs = 20;
 constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
@@ -33,6 +37,7 @@ struct Events {
   int idle_polls = 0;
   int polls_since_press = kPollsToSeeAPress;
   std::uint16_t pending_release = 0;  // buttons released before their press was seen
+  bool news_besides_motion = false;  // input other than motion since the last poll's service
   bool close_requested = false;
   bool close_ends_program = false;
 };
@@ -163,8 +168,9 @@ bool HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-// True when the event changed the input the program can see.
-bool HandleEvent(const SDL_Event& event) {
+// Applies one event to the machine; true when it changed the input the
+// program can see.
+bool HandleInputEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       return MovePointer(event.motion.x, event.motion.y);
@@ -184,9 +190,28 @@ bool HandleEvent(const SDL_Event& event) {
   }
 }
 
+// True when the event changed the input the program can see; what is not
+// the pointer's motion is marked as such.
+bool HandleEvent(const SDL_Event& event) {
+  const bool news = HandleInputEvent(event);
+  if (news && event.type != SDL_MOUSEMOTION) TheEvents().news_besides_motion = true;
+  return news;
+}
+
 // The poll rule, after the poll's service round found `service`.
 void WaitWhenIdle(const Service& service) {
   auto& events = TheEvents();
+  // A press still being reported keeps the full count: its release waits
+  // for polls.
+  const bool press_pending =
+      events.pending_release != 0 || events.polls_since_press < kPollsToSeeAPress;
+  const bool motion_only = service.input && !events.news_besides_motion && !press_pending &&
+                           service.frame != FrameState::kPresented;
+  events.news_besides_motion = false;
+  if (motion_only) {
+    events.idle_polls = std::max(events.idle_polls, kIdlePollsBeforeWait - kPollsAfterMotion);
+    return;
+  }
   if (service.input || service.frame == FrameState::kPresented) {
     events.idle_polls = 0;
     return;

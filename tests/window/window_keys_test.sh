@@ -123,7 +123,7 @@ if command -v openbox >/dev/null; then
     wait_size "$win" 640 400 || fail "$keys again: $WIN_WIDTH x $WIN_HEIGHT"
   done
 else
-  echo "not tested: fullscreen (openbox is not installed)"
+  echo "not tested: fullscreen (no window manager: openbox is not installed)"
 fi
 
 [ "$failures" = 0 ] && echo "the window's keys: all checks passed"
