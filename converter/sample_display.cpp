@@ -22,6 +22,8 @@ void WaitForKey() {
 
 }  // namespace
 
+void ResetState() { SampleFont() = fonts::Font{}; }
+
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
   if (file.status != fonts::FontFileStatus::kRead) {

@@ -21,6 +21,9 @@ inline constexpr int kFinalDelayMs = 500;
 // "Zeměpis, z ní piš." with its letters unaccented after it.
 fonts::Text SampleLine();
 
+// The layer's state as at start: no sample font read.
+void ResetState();
+
 // Reads the new font file back as the sample's font and makes it current. A
 // file that cannot be read or is not a font ends the program with the
 // run-time error report.

@@ -21,6 +21,8 @@ constexpr std::uint32_t kClickLengthMs = 100;
 
 }  // namespace
 
+void ResetState() { Bound() = BoundFonts{}; }
+
 void BindFonts(const fonts::Font& interface_font, const fonts::Font& edited_font) {
   Bound().interface_font = &interface_font;
   Bound().edited_font = &edited_font;

@@ -11,6 +11,8 @@ EditorState& Editor() {
   return state;
 }
 
+void ResetState() { Editor() = EditorState{}; }
+
 bool EditedFontIsModified() {
   return Editor().edited_font.bytes != Editor().kept_font;
 }

@@ -46,6 +46,8 @@ struct EditorState {
 
 // The one editor of the running program.
 EditorState& Editor();
+// The editor as at start: every field of EditorState at its default.
+void ResetState();
 
 // (The click sound and the switch between the interface font and the edited
 // font are the dialogs' own: dialogs::ClickSound, dialogs::SelectEditedFont.)

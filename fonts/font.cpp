@@ -22,6 +22,8 @@ const Font& EmptyFont() {
 
 }  // namespace
 
+void ResetCurrentFont() { Current() = CurrentFontState{}; }
+
 std::uint8_t FontWidth(const Font& font) { return font.bytes.empty() ? 0 : font.bytes[0]; }
 std::uint8_t FontHeight(const Font& font) { return font.bytes.size() < 2 ? 0 : font.bytes[1]; }
 

@@ -56,6 +56,8 @@ std::uint8_t BackgroundColour(const Font& font);
 
 // Makes font current; the current width and height become its bytes 0 and 1.
 void SelectFont(const Font& font);
+// No current font, width and height 0, as at start; part of ResetState.
+void ResetCurrentFont();
 const Font& CurrentFont();
 std::uint8_t CurrentWidth();
 std::uint8_t CurrentHeight();

@@ -28,6 +28,11 @@ std::span<const std::uint8_t> Codes(const Text& text, int first, int last) {
 
 }  // namespace
 
+void ResetState() {
+  ResetCurrentFont();
+  Pen() = TextPen{};
+}
+
 Text MakeText(std::string_view utf8) {
   Text text;
   for (std::uint8_t code : pc::CodesFromUtf8(utf8)) {

@@ -55,6 +55,9 @@ TextLayout LayOutText(const Font& font, std::span<const std::uint8_t> codes, int
 
 void SetTextPos(int x, int y);
 TextPen TextPos();
+// The layer's state as at start: no current font (width and height 0) and
+// the text pen at (0, 0).
+void ResetState();
 
 std::uint16_t TextWidth(const Text& text);
 // Sum of the advance widths at positions first..last; 0 if first > last.

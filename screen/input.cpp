@@ -21,6 +21,8 @@ InputState& State() {
 
 }  // namespace
 
+void ResetState() { State() = InputState{}; }
+
 void MouseReset(MouseResetForm form) {
   pc::MouseDriverReset();
   if (form == MouseResetForm::kConfinedAndShown) {

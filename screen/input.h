@@ -12,6 +12,10 @@ namespace screen {
 enum class MouseResetForm { kPlain, kConfinedAndShown };
 
 void MouseReset(MouseResetForm form = MouseResetForm::kPlain);
+
+// The layer's state as at start: last stored pointer (0, 0), no scan code
+// held back. Asks the driver nothing.
+void ResetState();
 void MouseShow();
 void MouseHide();
 // Each is its own driver call (function 3), so the three values of one sample

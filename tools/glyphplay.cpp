@@ -81,7 +81,7 @@ int Play(const Invocation& invocation) {
               << script.error << "\n";
     return kStatusMalformed;
   }
-  headless::Reset();
+  glyphplay::ResetEveryLayer();
   headless::SetEcho(true);
   headless::SetTrace(invocation.trace);
   headless::Schedule(script.steps);

@@ -4,10 +4,15 @@
 #include <new>
 
 #include "converter/glyphcut.h"
+#include "converter/sample_display.h"
+#include "dialogs/menu.h"
 #include "editor/glyphora.h"
+#include "editor/state.h"
 #include "editor09/glyphora09.h"
+#include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/input.h"
 
 namespace glyphplay {
 
@@ -45,6 +50,15 @@ void RunNamed(const std::string& name, const command_line::StartRequest& request
 }
 
 }  // namespace
+
+void ResetEveryLayer() {
+  headless::Reset();
+  screen::ResetState();
+  fonts::ResetState();
+  dialogs::ResetState();
+  glyphcut::ResetState();
+  editor::ResetState();
+}
 
 int PlayProgram(const std::string& name, const std::vector<std::string>& arguments) {
   const command_line::ParsedLine line =
