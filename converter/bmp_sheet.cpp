@@ -19,8 +19,7 @@ constexpr std::string_view kNotASheet = "This isn't a 320x200 256-colour BMP fil
 constexpr std::size_t kMaxSheetFileBytes = pictures::kMaxPictureFileBytes;
 constexpr std::size_t kReadChunkBytes = std::size_t{64} << 10;
 
-// A file opened read-only, closed when the read is over (a run-time error
-// leaves the reader by an exception on the headless PC).
+// A file opened read-only, closed when the read is over.
 struct ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& path) : fd(pc::OpenForReading(path)) {}
   ReadOnlyFile(const ReadOnlyFile&) = delete;
@@ -31,9 +30,14 @@ struct ReadOnlyFile {
   int fd;
 };
 
-// The file's bytes, up to one more than the largest sheet file. A failed read
-// ends the program with the run-time error report.
-std::vector<std::uint8_t> ReadWholeFile(const ReadOnlyFile& file, const std::string& path) {
+// The file's bytes, up to one more than the largest sheet file; nothing and
+// the errno when a read fails.
+struct WholeFile {
+  std::vector<std::uint8_t> bytes;
+  int error_number = 0;
+};
+
+WholeFile ReadWholeFile(const ReadOnlyFile& file) {
   std::vector<std::uint8_t> bytes;
   while (bytes.size() <= kMaxSheetFileBytes) {
     const std::size_t done = bytes.size();
@@ -43,13 +47,18 @@ std::vector<std::uint8_t> ReadWholeFile(const ReadOnlyFile& file, const std::str
       bytes.resize(done);
       continue;
     }
-    if (got < 0) {
-      pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadFault), "read bitmap", path);
-    }
+    if (got < 0) return {.bytes = {}, .error_number = errno};
     bytes.resize(done + static_cast<std::size_t>(got));
     if (got == 0) break;
   }
-  return bytes;
+  return {.bytes = std::move(bytes)};
+}
+
+SheetRead Fault(int error_number, std::string_view operation) {
+  SheetRead read;
+  read.fault_code = pc::RunTimeErrorNumber(error_number, pc::kErrorReadFault);
+  read.fault_operation = operation;
+  return read;
 }
 
 SheetRead Refusal(std::string_view what) {
@@ -62,10 +71,10 @@ SheetRead Refusal(std::string_view what) {
 
 SheetRead ReadBmpFile(const std::string& path) {
   const ReadOnlyFile file(path);
-  if (file.fd < 0) {
-    pc::RunTimeError(pc::RunTimeErrorNumber(errno, pc::kErrorReadFault), "open bitmap", path);
-  }
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(file, path);
+  if (file.fd < 0) return Fault(errno, "open bitmap");
+  const WholeFile whole = ReadWholeFile(file);
+  if (whole.error_number != 0) return Fault(whole.error_number, "read bitmap");
+  const std::vector<std::uint8_t>& bytes = whole.bytes;
   if (bytes.size() > kMaxSheetFileBytes) {
     return Refusal("it is larger than " + std::to_string(kMaxSheetFileBytes) + " bytes");
   }

@@ -17,7 +17,9 @@ constexpr int kExtensionLength = 3;
 std::uint8_t AskSize(std::string_view prompt, int largest, std::string_view refusal) {
   pc::ConsoleWriteLine("");
   pc::ConsoleWriteLine(prompt);
-  const std::int64_t value = pc::ConsoleReadNumber();
+  const pc::ConsoleNumber number = pc::ConsoleReadNumber();
+  if (number.fault != 0) pc::RunTimeError(number.fault, "read number", "console");
+  const std::int64_t value = number.value;
   if (value < 1 || value > largest) Refuse(refusal);
   return static_cast<std::uint8_t>(value);
 }

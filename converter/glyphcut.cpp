@@ -25,6 +25,7 @@ void RunProgram() {
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadBmpFile(sheet_path);
+  if (sheet.fault_code != 0) pc::RunTimeError(sheet.fault_code, sheet.fault_operation, sheet_path);
   if (!sheet.refusal.empty()) Refuse(sheet.refusal);
   const std::uint8_t width = AskFontWidth();
   const std::uint8_t height = AskFontHeight();

@@ -4,10 +4,10 @@
 
 namespace pc {
 
-std::int64_t ConsoleReadNumber() {
+ConsoleNumber ConsoleReadNumber() {
   for (;;) {
     const auto line = ConsoleReadLine();
-    if (!line) RunTimeError(kErrorReadShort, "read number", "console");
+    if (!line) return {.fault = kErrorReadShort};
     const auto start = line->find_first_not_of(" \t");
     if (start == std::string::npos) continue;  // an empty line: wait for the next
     auto end = line->find_first_of(" \t", start);
@@ -17,10 +17,8 @@ std::int64_t ConsoleReadNumber() {
     if (*first == '+' && last - first > 1) ++first;
     std::int64_t value = 0;
     const auto [stop, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || stop != last) {
-      RunTimeError(kErrorInvalidNumber, "read number", "console");
-    }
-    return value;
+    if (error != std::errc{} || stop != last) return {.fault = kErrorInvalidNumber};
+    return {.value = value};
   }
 }
 

@@ -167,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   headless::Reset();
   std::optional<glyphcut::SheetRead> read;
   const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadBmpFile(kSheetName); });
-  fuzz::Check(run.ending == fuzz::Ending::kReturned, "a readable file is never a run-time error");
+  fuzz::Check(run.ending == fuzz::Ending::kReturned, "the sheet reader never ends the program");
+  fuzz::Check(read->fault_code == 0, "a readable file is never a fault");
   CheckReadBmpFile(bytes, *read);
   CheckConverter(bytes, *read);
   return 0;

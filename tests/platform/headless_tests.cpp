@@ -80,15 +80,12 @@ TEST(HeadlessPc, ExtendedKeysArriveAsZeroAndScanCode) {
 
 TEST(HeadlessPc, ConsoleNumbersSkipBlanksAndEmptyLines) {
   Play("line\nline    42 and the rest\nline +7\nline 12abc\n");
-  EXPECT_EQ(pc::ConsoleReadNumber(), 42);
-  EXPECT_EQ(pc::ConsoleReadNumber(), 7);
-  try {
-    pc::ConsoleReadNumber();
-    FAIL() << "a number with letters must end the program";
-  } catch (const headless::ProgramEnded& ended) {
-    EXPECT_EQ(ended.code, pc::kErrorInvalidNumber);
-  }
-  EXPECT_NE(headless::ErrorReports().find("Runtime error 106"), std::string::npos);
+  const pc::ConsoleNumber first = pc::ConsoleReadNumber();
+  EXPECT_EQ(first.fault, 0);
+  EXPECT_EQ(first.value, 42);
+  EXPECT_EQ(pc::ConsoleReadNumber().value, 7);
+  EXPECT_EQ(pc::ConsoleReadNumber().fault, pc::kErrorInvalidNumber);
+  EXPECT_EQ(headless::ErrorReports(), "");  // the reader reports nothing itself
 }
 
 TEST(HeadlessPc, ModeThirteenClearsVideoAndLoadsBiosColours) {
