@@ -9,24 +9,9 @@
 
 namespace glyphcut {
 
-namespace {
-
-screen::Palette SheetPalette(const pictures::IndexedImage& picture) {
-  screen::Palette palette{};
-  const std::vector<pictures::Colour> colours = pictures::FullColourTable(picture);
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    palette[3 * i] = colours[i].red;
-    palette[3 * i + 1] = colours[i].green;
-    palette[3 * i + 2] = colours[i].blue;
-  }
-  return palette;
-}
-
-}  // namespace
-
 void ShowPicture(const pictures::IndexedImage& picture) {
   screen::EnterGraphicsMode();
-  screen::SetPalette(SheetPalette(picture), screen::PaletteTiming::kOneRun);
+  screen::SetPalette(pictures::ColourTableBytes(picture), screen::PaletteTiming::kOneRun);
   const std::span<const std::uint8_t> rows(picture.indices);
   for (int y = 0; y < kSheetHeight; ++y) {
     const auto row = rows.subspan(static_cast<std::size_t>(y) * kSheetWidth, kSheetWidth);

@@ -17,18 +17,6 @@ void RefuseSmallSheet(const std::string& path, const pictures::IndexedImage& she
                  " x " + std::to_string(fonts::kSheetRows * height) + ")");
 }
 
-// The colour table's 8-bit components unchanged, missing entries 0.
-font_exports::PaletteBytes SheetPalette(const pictures::IndexedImage& sheet) {
-  font_exports::PaletteBytes palette{};
-  const auto colours = pictures::FullColourTable(sheet);
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    palette[3 * i] = colours[i].red;
-    palette[3 * i + 1] = colours[i].green;
-    palette[3 * i + 2] = colours[i].blue;
-  }
-  return palette;
-}
-
 }  // namespace
 
 void RunCut(const CutOptions& options) {
@@ -41,7 +29,7 @@ void RunCut(const CutOptions& options) {
   const fonts::Font font = fonts::SliceSheet(sheet, options.width, options.height);
   std::vector<OutputFile> outputs = {{options.font, font.bytes}};
   if (options.palette_out) {
-    const font_exports::PaletteBytes palette = SheetPalette(sheet);
+    const font_exports::PaletteBytes palette = pictures::ColourTableBytes(sheet);
     outputs.push_back({*options.palette_out, {palette.begin(), palette.end()}});
   }
   WriteOutputs(outputs);

@@ -2,6 +2,7 @@
 // one form in which every picture format here is read and written.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,9 @@ IndexedImage ScaledImage(const IndexedImage& image, int factor);
 
 // The colour table padded with black to all 256 entries.
 std::vector<Colour> FullColourTable(const IndexedImage& image);
+// The same 256 entries as 768 bytes, red, green, blue each, the 8-bit
+// components unchanged.
+std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytes(const IndexedImage& image);
 
 // Each 8-bit component as the VGA display shows it: the DAC keeps the top six
 // bits v = c >> 2 and the screen widens them back to (v << 2) | (v >> 4).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,15 @@ TEST(ScaledImage, MakesEachPixelASquare) {
   EXPECT_EQ(scaled.height, 3);
   EXPECT_EQ(scaled.indices, (std::vector<std::uint8_t>{4, 4, 4, 9, 9, 9, 4, 4, 4, 9, 9, 9, 4, 4,
                                                        4, 9, 9, 9}));
+}
+
+TEST(ColourTableBytes, KeepsEachComponentAndZeroesTheMissingEntries) {
+  pictures::IndexedImage image = pictures::MakeIndexedImage(1, 1);
+  image.colours = {{1, 2, 3}, {250, 251, 255}};
+  const auto bytes = pictures::ColourTableBytes(image);
+  EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 6)),
+            (std::vector<std::uint8_t>{1, 2, 3, 250, 251, 255}));
+  EXPECT_TRUE(std::all_of(bytes.begin() + 6, bytes.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(ShownOnDisplay, DropsTheTwoLowBitsAndWidensTheRest) {
