@@ -2,22 +2,21 @@
 // "glyphora.dat" into DIRECTORY, from glyphora's built-in resources. Run by
 // the build; exit status 1 when a file could not be written.
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "editor09/data_files.h"
+#include "platform/file_write.h"
 
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (out) return true;
-  std::cerr << "make_glyphora09_data: cannot write " << path << "\n";
+  const int error = pc::WriteFileAtomically(path, bytes);
+  if (error == 0) return true;
+  std::cerr << "make_glyphora09_data: cannot write " << path << ": " << std::strerror(error)
+            << "\n";
   return false;
 }
 
