@@ -126,4 +126,13 @@ void FlushKeys(KeyBuffer& buffer) {
   buffer.count = 0;
 }
 
+ShownPicture PictureOf(const Machine& machine) {
+  return {machine.video, machine.dac};
+}
+
+bool PictureChanged(const ShownPicture& shown, const Machine& machine) {
+  return shown.dac.pel_mask != machine.dac.pel_mask || shown.dac.entries != machine.dac.entries ||
+         shown.video != machine.video;
+}
+
 }  // namespace pc

@@ -43,6 +43,18 @@ struct Machine {
   KeyBuffer keys;
 };
 
+// What a PC last put on its display: video memory and the DAC as they were.
+struct ShownPicture {
+  std::array<std::uint8_t, kVideoBytes> video{};
+  Dac dac;
+};
+
+// The picture of the machine now, to remember as shown.
+ShownPicture PictureOf(const Machine& machine);
+// True when the machine's pixels or colours differ from those of the picture
+// (the DAC's write position does not count).
+bool PictureChanged(const ShownPicture& shown, const Machine& machine);
+
 // The one machine of the running program.
 Machine& TheMachine();
 

@@ -33,8 +33,7 @@ struct Display {
   bool repaint = false;
   int pointer_shown = -1;  // what the canvas's pointer was last set to
   std::vector<std::uint32_t> pixels;
-  std::array<std::uint8_t, pc::kVideoBytes> presented_video{};
-  pc::Dac presented_dac;
+  pc::ShownPicture presented;
 };
 
 Display& TheDisplay() {
@@ -43,11 +42,7 @@ Display& TheDisplay() {
 }
 
 bool FrameChanged() {
-  const auto& display = TheDisplay();
-  const auto& machine = pc::TheMachine();
-  return display.presented_dac.pel_mask != machine.dac.pel_mask ||
-         display.presented_dac.entries != machine.dac.entries ||
-         display.presented_video != machine.video;
+  return pc::PictureChanged(TheDisplay().presented, pc::TheMachine());
 }
 
 // The page's choice: square pixels, or 4:3 as a VGA monitor showed the mode.
@@ -71,8 +66,7 @@ void Present() {
   window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height, CanvasAspect()),
                        window::BorderPixel(kCanvasLayout), target);
   PutCanvasPixels(display.pixels.data(), width, height);
-  display.presented_video = machine.video;
-  display.presented_dac = machine.dac;
+  display.presented = pc::PictureOf(machine);
   display.repaint = false;
 }
 

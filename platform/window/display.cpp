@@ -35,8 +35,7 @@ struct Display {
   std::string title_note;  // shown after the title until title_note_end_us
   std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
-  std::array<std::uint8_t, pc::kVideoBytes> presented_video{};
-  pc::Dac presented_dac;
+  pc::ShownPicture presented;
   std::uint64_t last_present_us = 0;
 };
 
@@ -116,11 +115,7 @@ void SetMinimumSize() {
 }
 
 bool FrameChanged() {
-  const auto& display = TheDisplay();
-  const auto& machine = pc::TheMachine();
-  return display.presented_dac.pel_mask != machine.dac.pel_mask ||
-         display.presented_dac.entries != machine.dac.entries ||
-         display.presented_video != machine.video;
+  return pc::PictureChanged(TheDisplay().presented, pc::TheMachine());
 }
 
 PixelLayout LayoutOf(const SDL_PixelFormat& format) {
@@ -178,8 +173,7 @@ void Present() {
   auto& display = TheDisplay();
   const auto& machine = pc::TheMachine();
   DrawFrame();
-  display.presented_video = machine.video;
-  display.presented_dac = machine.dac;
+  display.presented = pc::PictureOf(machine);
   display.last_present_us = NowUs();
   display.repaint = false;
 }
