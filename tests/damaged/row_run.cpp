@@ -94,6 +94,16 @@ std::optional<int> AwaitEnd(pid_t child) {
   return std::nullopt;
 }
 
+// The build may lie in a directory that another user cannot enter (a
+// checkout in a private temporary directory): a run as that user gets its
+// own copy of glyphplay in the row's directory, which the user owns.
+std::string ReachableGlyphplay(const RowDirectory& directory) {
+  const std::string copy = directory.Base() + "/glyphplay";
+  fs::copy_file(GlyphplayPath(), copy, fs::copy_options::overwrite_existing);
+  fs::permissions(copy, fs::perms(0755));
+  return copy;
+}
+
 }  // namespace
 
 RowDirectory::RowDirectory() {
@@ -131,13 +141,14 @@ void RowDirectory::Put(const Row& row) const {
   if (row.disk && row.disk->fill) FillDisk(Work() + "/" + row.disk->path + "/filler");
 }
 
-RunResult RunRow(const Row& row, const RowDirectory& directory, const std::optional<RunAs>& run_as) {
+RunResult RunRow(const Row& row, const RowDirectory& directory,
+                 const std::optional<RunAs>& run_as) {
   const std::string script = directory.Base() + "/script.txt";
   const std::string out = directory.Base() + "/stdout.txt";
   const std::string err = directory.Base() + "/stderr.txt";
   const std::string text = WithDirectory(row.script, directory.Base());
   WriteFile(script, Bytes(text.begin(), text.end()));
-  const std::string glyphplay = GlyphplayPath();
+  const std::string glyphplay = run_as ? ReachableGlyphplay(directory) : GlyphplayPath();
   const pid_t child = ::fork();
   if (child == 0) {
     const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
