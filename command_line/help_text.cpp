@@ -8,12 +8,13 @@ namespace command_line {
 
 namespace {
 
-struct RunTimeError {
+// One row of the list of error numbers in the help text.
+struct ErrorNumberLine {
   int number;
   const char* meaning;
 };
 
-constexpr std::array<RunTimeError, 12> kRunTimeErrors{{
+constexpr std::array<ErrorNumberLine, 12> kErrorNumberLines{{
     {pc::kErrorFileNotFound, "file not found"},
     {pc::kErrorPathNotFound,
      "path not found (a directory on the path is missing, or too long a name)"},
@@ -52,7 +53,7 @@ std::string SharedHelpText() {
       "Run-time errors: a file operation or allocation that fails where the\n"
       "program cannot go on ends it with \"Runtime error N at OPERATION: FILE\"\n"
       "on standard error and the exit code N:\n";
-  for (const auto& error : kRunTimeErrors) {
+  for (const auto& error : kErrorNumberLines) {
     text += Padded(error.number) + "  " + error.meaning + "\n";
   }
   return text;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fonts/font.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace glyphcut {

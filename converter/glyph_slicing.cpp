@@ -3,7 +3,7 @@
 #include <span>
 
 #include "converter/bmp_sheet.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 
@@ -22,7 +22,7 @@ void ShowPicture(const pictures::IndexedImage& picture) {
 void SaveNewFont(const std::string& path, const fonts::Font& font) {
   const int error = fonts::WriteFontFile(path, font);
   if (error != 0) {
-    pc::RunTimeError(pc::RunTimeErrorNumber(error, pc::kErrorWriteFailed), "write font", path);
+    pc::RunTimeError(pc::ErrorNumberOf(error, pc::kErrorWriteFailed), "write font", path);
   }
 }
 

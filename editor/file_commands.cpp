@@ -16,6 +16,7 @@
 #include "editor/palette_file.h"
 #include "editor/state.h"
 #include "fonts/file_name.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace editor {

@@ -9,7 +9,7 @@
 #include "editor/size_areas.h"
 #include "editor/state.h"
 #include "fonts/font.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 

@@ -7,7 +7,7 @@
 
 #include "editor/state.h"
 #include "fonts/font.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -49,8 +49,8 @@ void SaveLastResort() {
       return;
     }
   }
-  pc::ConsoleWriteError(ProgramName() + ": the unsaved font could not be saved: " +
-                        std::strerror(error));
+  pc::ConsoleWriteError(ProgramName() +
+                        ": the unsaved font could not be saved: " + std::strerror(error));
 }
 
 void InstallLastResortSave() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/file_read.h"
+#include "platform/files.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 #include "editor09/data_files.h"
 
-#include "platform/file_read.h"
+#include "platform/files.h"
 
 namespace glyphora09 {
 

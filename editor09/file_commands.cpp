@@ -8,9 +8,10 @@
 #include "editor/commands.h"
 #include "editor/font_files.h"
 #include "editor/state.h"
-#include "fonts/file_name.h"
 #include "editor09/commands.h"
+#include "fonts/file_name.h"
 #include "fonts/text.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 

@@ -1,8 +1,6 @@
 // glyphora09's start-up: the banner on the console, the two data files, the
 // screen, then the main loop. Every data-file failure ends the program before
 // graphics mode, so its report stands on the text screen under the banner.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "editor09/data_files.h"
 #include "editor09/glyphora09.h"
 #include "fonts/font.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -51,8 +50,8 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
   std::string looked;
   for (const std::string& directory : directories) {
     std::string path = directory.empty() ? std::string(name) : directory + "/" + name;
-    struct stat entry {};
-    if (::stat(path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR)) return path;
+    const int error = pc::LookUp(path);
+    if (error != ENOENT && error != ENOTDIR) return path;
     looked += (looked.empty() ? "" : ", ") + (directory.empty() ? "./" + path : path);
   }
   // The bare name says it all when the current directory was the only place.
@@ -66,8 +65,8 @@ void ReadPalette(const std::string& path) {
   const editor::PaletteFileResult file = editor::ReadPaletteFile(path);
   switch (file.status) {
     case editor::PaletteFileStatus::kCannotRead:
-      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
-                       "read palette", path);
+      pc::RunTimeError(pc::ErrorNumberOf(file.error_number, pc::kErrorReadFault), "read palette",
+                       path);
     case editor::PaletteFileStatus::kTooShort:
       pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
     case editor::PaletteFileStatus::kRead:
@@ -103,8 +102,8 @@ void ReadPicture(const std::string& path) {
   PictureFileResult file = ReadPictureFile(path, offset);
   switch (file.status) {
     case PictureFileStatus::kCannotRead:
-      pc::RunTimeError(pc::RunTimeErrorNumber(file.error_number, pc::kErrorReadFault),
-                       "read picture", path);
+      pc::RunTimeError(pc::ErrorNumberOf(file.error_number, pc::kErrorReadFault), "read picture",
+                       path);
     case PictureFileStatus::kTooShort:
       pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", path);
     case PictureFileStatus::kBadSize:

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "fonts/font.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace fonts {
@@ -12,7 +12,7 @@ FontFileFault FontFileFaultOf(const FontFileResult& result) {
   if (result.status == FontFileStatus::kNotAFont) {
     return {pc::kErrorNotAFont, "read font (not a font file)"};
   }
-  return {pc::RunTimeErrorNumber(result.error_number, pc::kErrorReadFault), "read font"};
+  return {pc::ErrorNumberOf(result.error_number, pc::kErrorReadFault), "read font"};
 }
 
 int WriteFontFile(const std::string& path, const Font& font) {

@@ -1,7 +1,7 @@
 // Reading and checking a font file, apart from the program's run-time error
 // report, so that command-line tools read fonts the same way.
 #include "fonts/font.h"
-#include "platform/file_read.h"
+#include "platform/files.h"
 
 namespace fonts {
 

@@ -1,21 +1,18 @@
 #include "glyphkit/files.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "editor/resources/resources.h"
 #include "pictures/picture_formats.h"
-#include "platform/file_read.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 
 namespace glyphkit {
 
 namespace {
 
-std::string SystemReason(int error_number) { return std::strerror(error_number); }
+std::string SystemReason(int error_number) {
+  return std::strerror(error_number);
+}
 
 std::string NotAFontReason(const std::string& path) {
   const pc::FileFront front = pc::ReadFileFront(path, 2);
@@ -27,26 +24,15 @@ std::string NotAFontReason(const std::string& path) {
            std::to_string(height) + ", not 1..14 x 1..17";
   }
   return "it is not a font file: it is shorter than the " +
-         std::to_string(fonts::FontBytes(width, height)) + " bytes of a " +
-         std::to_string(width) + " x " + std::to_string(height) + " font";
-}
-
-// A file's identity, if it exists.
-std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return std::make_pair(status.st_dev, status.st_ino);
-}
-
-std::filesystem::path Absolute(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return (error ? std::filesystem::path(path) : absolute).lexically_normal();
+         std::to_string(fonts::FontBytes(width, height)) + " bytes of a " + std::to_string(width) +
+         " x " + std::to_string(height) + " font";
 }
 
 }  // namespace
 
-void Fail(std::string name, std::string reason) { throw Failure{std::move(name), std::move(reason)}; }
+void Fail(std::string name, std::string reason) {
+  throw Failure{std::move(name), std::move(reason)};
+}
 
 fonts::Font ReadFont(const std::string& path) {
   fonts::FontFileResult result = fonts::ReadFontFile(path);
@@ -90,11 +76,9 @@ pictures::IndexedImage ReadSheet(const std::string& path) {
 }
 
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
-  const auto output_identity = FileIdentity(output);
   for (const std::string& input : inputs) {
-    const bool same_name = Absolute(output) == Absolute(input);
-    const bool same_file = output_identity && output_identity == FileIdentity(input);
-    if (same_name || same_file) Fail(output, "it names the input " + input + "; nothing is written");
+    if (pc::SameFile(output, input))
+      Fail(output, "it names the input " + input + "; nothing is written");
   }
 }
 
@@ -106,7 +90,7 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
   std::vector<std::optional<std::vector<std::uint8_t>>> before;
   for (const OutputFile& file : files) {
     std::optional<std::vector<std::uint8_t>> old;
-    if (FileIdentity(file.path)) {
+    if (pc::LookUp(file.path) == 0) {
       pc::FileFront front = pc::ReadFileFront(file.path, pictures::kMaxPictureFileBytes);
       if (front.error_number == 0) old = std::move(front.bytes);
     }
@@ -119,8 +103,7 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
       if (before[j]) {
         pc::WriteFileAtomically(files[j].path, *before[j]);
       } else {
-        std::error_code ignored;
-        std::filesystem::remove(files[j].path, ignored);
+        pc::RemoveFile(files[j].path);
       }
     }
     Fail(files[i].path, SystemReason(error));

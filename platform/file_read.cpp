@@ -1,5 +1,5 @@
-#include "platform/file_read.h"
-
+// Reading a file from its front, as the programs read every file they only
+// read: opened read-only, never past what the caller asks for.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,25 +8,46 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/files.h"
+
 namespace pc {
 
-int OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat info {};
-  int error = 0;
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    error = EACCES;
-  }
-  if (error == 0) return fd;
-  ::close(fd);
-  errno = error;
-  return -1;
+namespace {
+
+FileKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::kRegular;
+  if (S_ISDIR(mode)) return FileKind::kDirectory;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::kDevice;
+  if (S_ISFIFO(mode)) return FileKind::kPipe;
+  if (S_ISSOCK(mode)) return FileKind::kSocket;
+  return FileKind::kOther;
 }
 
-namespace {
+// Opens without waiting, and keeps only a regular file or a directory open:
+// the descriptor, or -1 with the errno in front.error_number.
+int OpenForReading(const std::string& path, FileFront& front) {
+  // No controlling terminal is taken by opening a terminal here.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    front.error_number = errno;
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    front.error_number = errno;
+  } else {
+    front.kind = KindOf(info.st_mode);
+    if (front.kind != FileKind::kRegular && front.kind != FileKind::kDirectory) {
+      front.error_number = EACCES;
+    }
+  }
+  if (front.error_number == 0) {
+    front.opened = true;
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
 
 // Room for the whole file as fstat sees it (and one byte more, to see that it
 // ends), never more than asked for: a large limit costs nothing for a small file.
@@ -44,11 +65,8 @@ std::size_t FirstReadSize(int fd, std::size_t max_bytes) {
 
 FileFront ReadFileFront(const std::string& path, std::size_t max_bytes) {
   FileFront front;
-  const int fd = OpenForReading(path);
-  if (fd < 0) {
-    front.error_number = errno;
-    return front;
-  }
+  const int fd = OpenForReading(path, front);
+  if (fd < 0) return front;
   front.bytes.resize(FirstReadSize(fd, max_bytes));
   std::size_t done = 0;
   while (done < max_bytes) {

@@ -4,8 +4,6 @@
 // owner or attributes the saving user cannot give a new file), the file is
 // rewritten in place instead, but only once a synced temporary copy of the
 // new bytes lies beside it, so that one of the two always holds them whole.
-#include "platform/file_write.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <cerrno>
 
 #include "platform/file_attributes.h"
+#include "platform/files.h"
 #include "platform/temporary_file.h"
 
 namespace pc {
@@ -22,8 +21,8 @@ namespace {
 int WriteAllAt(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                 static_cast<off_t>(done));
+    const ssize_t put =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return errno;
     done += static_cast<std::size_t>(put);

@@ -36,12 +36,6 @@ inline constexpr std::uint16_t kButtonLeft = 1;
 inline constexpr std::uint16_t kButtonRight = 2;
 inline constexpr std::uint16_t kButtonMiddle = 4;
 
-// DOS directory search results.
-inline constexpr std::uint8_t kFound = 0;
-inline constexpr std::uint8_t kFileNotFound = 2;
-inline constexpr std::uint8_t kPathNotFound = 3;
-inline constexpr std::uint8_t kNoMoreFiles = 18;
-
 // Run-time error numbers (the exit code of a program that ends with a report).
 inline constexpr int kErrorFileNotFound = 2;
 inline constexpr int kErrorPathNotFound = 3;
@@ -140,11 +134,8 @@ std::uint8_t DosFlushAndReadKey();
 
 // ---- DOS files --------------------------------------------------------------
 
-// Directory search, find first with attribute mask 63: 0 when the name exists
-// (any kind of entry), 3 when a directory on its path does not exist or is not
-// a directory, 2 when the directory exists but the name does not, and the
-// system's error number otherwise. The path is a file-system path (UTF-8).
-std::uint8_t DosFindFirst(const std::string& path);
+// The files, the directory search among them, are the same on every PC:
+// platform/files.h.
 
 // ---- Text console -------------------------------------------------------------
 
@@ -179,12 +170,6 @@ void SpeakerOff();
 void Delay(std::uint32_t delay_ms);
 
 // ---- Program --------------------------------------------------------------------
-
-// The run-time error number for a failed file operation's errno: file not
-// found, path not found (a name too long too), too many files open, access
-// denied, a symbolic-link loop or out of memory where the errno says so, else
-// `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
-int RunTimeErrorNumber(int system_error, int otherwise);
 
 // The program's save of last resort, or none. On the window PC it runs when
 // the program is ended from outside: by SIGTERM, SIGHUP, or SIGINT (outside

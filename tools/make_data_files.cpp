@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor09/data_files.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
 #include "pictures/png.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 
 namespace {
 

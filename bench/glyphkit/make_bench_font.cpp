@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "fonts/font.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

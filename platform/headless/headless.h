@@ -97,7 +97,11 @@ int CommandInterpreterRuns();
 const std::string& WindowTitle();
 // The screen through the DAC, as 320 x 200 RGB triples.
 std::vector<std::uint8_t> ScreenRgb();
-// Writes the screen as a PNG file; false on failure.
+// Writes the screen as a PNG to path: a file whole or not at all, a pipe or
+// /dev/stdout as a stream (pc::WriteFileOrStream); false on failure.
 bool WriteScreenPng(const std::string& path);
+// Writes the 64,000 bytes of video memory to path as WriteScreenPng writes
+// its PNG; false on failure.
+bool WriteVideoMemory(const std::string& path);
 
 }  // namespace headless

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <iostream>
 
 #include "platform/devices.h"
@@ -137,15 +136,10 @@ void ApplyStep(const Step& step) {
       TheRun().console_input.push_back(step.text);
       break;
     case StepKind::kShot:
-      if (!WriteScreenPng(step.text)) {
-        throw ScriptFailed{"line " + std::to_string(step.line_number) + ": cannot write " +
-                           step.text};
-      }
-      break;
     case StepKind::kDump: {
-      std::ofstream out(step.text, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(machine.video.data()), pc::kVideoBytes);
-      if (!out.flush()) {
+      const bool written =
+          step.kind == StepKind::kShot ? WriteScreenPng(step.text) : WriteVideoMemory(step.text);
+      if (!written) {
         throw ScriptFailed{"line " + std::to_string(step.line_number) + ": cannot write " +
                            step.text};
       }
@@ -156,8 +150,7 @@ void ApplyStep(const Step& step) {
       if (value != step.value) {
         throw ScriptFailed{"line " + std::to_string(step.line_number) + ": pixel (" +
                            std::to_string(step.x) + ", " + std::to_string(step.y) + ") is " +
-                           std::to_string(value) + ", expected " +
-                           std::to_string(step.value)};
+                           std::to_string(value) + ", expected " + std::to_string(step.value)};
       }
       break;
     }
@@ -290,18 +283,42 @@ void Schedule(const std::vector<Step>& steps) {
   run.steps.insert(run.steps.end(), steps.begin(), steps.end());
 }
 
-void SetEcho(bool echo) { TheRun().echo = echo; }
-void SetTrace(bool trace) { TheRun().trace = trace; }
-const std::string& TraceLines() { return TheRun().trace_lines; }
-std::uint64_t NowMs() { return TheRun().now_ms; }
-const std::vector<PortWrite>& PortLog() { return TheRun().port_log; }
-void ClearPortLog() { TheRun().port_log.clear(); }
-const std::vector<Tone>& Tones() { return TheRun().tones; }
-const std::string& ConsoleOutput() { return TheRun().console_output; }
-const std::string& ErrorReports() { return TheRun().error_reports; }
-const std::string& ErrorLines() { return TheRun().error_lines; }
-int CommandInterpreterRuns() { return TheRun().interpreter_runs; }
-const std::string& WindowTitle() { return TheRun().window_title; }
+void SetEcho(bool echo) {
+  TheRun().echo = echo;
+}
+void SetTrace(bool trace) {
+  TheRun().trace = trace;
+}
+const std::string& TraceLines() {
+  return TheRun().trace_lines;
+}
+std::uint64_t NowMs() {
+  return TheRun().now_ms;
+}
+const std::vector<PortWrite>& PortLog() {
+  return TheRun().port_log;
+}
+void ClearPortLog() {
+  TheRun().port_log.clear();
+}
+const std::vector<Tone>& Tones() {
+  return TheRun().tones;
+}
+const std::string& ConsoleOutput() {
+  return TheRun().console_output;
+}
+const std::string& ErrorReports() {
+  return TheRun().error_reports;
+}
+const std::string& ErrorLines() {
+  return TheRun().error_lines;
+}
+int CommandInterpreterRuns() {
+  return TheRun().interpreter_runs;
+}
+const std::string& WindowTitle() {
+  return TheRun().window_title;
+}
 
 std::vector<std::uint8_t> ScreenRgb() {
   const auto& machine = pc::TheMachine();
@@ -320,11 +337,17 @@ namespace pc {
 
 using headless::TheRun;
 
-std::span<std::uint8_t, kVideoBytes> VideoMemory() { return TheMachine().video; }
+std::span<std::uint8_t, kVideoBytes> VideoMemory() {
+  return TheMachine().video;
+}
 
-void SetVideoMode(std::uint8_t mode) { SetMachineVideoMode(TheMachine(), mode); }
+void SetVideoMode(std::uint8_t mode) {
+  SetMachineVideoMode(TheMachine(), mode);
+}
 
-void SetWindowTitle(std::string_view title) { TheRun().window_title = title; }
+void SetWindowTitle(std::string_view title) {
+  TheRun().window_title = title;
+}
 
 void SetWindowOptions(const WindowOptions&) {}
 
@@ -418,7 +441,9 @@ void Delay(std::uint32_t delay_ms) {
   if (run.settling.active) run.settling.still_since_ms = end_ms;
 }
 
-void ExitProgram(int code) { throw headless::ProgramEnded{code}; }
+void ExitProgram(int code) {
+  throw headless::ProgramEnded{code};
+}
 
 void RunTimeError(int code, std::string_view operation, std::string_view file) {
   auto& run = TheRun();
@@ -442,7 +467,9 @@ bool RunCommandInterpreter() {
 // Nothing ends a headless run from outside.
 void SetLastResortSave(LastResortSave) {}
 
-bool TakeCloseRequest() { return false; }
+bool TakeCloseRequest() {
+  return false;
+}
 void SetCloseEndsProgram(bool) {}
 
 }  // namespace pc

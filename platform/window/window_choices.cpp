@@ -1,16 +1,12 @@
 // The window's own choices: what the person asked for at start, over the
 // kept settings, over the defaults; and keeping them when asked to.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
-#include "platform/file_read.h"
-#include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 #include "platform/window/window_pc.h"
 #include "platform/window/window_settings.h"
@@ -54,14 +50,6 @@ WindowSettings ReadKeptSettings() {
   return parsed.settings;
 }
 
-// Makes each missing directory of the path to the settings file.
-void MakeDirectoriesFor(const std::string& path) {
-  for (auto slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    ::mkdir(path.substr(0, slash).c_str(), 0700);
-  }
-}
-
 }  // namespace
 
 const Choices& TheChoices() {
@@ -79,7 +67,7 @@ void KeepChoices() {
   WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
   const std::string text =
       "# The window of glyphora, glyphcut and glyphora09\n" + FormatWindowSettings(settings);
-  MakeDirectoriesFor(path);
+  pc::MakeDirectoriesFor(path);
   const int error = pc::WriteFileAtomically(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (error != 0) Warn("cannot keep the settings in " + path + ": " + std::strerror(error));

@@ -1,19 +1,20 @@
-#include "fonts/font.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/file_write.h"
+#include "fonts/font.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + name;
+}
 
 using test_files::ReadBytes;
 using test_files::WriteBytes;

@@ -4,8 +4,9 @@
 # is too long are refused with status 125 and one line; an error quotes at
 # most 80 characters; an exhausted heap is the report 203; closed standard
 # descriptors are no trap; the trace names a keystroke the program flushed
-# unread; settle waits for a still screen; and a shot inside glyphora09's
-# sheet view shows the sheet.
+# unread; settle waits for a still screen; a shot inside glyphora09's sheet
+# view shows the sheet; and dump and shot write a file whole, a pipe or
+# standard output as a stream.
 # Usage: glyphplay_scripts.sh GLYPHPLAY GLYPHORA09_DATA_DIR SANITIZED(0/1)
 set -u
 glyphplay=$1 data_dir=$2 sanitized=$3
@@ -132,6 +133,66 @@ assert inside.getpixel((160, 150)) == background, "no sheet below the glyphs"
 assert after.getpixel((300, 190)) != background or after.getpixel((250, 5)) != inside.getpixel((250, 5))
 assert list(inside.getdata()) != list(after.getdata())
 PY
+
+# Where a dump and a shot go: a file is replaced whole and keeps its mode (a
+# reader of the old file keeps the old bytes); a new name is made; a named
+# pipe, standard output into a pipe and standard output into a file take the
+# bytes as a stream, the last after what was written there before; a
+# directory is refused.
+
+# play STEP: runs glyphora to its start screen and then the one step.
+play() {
+  printf 'wait 300\n%s\nwait 10\n' "$1" >script.txt
+  timeout 20 "$glyphplay" glyphora script.txt 2>err.txt
+}
+
+# A name that does not exist yet: the reference dump.
+play "dump fresh.bin" >out.txt || fail "dump to a new name: $(cat err.txt)"
+[ "$(wc -c <fresh.bin)" = 64000 ] || fail "the new dump holds $(wc -c <fresh.bin) bytes"
+[ -s out.txt ] && fail "a dump to a file wrote to standard output"
+
+# An existing file: replaced as a whole, with its mode.
+printf 'old bytes' >kept.bin
+chmod 604 kept.bin
+exec 3<kept.bin
+play "dump kept.bin" >/dev/null || fail "dump over a file: $(cat err.txt)"
+cmp -s kept.bin fresh.bin || fail "the dump over a file differs from the new one"
+[ "$(stat -c %a kept.bin)" = 604 ] || fail "the dump changed the mode to $(stat -c %a kept.bin)"
+[ "$(cat <&3)" = "old bytes" ] || fail "a reader of the old file saw it change"
+exec 3<&-
+play "shot kept.png" >/dev/null && chmod 640 kept.png && play "shot kept.png" >/dev/null ||
+  fail "shot over a file: $(cat err.txt)"
+[ "$(stat -c %a kept.png)" = 640 ] || fail "the shot changed the mode to $(stat -c %a kept.png)"
+
+# A named pipe: the bytes arrive at its reader.
+mkfifo dump.pipe
+timeout 30 cat dump.pipe >from-pipe.bin &
+reader=$!
+play "dump dump.pipe" >/dev/null || fail "dump to a named pipe: $(cat err.txt)"
+wait "$reader"
+cmp -s from-pipe.bin fresh.bin || fail "the named pipe got $(wc -c <from-pipe.bin) other bytes"
+[ -p dump.pipe ] || fail "the named pipe was replaced"
+
+# Standard output: into a pipe, and into a file after what stands there.
+play "dump /dev/stdout" | cat >piped.bin
+cmp -s piped.bin fresh.bin || fail "the dump to /dev/stdout in a pipe: $(wc -c <piped.bin) bytes"
+{ printf 'before\n'; play "dump /dev/stdout"; } >appended.bin
+[ "$(head -c 7 appended.bin)" = before ] || fail "the dump overwrote what stood in standard output"
+tail -c +8 appended.bin | cmp -s - fresh.bin || fail "the dump after other output: $(wc -c <appended.bin) bytes"
+play "shot /dev/stdout" | "$python" -c '
+import sys
+from io import BytesIO
+from PIL import Image
+shot = Image.open(BytesIO(sys.stdin.buffer.read()))
+assert shot.size == (320, 200), shot.size
+' || fail "the shot to /dev/stdout is no 320 x 200 PNG"
+
+# A directory is no output.
+mkdir folder.bin
+play "dump folder.bin" >/dev/null
+status=$?
+[ "$status" = 1 ] || fail "dump to a directory: status $status"
+grep -qx "glyphplay: line 2: cannot write folder.bin" err.txt || fail "dump to a directory: $(cat err.txt)"
 
 [ "$failures" = 0 ] && echo "glyphplay scripts: all checks passed"
 exit $((failures > 0))

@@ -1,0 +1,34 @@
+// A failed file operation's errno as the run-time error number the programs
+// report.
+#include <cerrno>
+
+#include "platform/files.h"
+#include "platform/pc.h"
+
+namespace pc {
+
+int ErrorNumberOf(int system_error, int otherwise) {
+  switch (system_error) {
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kErrorTooManyFiles;
+    case ELOOP:
+      return kErrorLinkLoop;
+    case ENOMEM:
+      return kErrorOutOfMemory;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return kErrorAccessDenied;
+    default:
+      return otherwise;
+  }
+}
+
+}  // namespace pc

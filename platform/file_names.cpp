@@ -1,0 +1,69 @@
+// The directory search and the questions about names that the programs ask
+// before they read or write.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace pc {
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string DirectoryPart(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::filesystem::path Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return (error ? std::filesystem::path(path) : absolute).lexically_normal();
+}
+
+}  // namespace
+
+std::uint8_t DosFindFirst(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) return kFound;
+  const int error = errno;
+  if (error == ENOTDIR) return kPathNotFound;
+  if (error == ENOENT) return IsDirectory(DirectoryPart(path)) ? kFileNotFound : kPathNotFound;
+  return static_cast<std::uint8_t>(error);
+}
+
+int LookUp(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? 0 : errno;
+}
+
+bool SameFile(const std::string& one, const std::string& other) {
+  if (Absolute(one) == Absolute(other)) return true;
+  struct stat first {
+  }, second{};
+  return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+int RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
+  return errno;
+}
+
+void MakeDirectoriesFor(const std::string& path) {
+  for (auto slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    ::mkdir(path.substr(0, slash).c_str(), 0700);
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,112 @@
+// The file operations the programs, the tools and both PCs may use: reading a
+// file's front, writing a file whole, the directory search and the few
+// questions about names that go with them. Nothing above platform/ touches
+// the file system any other way.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+// ---- Reading ----------------------------------------------------------------
+
+// What a name led to when it was opened to be read.
+enum class FileKind : std::uint8_t {
+  kUnknown,  // the open failed before the kind could be seen
+  kRegular,
+  kDirectory,
+  kDevice,  // a character or block device
+  kPipe,
+  kSocket,
+  kOther,
+};
+
+struct FileFront {
+  std::vector<std::uint8_t> bytes;  // at most the bytes asked for; fewer if the file is shorter
+  int error_number = 0;             // errno of a failed open or read; 0 when read
+  bool opened = false;              // the open succeeded: a failure came from reading
+  FileKind kind = FileKind::kUnknown;
+};
+
+// Reads at most max_bytes from the start of the file, opened read-only and
+// without waiting: a named pipe or a device, whose open or read could hold the
+// program forever, is refused with EACCES (not opened, its kind told), as a
+// file the program may not read. A directory opens, and reading it fails.
+FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
+
+// ---- Writing ----------------------------------------------------------------
+
+// Writes bytes to path completely or not at all, and rewrites the file the
+// user means: a symbolic link is followed to its file (a dangling one creates
+// the file it names); an existing file keeps its mode, owner, group, extended
+// attributes and ACL, and all its hard links. A file the user may not write
+// (its mode, owner, or an append-only or immutable attribute) is refused with
+// EACCES or EPERM and left as it was; so is a device or a pipe (EACCES) and a
+// directory (EISDIR). The new bytes are synced, and so is the directory. On
+// failure an older file of that name is intact and no temporary file is left
+// (but for a rewrite in place that failed half-way: its synced temporary copy,
+// which holds the new bytes whole, stays); one left by a save that was killed
+// goes with the next save in that directory. The result is the errno (0 on
+// success).
+int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Writes bytes completely to a new file at path, which must not exist
+// (EEXIST then, and nothing is written); all or nothing as above.
+int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Writes bytes where a script or a command line sends its output. A regular
+// file, or a name that does not exist yet, is written all or nothing as by
+// WriteFileAtomically. A name of one of the program's own open descriptors
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written to that
+// descriptor, after what the program wrote there before; any other existing
+// entry that is not a regular file or a directory (a named pipe, a character
+// device) is opened and written straight through, waiting for a reader as a
+// shell's redirection does. The result is the errno (0 on success).
+int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// ---- Names --------------------------------------------------------------------
+
+// DOS directory search results.
+inline constexpr std::uint8_t kFound = 0;
+inline constexpr std::uint8_t kFileNotFound = 2;
+inline constexpr std::uint8_t kPathNotFound = 3;
+inline constexpr std::uint8_t kNoMoreFiles = 18;
+
+// Directory search, find first with attribute mask 63: 0 when the name exists
+// (any kind of entry, a dangling symbolic link too), 3 when a directory on its
+// path does not exist or is not a directory, 2 when the directory exists but
+// the name does not, and the system's error number otherwise. The path is a
+// file-system path (UTF-8).
+std::uint8_t DosFindFirst(const std::string& path);
+
+// 0 when the path, its symbolic links followed, leads to an entry of any
+// kind; else the errno of the look-up (ENOENT for a dangling link).
+int LookUp(const std::string& path);
+
+// True when the two names mean the same file: the same path once made
+// absolute and tidied (whether or not it exists), or two names of one
+// existing file.
+bool SameFile(const std::string& one, const std::string& other);
+
+// Removes the file (not a directory) of that name; nothing when there is none.
+// Returns the errno (0 also when there was nothing to remove).
+int RemoveFile(const std::string& path);
+
+// Makes each missing directory on the way to the file at path (mode 0700 as
+// the umask allows), leaving those that exist as they are. A directory that
+// cannot be made shows when the file is written.
+void MakeDirectoriesFor(const std::string& path);
+
+// ---- Faults -----------------------------------------------------------------
+
+// The run-time error number for a failed file operation's errno: file not
+// found, path not found (a name too long too), too many files open, access
+// denied, a symbolic-link loop or out of memory where the errno says so, else
+// `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
+int ErrorNumberOf(int system_error, int otherwise);
+
+}  // namespace pc
