@@ -262,7 +262,9 @@ void OpenWindow() {
   // usual, after the save of last resort of a program that has one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  const std::vector<std::string> start_environment = SetVideoStartEnvironment();
   StartVideo();
+  UnsetVideoStartEnvironment(start_environment);
   WatchDisplayConnection();
   if (display.title.empty()) display.title = DefaultTitle();
   int width = 0, height = 0;

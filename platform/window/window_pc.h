@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/pc.h"
 #include "platform/window/frame_conversion.h"
@@ -29,6 +30,16 @@ const Choices& TheChoices();
 // (a failure to write says why on standard error and changes nothing else).
 void ChooseFullscreen(bool fullscreen);
 void ChooseAspect(pc::PictureAspect aspect);
+
+// ---- The environment of the video start (start_environment.cpp) ----
+
+// Sets the variables that keep SDL's video start to what the first frame
+// needs (video_start.h), making the Compose cache's directory; returns the
+// names of those it set.
+std::vector<std::string> SetVideoStartEnvironment();
+// Takes them away again, so that what the program runs later (the command
+// interpreter) has the environment the program was started with.
+void UnsetVideoStartEnvironment(const std::vector<std::string>& names);
 
 // ---- Time (timing.cpp) ----
 
