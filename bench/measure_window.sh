@@ -1,6 +1,6 @@
 #!/bin/bash
 # The window PC's footprint under Xvfb, against its targets: the window mapped
-# at most 30 ms after start, 0.0 % of a core while the program waits for
+# at most 25 ms after start, 0.0 % of a core while the program waits for
 # input in a polling loop (over 10 s), at most 16 MiB peak resident memory,
 # and a press answered on screen within one frame.
 #
@@ -17,6 +17,14 @@
 # motion costs; a table pick, a painted cell and a menu opening, each timed
 # with the banner closed first; and the peak memory with --fullscreen and
 # --aspect 4:3 (fullscreen under openbox, when it is installed).
+#
+# The map time is a person's start, the median of 15. libX11 keeps the parsed
+# Compose table of an earlier start in a cache only for a user who is not
+# root, so run as root (as CI runs) the map time is taken twice: as the user
+# nobody, with a home of their own whose cache the first start makes (that
+# figure is held against the target), and as root, who parses the table at
+# every start. The programs run in a scratch directory, so a save of last
+# resort at their end is left in no directory of the caller's.
 set -u
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -27,12 +35,37 @@ press_y=${3:-60}
 for file in "$meter" "$program"; do
   [ -x "$file" ] || { echo "measure_window: $file is not built (BUILD_DIR=$build)" >&2; exit 2; }
 done
+# The programs run in a scratch directory: the paths are made absolute first.
+meter=$(cd "$(dirname "$meter")" && pwd)/$(basename "$meter")
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 source "$repo/tests/window/xvfb_harness.sh"
 xvfb_start || exit 2
+map_runs=15
 
 figures=$XVFB_TMP/figures
-"$meter" --idle-seconds 10 --press "$press_x" "$press_y" "$program" >"$figures" || exit 2
 figure() { awk -v name="$1" '$1 == name { print $2 }' "$figures"; }
+# A person's start, for root: the meter runs as nobody too (so no change of
+# user lies in the timed start), with copies of itself and the program, as a
+# build may lie in a directory of root's own.
+person_name=
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1; then
+  person_name=nobody
+  home=$XVFB_TMP/person
+  mkdir -p "$home"
+  cp "$meter" "$program" "$home/"
+  chown -R nobody "$home"
+  chmod 755 "$XVFB_TMP"
+  cd "$home" || exit 2
+  setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    "$home/$(basename "$meter")" --idle-seconds 0 --map-runs "$map_runs" \
+    --press "$press_x" "$press_y" "$home/$(basename "$program")" >"$figures" || exit 2
+  person_map="$(figure map_ms) $(figure map_ms_fastest) $(figure map_ms_slowest)"
+else
+  cd "$XVFB_TMP" || exit 2
+fi
+"$meter" --idle-seconds 10 --map-runs "$map_runs" --press "$press_x" "$press_y" "$program" \
+  >"$figures" || exit 2
 
 frame_ms=16.7
 failures=0
@@ -48,9 +81,20 @@ idle=$(figure idle_cpu_percent)
 rss_mib=$(awk -v k="$(figure peak_rss_kib)" 'BEGIN { printf "%.1f", k / 1024 }')
 press_ms=$(figure press_ms)
 echo "$(basename "$program") under Xvfb ($(figure threads) thread(s) while idle)"
-within "$map_ms" 30 && ok=1 || ok=0
-report "window mapped after start" "$map_ms" ms "<= 30 ms" $ok
-echo "  (median of 5 starts; fastest $(figure map_ms_fastest) ms, slowest $(figure map_ms_slowest) ms)"
+if [ -n "$person_name" ]; then
+  read -r person_ms person_fastest person_slowest <<<"$person_map"
+  within "$person_ms" 25 && ok=1 || ok=0
+  report "window mapped after start" "$person_ms" ms "<= 25 ms" $ok
+  echo "  (as the user $person_name: median of $map_runs starts; fastest $person_fastest ms," \
+    "slowest $person_slowest ms)"
+  echo "  as root, with no Compose cache: $map_ms ms (fastest $(figure map_ms_fastest) ms," \
+    "slowest $(figure map_ms_slowest) ms)"
+else
+  within "$map_ms" 25 && ok=1 || ok=0
+  report "window mapped after start" "$map_ms" ms "<= 25 ms" $ok
+  echo "  (median of $map_runs starts; fastest $(figure map_ms_fastest) ms," \
+    "slowest $(figure map_ms_slowest) ms)"
+fi
 within "$idle" 0.049 && ok=1 || ok=0
 report "idle CPU, one core, 10 s" "$idle" % "0.0 %" $ok
 within "$rss_mib" 16 && ok=1 || ok=0

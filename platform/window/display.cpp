@@ -36,7 +36,7 @@ struct Display {
   std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
   pc::ShownPicture presented;
-  std::uint64_t last_present_us = 0;
+  std::uint64_t next_frame_us = 0;  // no frame is presented before then
 };
 
 Display& TheDisplay() {
@@ -174,7 +174,7 @@ void Present() {
   const auto& machine = pc::TheMachine();
   DrawFrame();
   display.presented = pc::PictureOf(machine);
-  display.last_present_us = NowUs();
+  display.next_frame_us = NowUs() + kFrameIntervalUs;
   display.repaint = false;
 }
 
@@ -291,6 +291,10 @@ void ShowWindow() {
   SDL_RaiseWindow(display.window);
   display.shown = true;
   Present();
+  // The window comes up with what the machine held when it was shown (at
+  // the mode switch, a cleared screen); the picture the program draws next
+  // is shown as soon as it is drawn, not a frame later.
+  display.next_frame_us = NowUs();
   ApplyPointerVisibility();
 }
 
@@ -311,7 +315,7 @@ FrameState PresentIfDue() {
 }
 
 std::uint64_t UsUntilFrameDue() {
-  const std::uint64_t due = TheDisplay().last_present_us + kFrameIntervalUs;
+  const std::uint64_t due = TheDisplay().next_frame_us;
   const std::uint64_t now = NowUs();
   return now >= due ? 0 : due - now;
 }
