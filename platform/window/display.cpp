@@ -14,6 +14,7 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/window/display_connection.h"
 #include "platform/window/window_pc.h"
 
 namespace window {
@@ -277,6 +278,7 @@ void OpenWindow() {
                          width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | fullscreen);
   }
   if (!display.window) CannotOpenWindow();
+  WatchConnectionOf(display.window);
   display.windowed_width = width;
   display.windowed_height = height;
   SetMinimumSize();
@@ -312,6 +314,13 @@ FrameState PresentIfDue() {
   if (UsUntilFrameDue() > 0) return FrameState::kDue;
   Present();
   return FrameState::kPresented;
+}
+
+FrameState PresentAfterWait(FrameState before_wait) {
+  // The program did not run while it waited: the picture it left is the one
+  // it had, so only a frame that was due, or one the window lost, is shown.
+  if (before_wait == FrameState::kClean && !TheDisplay().repaint) return FrameState::kClean;
+  return PresentIfDue();
 }
 
 std::uint64_t UsUntilFrameDue() {

@@ -1,14 +1,16 @@
 // Window events and the polls that read them: pointer, buttons, keys and the
 // close request; and the rule that keeps a polling program from spinning a
 // core: a poll that finds nothing new, after a few that found nothing either,
-// blocks until the next event (or a due frame), or sleeps about a millisecond
-// while a button is held.
+// blocks until there is news for the program (input, a frame presented) or a
+// frame falls due, or sleeps about a millisecond while a button is held.
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/window/display_connection.h"
 #include "platform/window/keystrokes.h"
 #include "platform/window/window_pc.h"
 
@@ -37,7 +39,7 @@ struct Events {
   int idle_polls = 0;
   int polls_since_press = kPollsToSeeAPress;
   std::uint16_t pending_release = 0;  // buttons released before their press was seen
-  bool news_besides_motion = false;  // input other than motion since the last poll's service
+  bool news_besides_motion = false;   // input other than motion since the last poll's service
   bool close_requested = false;
   bool close_ends_program = false;
 };
@@ -198,29 +200,66 @@ bool HandleEvent(const SDL_Event& event) {
   return news;
 }
 
+// After news, the polls left before one waits: a motion of the pointer
+// alone needs one reading of x, y and the buttons; other news (and a press
+// still being reported, whose release waits for polls) the full count.
+void CountPollsAfterNews(bool presented) {
+  auto& events = TheEvents();
+  const bool press_pending =
+      events.pending_release != 0 || events.polls_since_press < kPollsToSeeAPress;
+  const bool motion_only = !events.news_besides_motion && !press_pending && !presented;
+  events.news_besides_motion = false;
+  // A motion leaves at least its few polls, and does not cut short the
+  // count of news before it.
+  events.idle_polls =
+      motion_only ? std::min(events.idle_polls, kIdlePollsBeforeWait - kPollsAfterMotion) : 0;
+}
+
+// How long an idle poll may wait: a held button is looked at again soon.
+int PollWaitMs(FrameState frame) {
+  return pc::TheMachine().mouse.buttons != 0 ? kHeldButtonWaitMs : IdleWaitMs(frame);
+}
+
+// Waits until there is news for the program (input, a frame presented) or
+// the wait's time is over. An event that brings no news (a motion within the
+// same screen pixel, a window event) is taken and the wait goes on: the
+// program has nothing new to see, so it does not run a pass for it.
+void WaitForNews(FrameState frame) {
+  std::optional<std::uint64_t> end_us;  // none: no end
+  for (;;) {
+    const std::uint64_t now_us = NowUs();
+    // What the events taken so far asked for (a title note's end) may end
+    // the wait sooner than it was to end.
+    if (const int wait_ms = PollWaitMs(frame); wait_ms >= 0) {
+      const std::uint64_t asked_us = now_us + static_cast<std::uint64_t>(wait_ms) * 1000;
+      end_us = end_us ? std::min(*end_us, asked_us) : asked_us;
+    }
+    int timeout_ms = -1;
+    if (end_us) {
+      timeout_ms = static_cast<int>((*end_us - std::min(*end_us, now_us) + 999) / 1000);
+    }
+    const bool input = WaitForEvents(timeout_ms);
+    // A picture the window lost may have to wait for its frame's turn.
+    frame = PresentAfterWait(frame);
+    if (input || frame == FrameState::kPresented) {
+      CountPollsAfterNews(frame == FrameState::kPresented);
+      return;
+    }
+    if (end_us && NowUs() >= *end_us) return;
+    TakePendingSignal();
+  }
+}
+
 // The poll rule, after the poll's service round found `service`.
 void WaitWhenIdle(const Service& service) {
   auto& events = TheEvents();
-  // A press still being reported keeps the full count: its release waits
-  // for polls.
-  const bool press_pending =
-      events.pending_release != 0 || events.polls_since_press < kPollsToSeeAPress;
-  const bool motion_only = service.input && !events.news_besides_motion && !press_pending &&
-                           service.frame != FrameState::kPresented;
-  events.news_besides_motion = false;
-  if (motion_only) {
-    events.idle_polls = std::max(events.idle_polls, kIdlePollsBeforeWait - kPollsAfterMotion);
-    return;
-  }
   if (service.input || service.frame == FrameState::kPresented) {
-    events.idle_polls = 0;
+    CountPollsAfterNews(service.frame == FrameState::kPresented);
     return;
   }
+  events.news_besides_motion = false;
   if (++events.idle_polls < kIdlePollsBeforeWait) return;
-  const bool held = pc::TheMachine().mouse.buttons != 0;
-  const int timeout_ms = held ? kHeldButtonWaitMs : IdleWaitMs(service.frame);
-  const bool input = WaitForEvents(timeout_ms);
-  if (input || PresentIfDue() == FrameState::kPresented) events.idle_polls = 0;
+  WaitForNews(service.frame);
   ApplyPointerVisibility();
 }
 
@@ -253,14 +292,41 @@ std::uint16_t WaitForKeystroke() {
   }
 }
 
+// Takes every event SDL holds; true when input changed.
+bool TakeEvents() {
+  bool input = false;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    input = HandleEvent(event) || input;
+  }
+  return input;
+}
+
+// Waits on the X connection until SDL has an event, timeout_ms has passed
+// (forever when negative) or a signal came. SDL's own wait is not used on
+// X: for every event that arrives while it waits it sends its window a
+// wake-up message through a second connection, one more write and one more
+// event to read for each motion of the pointer.
+void WaitOnConnection(int timeout_ms) {
+  const std::uint64_t end_us = NowUs() + static_cast<std::uint64_t>(std::max(0, timeout_ms)) * 1000;
+  while (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    int left_ms = -1;
+    if (timeout_ms >= 0) {
+      const std::uint64_t now_us = NowUs();
+      if (now_us >= end_us) return;
+      left_ms = static_cast<int>((end_us - now_us + 999) / 1000);
+    }
+    if (!AwaitConnection(left_ms)) return;
+    SDL_PumpEvents();
+  }
+}
+
 }  // namespace
 
 bool PumpEvents() {
   if (!WindowOpen()) return false;
-  bool input = false;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) input = HandleEvent(event) || input;
-  return input;
+  SDL_PumpEvents();
+  return TakeEvents();
 }
 
 bool WaitForEvents(int timeout_ms) {
@@ -272,6 +338,10 @@ bool WaitForEvents(int timeout_ms) {
     const int wait_ms = timeout_ms < 0 ? kNoWindowWaitMs : timeout_ms;
     SDL_Delay(static_cast<Uint32>(wait_ms));
     return false;
+  }
+  if (ConnectionWatched()) {
+    WaitOnConnection(timeout_ms);
+    return TakeEvents();
   }
   SDL_Event event;
   const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);

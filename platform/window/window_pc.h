@@ -68,6 +68,9 @@ enum class FrameState {
 // window shows (or the window asked for its picture) and a frame's time has
 // passed since the last one.
 FrameState PresentIfDue();
+// PresentIfDue after a wait in which the program did not run, when the frame
+// was `before_wait` before it: a clean picture is not looked through again.
+FrameState PresentAfterWait(FrameState before_wait);
 // Microseconds until a due frame may be presented.
 std::uint64_t UsUntilFrameDue();
 // The window lost its picture (exposed, resized): present it again.
