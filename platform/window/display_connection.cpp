@@ -4,6 +4,8 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include <array>
+
 namespace window {
 
 namespace {
@@ -29,15 +31,16 @@ bool ConnectionWatched() {
   return WatchedDisplay() != nullptr;
 }
 
-bool AwaitConnection(int timeout_ms) {
+bool AwaitConnection(int timeout_ms, int also_fd) {
   ::Display* display = WatchedDisplay();
   if (!display) return false;
   // Sends what is unsent and reads what has come: a reply read meanwhile (a
   // frame's sync) may have brought events along that are no longer waiting
   // on the connection.
   if (XPending(display) > 0) return true;
-  pollfd watched{XConnectionNumber(display), POLLIN, 0};
-  return ::poll(&watched, 1, timeout_ms < 0 ? -1 : timeout_ms) > 0;
+  std::array<pollfd, 2> watched{{{XConnectionNumber(display), POLLIN, 0}, {also_fd, POLLIN, 0}}};
+  const nfds_t count = also_fd >= 0 ? 2 : 1;
+  return ::poll(watched.data(), count, timeout_ms < 0 ? -1 : timeout_ms) > 0;
 }
 
 }  // namespace window

@@ -14,9 +14,9 @@ bool WatchConnectionOf(SDL_Window* window);
 bool ConnectionWatched();
 
 // Sends what the connection holds unsent, then waits until events are
-// there to be taken: already read, or on their way to be read. Waits up to timeout_ms (forever when
-// negative); false when that time passed, or a signal or a fault ended the wait, with nothing
-// there.
-bool AwaitConnection(int timeout_ms);
-
+// there to be taken (already read, or on their way to be read) or `also_fd`
+// (when not negative) turns readable. Waits up to timeout_ms (forever when
+// negative); false when that time passed, or a signal or a fault ended the
+// wait, with nothing there.
+bool AwaitConnection(int timeout_ms, int also_fd);
 }  // namespace window

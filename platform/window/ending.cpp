@@ -2,12 +2,15 @@
 // logout, kill, Ctrl+C) or by the loss of the X connection. The program's save
 // of last resort runs first, in the program's own flow: the signal handler
 // only notes the signal, and the window PC's polls, delays and waits take the
-// note (a wait never blocks for long while a save is set).
+// note (the note wakes a wait on the X connection; another wait never blocks
+// for long while a save is set).
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -22,14 +25,31 @@ namespace {
 constexpr int kExitDisplayLost = 1;
 
 volatile sig_atomic_t pending_signal = 0;
+// A byte is written to [1] when a signal is noted, so that a wait that
+// watches [0] wakes; -1 before the signals are caught.
+int signal_note_pipe[2] = {-1, -1};
 pc::LastResortSave last_resort_save = nullptr;
 bool saving = false;
 
 extern "C" void NoteSignal(int signal_number) {
+  const int saved_errno = errno;
   pending_signal = signal_number;
+  if (signal_note_pipe[1] >= 0) {
+    const char note = 1;
+    [[maybe_unused]] const auto written = ::write(signal_note_pipe[1], &note, 1);
+  }
+  errno = saved_errno;
+}
+
+void OpenSignalNotePipe() {
+  if (signal_note_pipe[0] >= 0) return;
+  if (::pipe2(signal_note_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    signal_note_pipe[0] = signal_note_pipe[1] = -1;
+  }
 }
 
 void CatchEndingSignals() {
+  OpenSignalNotePipe();
   struct sigaction action {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
@@ -81,6 +101,14 @@ extern "C" int DisplayLost(Display*) {
 void TakePendingSignal() {
   const int signal_number = pending_signal;
   if (signal_number != 0) EndBySignal(signal_number);
+}
+
+bool SignalNoted() {
+  return pending_signal != 0;
+}
+
+int SignalNoteFd() {
+  return signal_note_pipe[0];
 }
 
 bool LastResortSaveSet() {

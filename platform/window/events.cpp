@@ -303,20 +303,20 @@ bool TakeEvents() {
 }
 
 // Waits on the X connection until SDL has an event, timeout_ms has passed
-// (forever when negative) or a signal came. SDL's own wait is not used on
+// (forever when negative) or a signal was noted. SDL's own wait is not used on
 // X: for every event that arrives while it waits it sends its window a
 // wake-up message through a second connection, one more write and one more
 // event to read for each motion of the pointer.
 void WaitOnConnection(int timeout_ms) {
   const std::uint64_t end_us = NowUs() + static_cast<std::uint64_t>(std::max(0, timeout_ms)) * 1000;
-  while (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+  while (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !SignalNoted()) {
     int left_ms = -1;
     if (timeout_ms >= 0) {
       const std::uint64_t now_us = NowUs();
       if (now_us >= end_us) return;
       left_ms = static_cast<int>((end_us - now_us + 999) / 1000);
     }
-    if (!AwaitConnection(left_ms)) return;
+    if (!AwaitConnection(left_ms, SignalNoteFd())) return;
     SDL_PumpEvents();
   }
 }
@@ -330,6 +330,10 @@ bool PumpEvents() {
 }
 
 bool WaitForEvents(int timeout_ms) {
+  if (ConnectionWatched()) {
+    WaitOnConnection(timeout_ms);
+    return TakeEvents();
+  }
   // A signal does not wake a wait inside SDL: it is noted and taken soon.
   if (LastResortSaveSet() && (timeout_ms < 0 || timeout_ms > kSignalCheckMs)) {
     timeout_ms = kSignalCheckMs;
@@ -338,10 +342,6 @@ bool WaitForEvents(int timeout_ms) {
     const int wait_ms = timeout_ms < 0 ? kNoWindowWaitMs : timeout_ms;
     SDL_Delay(static_cast<Uint32>(wait_ms));
     return false;
-  }
-  if (ConnectionWatched()) {
-    WaitOnConnection(timeout_ms);
-    return TakeEvents();
   }
   SDL_Event event;
   const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);

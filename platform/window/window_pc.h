@@ -134,8 +134,13 @@ void TakeScreenshot();
 // Ends the program as a signal that came meanwhile asks, after the save of
 // last resort; returns when none came.
 void TakePendingSignal();
-// True while the program has a save of last resort: waits then wake up often
-// enough to take a signal soon.
+// True once a signal that ends the program has come and waits to be taken.
+bool SignalNoted();
+// A descriptor that turns readable when a signal is noted, for a wait to
+// watch; negative while no signal is caught.
+int SignalNoteFd();
+// True while the program has a save of last resort: waits that cannot watch
+// SignalNoteFd then wake up often enough to take a signal soon.
 bool LastResortSaveSet();
 // Once the X connection is open: its loss runs the save of last resort and
 // ends the program with exit code 1.
