@@ -37,6 +37,9 @@ struct Display {
   std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
   pc::ShownPicture presented;
+  Letterbox drawn_box;  // where the picture was last drawn, in a surface of drawn_width x height
+  int drawn_width = 0;
+  int drawn_height = 0;
   std::uint64_t next_frame_us = 0;  // no frame is presented before then
 };
 
@@ -127,8 +130,9 @@ bool DirectlyWritable(const SDL_PixelFormat& format) {
   return format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
 }
 
-// Converts the machine's screen into a 32-bit surface of 8-bit components.
-void ConvertInto(SDL_Surface& surface, const Letterbox& box) {
+// Converts the machine's screen into a 32-bit surface of 8-bit components:
+// the whole surface, or only the picture when the server paints the border.
+void ConvertInto(SDL_Surface& surface, const Letterbox& box, bool picture_only) {
   const auto& machine = pc::TheMachine();
   const PixelLayout layout = LayoutOf(*surface.format);
   const ColourTable colours = BuildColourTable(machine.dac, layout);
@@ -138,7 +142,11 @@ void ConvertInto(SDL_Surface& surface, const Letterbox& box) {
       std::span(static_cast<std::uint32_t*>(surface.pixels),
                 static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface.h)),
       surface.w, surface.h, pitch};
-  ConvertFrame(machine.video, colours, box, BorderPixel(layout), target);
+  if (picture_only) {
+    ConvertPicture(machine.video, colours, box, target);
+  } else {
+    ConvertFrame(machine.video, colours, box, BorderPixel(layout), target);
+  }
   if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
@@ -155,15 +163,43 @@ SDL_Surface* StagingSurface(int width, int height) {
   return display.staging;
 }
 
+// On X the border is the window's black background, painted by the server:
+// the surface's memory beside the picture is never touched (in fullscreen a
+// good part of a megabyte), and only the picture is sent. The border is
+// painted again when the picture moves or the window lost its picture.
+void DrawPictureOnly(SDL_Surface& surface, const Letterbox& box) {
+  auto& display = TheDisplay();
+  const bool moved = box.left != display.drawn_box.left || box.top != display.drawn_box.top ||
+                     box.width != display.drawn_box.width ||
+                     box.height != display.drawn_box.height || surface.w != display.drawn_width ||
+                     surface.h != display.drawn_height;
+  if (moved || display.repaint) {
+    for (const PixelRect& rect : BorderRects(box, surface.w, surface.h)) {
+      ClearWindowArea(rect.left, rect.top, rect.width, rect.height);
+    }
+  }
+  display.drawn_box = box;
+  display.drawn_width = surface.w;
+  display.drawn_height = surface.h;
+  ConvertInto(surface, box, true);
+  const PixelRect picture = PictureRect(box, surface.w, surface.h);
+  const SDL_Rect shown{picture.left, picture.top, picture.width, picture.height};
+  SDL_UpdateWindowSurfaceRects(display.window, &shown, 1);
+}
+
 void DrawFrame() {
   auto& display = TheDisplay();
   SDL_Surface* surface = SDL_GetWindowSurface(display.window);
   if (!surface) return;
   const Letterbox box = LetterboxFor(surface->w, surface->h);
+  if (DirectlyWritable(*surface->format) && ConnectionWatched()) {
+    DrawPictureOnly(*surface, box);
+    return;
+  }
   if (DirectlyWritable(*surface->format)) {
-    ConvertInto(*surface, box);
+    ConvertInto(*surface, box, false);
   } else if (SDL_Surface* staging = StagingSurface(surface->w, surface->h)) {
-    ConvertInto(*staging, box);
+    ConvertInto(*staging, box, false);
     SDL_BlitSurface(staging, nullptr, surface, nullptr);
   }
   SDL_UpdateWindowSurface(display.window);

@@ -15,6 +15,11 @@ namespace {
   return display;
 }
 
+::Window& WatchedWindow() {
+  static ::Window window = 0;
+  return window;
+}
+
 }  // namespace
 
 bool WatchConnectionOf(SDL_Window* window) {
@@ -23,8 +28,12 @@ bool WatchConnectionOf(SDL_Window* window) {
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
     return false;
   }
-  WatchedDisplay() = info.info.x11.display;
-  return WatchedDisplay() != nullptr;
+  ::Display* display = info.info.x11.display;
+  if (display == nullptr) return false;
+  WatchedDisplay() = display;
+  WatchedWindow() = info.info.x11.window;
+  XSetWindowBackground(display, WatchedWindow(), BlackPixel(display, DefaultScreen(display)));
+  return true;
 }
 
 bool ConnectionWatched() {
@@ -41,6 +50,13 @@ bool AwaitConnection(int timeout_ms, int also_fd) {
   std::array<pollfd, 2> watched{{{XConnectionNumber(display), POLLIN, 0}, {also_fd, POLLIN, 0}}};
   const nfds_t count = also_fd >= 0 ? 2 : 1;
   return ::poll(watched.data(), count, timeout_ms < 0 ? -1 : timeout_ms) > 0;
+}
+
+void ClearWindowArea(int left, int top, int width, int height) {
+  ::Display* display = WatchedDisplay();
+  if (!display || width <= 0 || height <= 0) return;
+  XClearArea(display, WatchedWindow(), left, top, static_cast<unsigned>(width),
+             static_cast<unsigned>(height), False);
 }
 
 }  // namespace window

@@ -63,24 +63,52 @@ ColumnStarts ColumnStartsOf(const Letterbox& box) {
   return starts;
 }
 
-// One window row showing the screen row `screen_row`.
+// The picture's part of one window row showing the screen row `screen_row`:
+// out holds the window columns from `left`.
 void ConvertRow(std::span<const std::uint8_t> screen_row, const ColourTable& colours,
-                const Letterbox& box, const ColumnStarts& starts, std::uint32_t border,
-                std::span<std::uint32_t> out) {
-  const int width = static_cast<int>(out.size());
-  if (starts.front() >= 0 && starts.back() <= width) {
-    std::fill_n(out.begin(), starts.front(), border);
-    for (int x = 0; x < pc::kScreenWidth; ++x) {
-      std::fill_n(out.begin() + starts[x], starts[x + 1] - starts[x], colours[screen_row[x]]);
-    }
-    std::fill(out.begin() + starts.back(), out.end(), border);
-    return;
+                const ColumnStarts& starts, int left, std::span<std::uint32_t> out) {
+  const int right = left + static_cast<int>(out.size());
+  for (int x = 0; x < pc::kScreenWidth; ++x) {
+    const int from = std::max(starts[x], left);
+    const int to = std::min(starts[x + 1], right);
+    if (from < to) std::fill_n(out.begin() + (from - left), to - from, colours[screen_row[x]]);
   }
-  // The picture is wider than the window: each window pixel looks up its own.
-  for (int x = 0; x < width; ++x) {
-    const int screen_x = PartAt(box.left, box.width, pc::kScreenWidth, x);
-    const bool inside = screen_x >= 0 && screen_x < pc::kScreenWidth;
-    out[x] = inside ? colours[screen_row[screen_x]] : border;
+}
+
+bool TargetFits(const Letterbox& box, const PixelTarget& target) {
+  if (box.width < pc::kScreenWidth || box.height < pc::kScreenHeight || target.width < 0 ||
+      target.height < 0 || target.pitch < target.width) {
+    return false;
+  }
+  return target.height == 0 || static_cast<std::size_t>(target.pitch) * (target.height - 1) +
+                                       static_cast<std::size_t>(target.width) <=
+                                   target.pixels.size();
+}
+
+std::span<std::uint32_t> PixelsOf(const PixelTarget& target, const PixelRect& rect, int y) {
+  return target.pixels.subspan(static_cast<std::size_t>(y) * target.pitch + rect.left,
+                               static_cast<std::size_t>(rect.width));
+}
+
+void ConvertPictureRows(std::span<const std::uint8_t, pc::kVideoBytes> video,
+                        const ColourTable& colours, const Letterbox& box,
+                        const PixelTarget& target) {
+  const PixelRect rect = PictureRect(box, target.width, target.height);
+  if (rect.width == 0) return;
+  const ColumnStarts starts = ColumnStartsOf(box);
+  int previous_screen_y = -1;
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const auto out = PixelsOf(target, rect, y);
+    const int screen_y = PartAt(box.top, box.height, pc::kScreenHeight, y);
+    if (screen_y == previous_screen_y) {
+      const auto above = PixelsOf(target, rect, y - 1);
+      std::copy(above.begin(), above.end(), out.begin());
+      continue;
+    }
+    ConvertRow(
+        video.subspan(static_cast<std::size_t>(screen_y) * pc::kScreenWidth, pc::kScreenWidth),
+        colours, starts, rect.left, out);
+    previous_screen_y = screen_y;
   }
 }
 
@@ -125,38 +153,52 @@ std::uint32_t BorderPixel(const PixelLayout& layout) {
   return layout.alpha_mask;
 }
 
+PixelRect PictureRect(const Letterbox& box, int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  const int left = std::clamp(box.left, 0, width);
+  const int right = std::clamp(box.left + box.width, 0, width);
+  const int top = std::clamp(box.top, 0, height);
+  const int bottom = std::clamp(box.top + box.height, 0, height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+std::vector<PixelRect> BorderRects(const Letterbox& box, int width, int height) {
+  const PixelRect picture = PictureRect(box, width, height);
+  if (picture.width == 0) {
+    if (width > 0 && height > 0) return {PixelRect{0, 0, width, height}};
+    return {};
+  }
+  const int bottom = picture.top + picture.height;
+  const int right = picture.left + picture.width;
+  std::vector<PixelRect> rects;
+  for (const PixelRect rect :
+       {PixelRect{0, 0, width, picture.top}, PixelRect{0, bottom, width, height - bottom},
+        PixelRect{0, picture.top, picture.left, picture.height},
+        PixelRect{right, picture.top, width - right, picture.height}}) {
+    if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
+  }
+  return rects;
+}
+
+bool ConvertPicture(std::span<const std::uint8_t, pc::kVideoBytes> video,
+                    const ColourTable& colours, const Letterbox& box, const PixelTarget& target) {
+  if (!TargetFits(box, target)) return false;
+  ConvertPictureRows(video, colours, box, target);
+  return true;
+}
+
 bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const ColourTable& colours,
                   const Letterbox& box, std::uint32_t border, const PixelTarget& target) {
-  if (box.width < pc::kScreenWidth || box.height < pc::kScreenHeight || target.width < 0 ||
-      target.height < 0 || target.pitch < target.width) {
-    return false;
-  }
-  if (target.height > 0 && static_cast<std::size_t>(target.pitch) * (target.height - 1) +
-                                   static_cast<std::size_t>(target.width) >
-                               target.pixels.size()) {
-    return false;
-  }
-  const auto row_of = [&](int y) {
-    return target.pixels.subspan(static_cast<std::size_t>(y) * target.pitch, target.width);
-  };
-  const ColumnStarts starts = ColumnStartsOf(box);
-  int previous_screen_y = -1;
-  for (int y = 0; y < target.height; ++y) {
-    const auto out = row_of(y);
-    const int screen_y = PartAt(box.top, box.height, pc::kScreenHeight, y);
-    if (screen_y < 0 || screen_y >= pc::kScreenHeight) {
+  if (!TargetFits(box, target)) return false;
+  for (const PixelRect& rect : BorderRects(box, target.width, target.height)) {
+    for (int y = rect.top; y < rect.top + rect.height; ++y) {
+      const auto out = PixelsOf(target, rect, y);
       std::fill(out.begin(), out.end(), border);
-      previous_screen_y = -1;
-    } else if (screen_y == previous_screen_y) {
-      const auto above = row_of(y - 1);
-      std::copy(above.begin(), above.end(), out.begin());
-    } else {
-      ConvertRow(
-          video.subspan(static_cast<std::size_t>(screen_y) * pc::kScreenWidth, pc::kScreenWidth),
-          colours, box, starts, border, out);
-      previous_screen_y = screen_y;
     }
   }
+  ConvertPictureRows(video, colours, box, target);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/devices.h"
 
@@ -90,5 +91,27 @@ struct PixelTarget {
 // sizes do not fit its pixel span.
 bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const ColourTable& colours,
                   const Letterbox& box, std::uint32_t border, const PixelTarget& target);
+
+// A rectangle of window pixels.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The window pixels of a window `width` x `height` that the picture covers:
+// the box, cut to the window.
+PixelRect PictureRect(const Letterbox& box, int width, int height);
+
+// The parts of the window beside the picture (above, below, left, right),
+// those of no size left out: with the picture they cover the window once.
+std::vector<PixelRect> BorderRects(const Letterbox& box, int width, int height);
+
+// As ConvertFrame, but writes only the pixels of PictureRect: the border's
+// pixels are left as they are (a window whose border is painted otherwise,
+// or already, never touches their memory).
+bool ConvertPicture(std::span<const std::uint8_t, pc::kVideoBytes> video,
+                    const ColourTable& colours, const Letterbox& box, const PixelTarget& target);
 
 }  // namespace window

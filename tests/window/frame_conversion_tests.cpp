@@ -283,4 +283,55 @@ TEST(ConvertFrame, RefusesATargetItsSpanCannotHold) {
   for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, kUnused);
 }
 
+// The picture alone, for a window whose border the server paints: every
+// window pixel of the picture as ConvertFrame draws it, and no other touched;
+// with the border's parts the picture covers the window exactly once.
+TEST(ConvertPicture, DrawsThePictureAndLeavesTheBorderUntouched) {
+  const Frame frame;
+  struct Case {
+    int width, height;
+    window::PixelAspect aspect;
+  };
+  for (const Case c : {Case{1280, 1024, kFourThreePixels}, Case{1280, 1024, kSquarePixels},
+                       Case{961, 601, kFourThreePixels}, Case{960, 600, kSquarePixels},
+                       Case{300, 230, kFourThreePixels}, Case{700, 500, kSquarePixels}}) {
+    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    std::vector<std::uint32_t> whole(c.width * c.height, kUnused);
+    std::vector<std::uint32_t> picture(c.width * c.height, kUnused);
+    ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+                                     {whole, c.width, c.height, c.width}));
+    ASSERT_TRUE(window::ConvertPicture(frame.video, frame.colours, box,
+                                       {picture, c.width, c.height, c.width}));
+    std::vector<int> covered(c.width * c.height, 0);
+    const auto cover = [&](const window::PixelRect& rect) {
+      for (int y = rect.top; y < rect.top + rect.height; ++y) {
+        for (int x = rect.left; x < rect.left + rect.width; ++x) ++covered[y * c.width + x];
+      }
+    };
+    const window::PixelRect inside = window::PictureRect(box, c.width, c.height);
+    cover(inside);
+    for (const window::PixelRect& rect : window::BorderRects(box, c.width, c.height)) cover(rect);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const int i = y * c.width + x;
+        ASSERT_EQ(covered[i], 1) << c.width << " x " << c.height << " at " << x << ", " << y;
+        const bool in_picture = x >= inside.left && x < inside.left + inside.width &&
+                                y >= inside.top && y < inside.top + inside.height;
+        ASSERT_EQ(picture[i], in_picture ? whole[i] : kUnused)
+            << c.width << " x " << c.height << " at " << x << ", " << y;
+        ASSERT_EQ(whole[i] == kBorder, !in_picture)
+            << c.width << " x " << c.height << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(ConvertPicture, RefusesATargetItsSpanCannotHold) {
+  const Frame frame;
+  std::vector<std::uint32_t> pixels(960 * 600 - 1, kUnused);
+  EXPECT_FALSE(window::ConvertPicture(frame.video, frame.colours, {0, 0, 960, 600},
+                                      {pixels, 960, 600, 960}));
+  for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, kUnused);
+}
+
 }  // namespace
