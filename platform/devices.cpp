@@ -126,8 +126,9 @@ void FlushKeys(KeyBuffer& buffer) {
   buffer.count = 0;
 }
 
-ShownPicture PictureOf(const Machine& machine) {
-  return {machine.video, machine.dac};
+void RememberPicture(ShownPicture& shown, const Machine& machine) {
+  shown.video = machine.video;
+  shown.dac = machine.dac;
 }
 
 bool PictureChanged(const ShownPicture& shown, const Machine& machine) {

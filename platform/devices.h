@@ -49,8 +49,9 @@ struct ShownPicture {
   Dac dac;
 };
 
-// The picture of the machine now, to remember as shown.
-ShownPicture PictureOf(const Machine& machine);
+// Remembers the picture of the machine now as shown (in place: a picture is
+// 64 KiB, too large to pass through the stack).
+void RememberPicture(ShownPicture& shown, const Machine& machine);
 // True when the machine's pixels or colours differ from those of the picture
 // (the DAC's write position does not count).
 bool PictureChanged(const ShownPicture& shown, const Machine& machine);

@@ -66,7 +66,7 @@ void Present() {
   window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height, CanvasAspect()),
                        window::BorderPixel(kCanvasLayout), target);
   PutCanvasPixels(display.pixels.data(), width, height);
-  display.presented = pc::PictureOf(machine);
+  pc::RememberPicture(display.presented, machine);
   display.repaint = false;
 }
 

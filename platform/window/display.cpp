@@ -210,7 +210,7 @@ void Present() {
   auto& display = TheDisplay();
   const auto& machine = pc::TheMachine();
   DrawFrame();
-  display.presented = pc::PictureOf(machine);
+  pc::RememberPicture(display.presented, machine);
   display.next_frame_us = NowUs() + kFrameIntervalUs;
   display.repaint = false;
 }
