@@ -40,9 +40,11 @@ expect_colour "blue at (10, 150)" "$(xvfb_screen_pixel "$shot" 10 150)" 000055
 expect_colour "black at (319, 199)" "$(xvfb_screen_pixel "$shot" 319 199)" 000000
 
 # 700 x 500 holds the screen twice, with borders of 30 and 50 pixels; window
-# pixel (29, 100) was red at 3x and is border now.
+# pixel (29, 100) was red at 3x and is border now. The server paints the
+# grown window black at once: the picture comes with the next frame.
 xdotool windowsize "$win" 700 500
 shot=$XVFB_TMP/resized.png
+xvfb_wait_pixel "$win" "$shot" 30 50 ff0000 || fail "the first picture pixel is $XVFB_SEEN"
 xvfb_wait_pixel "$win" "$shot" 29 100 000000 || fail "the left border is $XVFB_SEEN"
 xvfb_geometry "$win"
 [ "$WIN_SCALE $WIN_LEFT $WIN_TOP" = "2 30 50" ] || fail "resize gave $WIN_WIDTH x $WIN_HEIGHT"

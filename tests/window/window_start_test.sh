@@ -91,8 +91,16 @@ for i in $(seq 100); do
 done
 [ "$(cat "$seen" 2>/dev/null)" = "unset unset" ] ||
   fail "the interpreter saw '$(cat "$seen" 2>/dev/null)', expected 'unset unset'"
-win=$(xvfb_find_window "$XVFB_APP_PID") && xvfb_key x
-xvfb_wait_exit "$XVFB_APP_PID" 5 || fail "the probe did not end after the interpreter"
+# The probe's key read empties the type-ahead buffer first: a key that comes
+# before it is lost, so the key is pressed until the probe ends.
+ended=0
+if win=$(xvfb_find_window "$XVFB_APP_PID"); then
+  for attempt in 1 2 3 4 5; do
+    xvfb_key x
+    xvfb_wait_exit "$XVFB_APP_PID" 2 2>/dev/null && ended=1 && break
+  done
+fi
+[ "$ended" = 1 ] || fail "the probe did not end after the interpreter"
 
 [ "$failures" = 0 ] && echo "window start: all checks passed"
 exit $((failures > 0))
