@@ -33,7 +33,10 @@ std::span<const std::uint8_t> EditedFontBytes() {
 
 std::string LastResortName(const std::string& kept_name, int attempt) {
   std::string name = (kept_name.empty() ? kUntitledName : kept_name) + ".save";
-  if (attempt > 0) name += "." + std::to_string(attempt);
+  if (attempt > 0) {
+    name += '.';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 

@@ -31,8 +31,16 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
     }
     if (!code || *code < fonts::kFirstCode || *code > fonts::kLastCode) {
       const bool printable = code_point >= 32 && code_point != 127;
-      Fail("render", place + ": " + (printable ? "\"" + line.substr(start, pos - start) + "\" " : "") +
-                         "(" + CodePointName(code_point) + ") is not in the font");
+      std::string what = place + ": ";
+      if (printable) {
+        what += '"';
+        what += line.substr(start, pos - start);
+        what += "\" ";
+      }
+      what += '(';
+      what += CodePointName(code_point);
+      what += ") is not in the font";
+      Fail("render", what);
     }
     codes.push_back(*code);
   }

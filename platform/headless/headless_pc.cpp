@@ -58,7 +58,13 @@ constexpr std::size_t kPortLogLimit = 4'000'000;
 void Trace(const std::string& text) {
   auto& run = TheRun();
   if (!run.trace) return;
-  const std::string line = "[" + std::to_string(run.now_ms) + " ms] " + text + "\n";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely about a literal
+  // joined to a temporary string.
+  std::string line = "[";
+  line += std::to_string(run.now_ms);
+  line += " ms] ";
+  line += text;
+  line += '\n';
   run.trace_lines += line;
   std::cerr << line << std::flush;
 }

@@ -56,8 +56,9 @@ Bytes PaletteBytes(int seed, std::size_t size) {
 // width is W.
 Bytes SheetFont() {
   const int w = kSheetFontWidth, h = kSheetFontHeight;
-  Bytes bytes{static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h)};
-  bytes.insert(bytes.end(), fonts::kCodeCount, static_cast<std::uint8_t>(w));
+  // The size bytes, then every advance width W.
+  Bytes bytes(2 + fonts::kCodeCount, static_cast<std::uint8_t>(w));
+  bytes[1] = static_cast<std::uint8_t>(h);
   for (int cell = 0; cell < fonts::kCodeCount; ++cell) {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
