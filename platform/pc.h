@@ -3,7 +3,7 @@
 // Everything above platform/ reaches the machine only through these free
 // functions. Two implementations exist, chosen at link time: the window PC
 // (SDL2; platform/window) for people, and the headless PC (platform/headless)
-// for tests and glyphplay. Both keep the same device model (platform/devices.h)
+// for tests and scripted runs. Both keep the same device model (platform/devices.h)
 // and differ only in where input comes from, where pixels and sound go, and how
 // time passes.
 #pragma once

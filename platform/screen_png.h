@@ -1,6 +1,6 @@
 // The machine's 320 x 200 screen as the bytes of a PNG file: the
 // framebuffer's own indices, with the colours the DAC shows as the picture's
-// palette. glyphplay's shot and the window's screenshot key both write it.
+// palette. A script's shot and the window's screenshot key both write it.
 #pragma once
 
 #include <cstdint>

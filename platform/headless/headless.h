@@ -1,4 +1,4 @@
-// The headless PC: what tests and glyphplay use to drive a program and to see
+// The headless PC: what tests and the script runner use to drive a program and to see
 // what it did. Time is virtual: every input poll advances the clock by
 // kPollStepMs, every delay by its whole length, and a program that waits for
 // a key or a console line with nothing due jumps the clock to the next step.
@@ -75,7 +75,7 @@ void Reset();
 // Appends steps; their times must not go back.
 void Schedule(const std::vector<Step>& steps);
 // Whether console output and error reports are also written to standard
-// output and standard error (glyphplay sets this; tests keep them quiet).
+// output and standard error (the script runner sets this; tests keep them quiet).
 void SetEcho(bool echo);
 // Whether the run also writes a trace to standard error, one line each: every
 // step as it is applied, with the virtual time; every keystroke the program

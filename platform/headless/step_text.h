@@ -1,4 +1,4 @@
-// The words of glyphplay's trace: what a step or a keystroke is, as a script
+// The words of the script runner's trace: what a step or a keystroke is, as a script
 // would say it.
 #pragma once
 
