@@ -53,8 +53,8 @@ std::string DefaultTitle() {
 }
 
 // The X11 window title is converted from the C library's character type: in
-// the "C" one that programs start in, a title beyond ASCII ("glyphora —
-// untitled") is mangled or dropped. While the title is handed over, the
+// the "C" one that programs start in, a title beyond ASCII (the dash in
+// "NAME — untitled") is mangled or dropped. While the title is handed over, the
 // person's own type is in force when it is UTF-8, else C.UTF-8; the rest of
 // the program (and SDL's input method) keeps the type it had.
 class Utf8CharacterType {

@@ -1,5 +1,5 @@
 // The names of screenshots: the program's name and the local time, as
-// "glyphora-20240131-235959.png", and "-2", "-3", ... before ".png" when a
+// "PROGRAM-20240131-235959.png", and "-2", "-3", ... before ".png" when a
 // file of the name exists. A pure function: no file is looked at.
 #pragma once
 

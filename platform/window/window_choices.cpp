@@ -66,7 +66,7 @@ void KeepChoices() {
   }
   WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
   const std::string text =
-      "# The window of glyphora, glyphcut and glyphora09\n" + FormatWindowSettings(settings);
+      "# The window's choices, kept by --save-settings\n" + FormatWindowSettings(settings);
   pc::MakeDirectoriesFor(path);
   const int error = pc::WriteFileAtomically(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
