@@ -25,11 +25,13 @@ deb=$(ls "$scratch"/package/glyphora_*_amd64.deb 2>/dev/null)
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "glyphora_${version}_amd64.deb" ] || fail "package name $(basename "$deb")"
 
-# The dependencies come from the libraries the programs link.
+# The dependencies come from the libraries the programs link; the programs
+# carry their C++ runtime, so the package needs no libstdc++.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libpng16-16 libstdc++6; do
+for library in libc6 libsdl2-2.0-0 libpng16-16; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+[[ "$depends" != *"libstdc++"* ]] || fail "Depends names libstdc++: $depends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
