@@ -309,14 +309,21 @@ xvfb_wait_exit() {
 # A program that maps its window while the window manager is still taking
 # over the screen can miss the map it waits for (SDL waits for it without a
 # limit), so nothing is started before the manager has announced itself on
-# the root window.
+# the root window and then mapped a window of the harness's own: the
+# announcement alone comes before the manager handles new windows.
 xvfb_start_window_manager() {
   command -v openbox >/dev/null || return 1
   openbox --sm-disable >/dev/null 2>&1 &
   XVFB_PIDS+=("$!")
-  local i
+  local i tool=$XVFB_TMP/xvfb_wm_ready
+  if [ ! -x "$tool" ]; then
+    c++ -O1 -o "$tool" "$XVFB_HARNESS_DIR/xvfb_wm_ready.cpp" -lX11 || return 1
+  fi
   for i in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      "$tool" 10 && return 0
+      break
+    fi
     kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
     sleep 0.05
   done
@@ -336,13 +343,20 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A program stuck where it reads no signal (inside SDL's wait for a map) is
+# killed outright after five seconds, so that a failed run ends with its
+# report instead of hanging until the test's time is up.
 xvfb_cleanup() {
-  local pid i
+  local pid i timer
   for ((i = ${#XVFB_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${XVFB_PIDS[i]}
     if kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null
+      { sleep 5 && kill -KILL "$pid"; } >/dev/null 2>&1 &
+      timer=$!
       wait "$pid" 2>/dev/null
+      kill "$timer" 2>/dev/null
+      wait "$timer" 2>/dev/null
     fi
   done
   XVFB_PIDS=()
