@@ -58,6 +58,10 @@ if [ "$(id -u)" = 0 ]; then
   id nobody >/dev/null 2>&1 || { echo "skipped: no user nobody"; exit 77; }
   cp "$probe" "$home/probe"
   probe=$home/probe
+  # The checkout may lie in a directory only root can enter: the sanitizers'
+  # suppressions travel with the copy.
+  cp "$XVFB_HARNESS_DIR/sdl_asan_suppressions.txt" "$home/"
+  export ASAN_OPTIONS=${ASAN_OPTIONS//"$XVFB_HARNESS_DIR"\//"$home"\/}
   chown -R nobody "$home"
   chmod 755 "$XVFB_TMP"
   run_as=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
