@@ -23,8 +23,8 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
   while (pos < line.size()) {
     const std::size_t start = pos;
     const char32_t code_point = pc::DecodeUtf8(line, pos);
-    const std::string place = "line " + std::to_string(line_number) + ", character " +
-                              std::to_string(codes.size() + 1);
+    const std::string place =
+        "line " + std::to_string(line_number) + ", character " + std::to_string(codes.size() + 1);
     const std::optional<std::uint8_t> code = pc::CodeFromCodePoint(code_point);
     if (code_point == 0xFFFD && line.compare(start, pos - start, "\xEF\xBF\xBD") != 0) {
       Fail("render", place + ": the text is not UTF-8");

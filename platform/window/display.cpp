@@ -169,9 +169,7 @@ SDL_Surface* StagingSurface(int width, int height) {
 // painted again when the picture moves or the window lost its picture.
 void DrawPictureOnly(SDL_Surface& surface, const Letterbox& box) {
   auto& display = TheDisplay();
-  const bool moved = box.left != display.drawn_box.left || box.top != display.drawn_box.top ||
-                     box.width != display.drawn_box.width ||
-                     box.height != display.drawn_box.height || surface.w != display.drawn_width ||
+  const bool moved = box != display.drawn_box || surface.w != display.drawn_width ||
                      surface.h != display.drawn_height;
   if (moved || display.repaint) {
     for (const PixelRect& rect : BorderRects(box, surface.w, surface.h)) {

@@ -36,6 +36,7 @@ struct Letterbox {
   int top = 0;
   int width = pc::kScreenWidth;
   int height = pc::kScreenHeight;
+  bool operator==(const Letterbox&) const = default;
 };
 
 // The picture of the screen in a window, centred, the rest black border.

@@ -1,6 +1,5 @@
 // The environment of SDL's video start: set for that start, then as the
 // program found it again.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,8 +17,7 @@ namespace {
 bool RuntimeBusExists() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime == nullptr || runtime[0] != '/') return false;
-  struct stat status {};
-  return ::stat((std::string(runtime) + "/bus").c_str(), &status) == 0;
+  return pc::LookUp(std::string(runtime) + "/bus") == 0;
 }
 
 VideoStartFacts TheVideoStartFacts() {

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int attempt = 0; attempt < seconds; ++attempt) {
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16,
-                                              0, 0, 0);
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
     XSelectInput(display, window, StructureNotifyMask);
     XMapWindow(display, window);
     XFlush(display);
