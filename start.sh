@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev scdoc
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGLYPH_BENCH=OFF >/dev/null
 cmake --build build/run -j"$(nproc)" >/dev/null
-if [ -x build/run/editor/glyphora ]; then
-  exec build/run/editor/glyphora
+if [ ! -x build/run/editor/glyphora ]; then
+  echo "The editor was not built: build/run/editor/glyphora is missing (see the build's output above)" >&2
+  exit 1
 fi
-exec build/run/converter/glyphcut
+exec build/run/editor/glyphora

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: as built (warnings are errors,
-# then clang-tidy), and built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (no recovery); then runs each fuzzer a while.
+# ./test.sh [STAGE...]: builds everything and runs every test. With no stage
+# it runs them all, in this order:
+#   build     g++ build (warnings are errors) and its tests
+#   tidy      clang-tidy over the sources
+#   lint      clang-format and shellcheck over the repository
+#   sanitize  clang build with AddressSanitizer and UndefinedBehaviorSanitizer
+#             (no recovery) and its tests
+#   web       the browser pages in chromium
+#   fuzz      each fuzzer a while (GLYPH_FUZZ_SECONDS, default 30)
+# "quick" is the build stage alone.
 set -euo pipefail
 cd "$(dirname "$0")"
+all_stages=(build tidy sanitize web fuzz)
+stages=("$@")
+[ ${#stages[@]} -eq 0 ] && stages=("${all_stages[@]}")
+[ "${stages[*]}" = quick ] && stages=(build)
+for stage in "${stages[@]}"; do
+  case " ${all_stages[*]} " in
+    *" $stage "*) ;;
+    *) echo "Unknown stage '$stage'; the stages are: quick ${all_stages[*]}" >&2; exit 2 ;;
+  esac
+done
+
 tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nlohmann-json3-dev \
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
-  fonts-dejavu-core clang-tidy clang libclang-rt-14-dev emscripten chromium nodejs attr acl \
+  fonts-dejavu-core clang-tidy clang-format clang libclang-rt-14-dev emscripten chromium nodejs attr acl \
   e2fsprogs openbox python3-pil python3-png xfonts-utils hyperfine scdoc lintian \
-  desktop-file-utils man-db shared-mime-info dpkg-dev file strace
+  desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 # glyphkit's BMFont files are read back by a pinned npm package.
 (cd tests/glyphkit/bmfont_reader && npm ci --no-audit --no-fund --loglevel=error)
 jobs=$(nproc)
+
 run_suite() {
   local dir=$1
   shift
@@ -21,17 +40,61 @@ run_suite() {
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
-echo "== tests, as built"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror
-echo "== static checks (clang-tidy)"
-run-clang-tidy -p build/test -quiet -j"$jobs" \
-  "$(pwd)/(pictures|platform|command_line|screen|fonts|font_exports|dialogs|editor|converter|editor09|tools|glyphkit)/" >build/test/clang-tidy.log 2>&1 ||
-  { grep -E 'warning:|error:' -A3 build/test/clang-tidy.log; echo "clang-tidy found faults"; exit 1; }
-echo "== tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
-# clang's UndefinedBehaviorSanitizer also checks pointer arithmetic.
-run_suite build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON \
-  -DGLYPH_BENCH=OFF
-echo "== the browser pages, in chromium"
-tests/web/run_page_tests.sh build/test/tools/glyphplay build/test/editor09
-echo "== fuzzing, ${GLYPH_FUZZ_SECONDS:-30} s a harness"
-tests/fuzz/run_fuzzers.sh "${GLYPH_FUZZ_SECONDS:-30}" build/fuzz
+
+test_build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPH_WERROR=ON)
+
+# The g++ build that the later stages read, for a stage run on its own.
+ensure_test_build() {
+  [ -x build/test/tools/glyphplay ] && return
+  cmake -S . -B build/test "${test_build_options[@]}" >/dev/null
+  cmake --build build/test -j"$jobs"
+}
+
+stage_build() {
+  echo "== tests, as built"
+  run_suite build/test "${test_build_options[@]}"
+}
+
+stage_tidy() {
+  echo "== static checks (clang-tidy)"
+  ensure_test_build
+  # The build writes the folders of the sources; headers outside them are not ours.
+  local folders
+  folders=$(cat build/test/source_folders.regex)
+  # The build of g++ warns as clang does but for the signedness of conversions:
+  # the compilers hold the code to the same rule.
+  run-clang-tidy -p build/test -quiet -j"$jobs" -header-filter="^$folders" -extra-arg=-Wno-sign-conversion "^$folders" \
+    >build/test/clang-tidy.log 2>&1 ||
+    { grep -E 'warning:|error:' -A3 build/test/clang-tidy.log; echo "clang-tidy found faults"; exit 1; }
+}
+
+stage_lint() {
+  echo "== formatting (clang-format) and shell scripts (shellcheck)"
+  local sources scripts
+  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
+  clang-format --dry-run --Werror "${sources[@]}"
+  mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
+  shellcheck -x "${scripts[@]}"
+}
+
+stage_sanitize() {
+  echo "== tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
+  # clang's UndefinedBehaviorSanitizer also checks pointer arithmetic.
+  run_suite build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON \
+    -DGLYPH_BENCH=OFF
+}
+
+stage_web() {
+  echo "== the browser pages, in chromium"
+  ensure_test_build
+  tests/web/run_page_tests.sh build/test/tools/glyphplay build/test/editor09
+}
+
+stage_fuzz() {
+  echo "== fuzzing, ${GLYPH_FUZZ_SECONDS:-30} s a harness"
+  tests/fuzz/run_fuzzers.sh "${GLYPH_FUZZ_SECONDS:-30}" build/fuzz
+}
+
+for stage in "${stages[@]}"; do
+  "stage_$stage"
+done

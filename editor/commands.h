@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "command_line/version.h"
+
 namespace editor {
 
 // Pixel editing and selection (press regions of the main loop).
@@ -43,7 +45,7 @@ void SwapColours();
 void ReplaceColour();
 
 // glyphora's banner: the start-up message and the DOS shell's first line.
-inline constexpr std::string_view kBanner = "GLYPHORA ver.2.0";
+inline constexpr std::string_view kBanner = "GLYPHORA ver." GLYPH_SHORT_VERSION;
 
 // Files, the DOS shell and quitting.
 void LoadMenu();

@@ -1,4 +1,4 @@
-// glyphora, the font editor (version 2.0).
+// glyphora, the font editor.
 #pragma once
 
 #include <optional>

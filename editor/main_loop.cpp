@@ -25,13 +25,13 @@ void TrackPointerOutsideGrid() {
 }
 
 PressRegion RegionAt(std::uint16_t x, std::uint16_t y) {
-  if (InTablePressRegion(x)) return PressRegion::kTable;
-  if (InMenuBarPressRegion(x, y)) return PressRegion::kMenuBar;
-  if (InSwatchPressRegion(x, y)) return PressRegion::kSwatches;
-  if (InGridPressRegion(x, y)) return PressRegion::kGrid;
-  if (InArrowPadPressRegion(x, y)) return PressRegion::kArrowPad;
-  if (InColourBoxPressRegion(x, y)) return PressRegion::kColourBox;
-  if (InWidthBarPressRegion(x, y)) return PressRegion::kWidthBar;
+  if (InTablePressRegion(x)) return PressRegion::kOnTable;
+  if (InMenuBarPressRegion(x, y)) return PressRegion::kOnMenuBar;
+  if (InSwatchPressRegion(x, y)) return PressRegion::kOnSwatches;
+  if (InGridPressRegion(x, y)) return PressRegion::kOnGrid;
+  if (InArrowPadPressRegion(x, y)) return PressRegion::kOnArrowPad;
+  if (InColourBoxPressRegion(x, y)) return PressRegion::kOnColourBox;
+  if (InWidthBarPressRegion(x, y)) return PressRegion::kOnWidthBar;
   return PressRegion::kNone;
 }
 
@@ -39,7 +39,7 @@ PressRegion RegionAt(std::uint16_t x, std::uint16_t y) {
 // menu-bar cell runs once per press, and the colour box's pick has taken a
 // press of its own.
 bool UsesUpThePress(PressRegion region) {
-  return region == PressRegion::kMenuBar || region == PressRegion::kColourBox;
+  return region == PressRegion::kOnMenuBar || region == PressRegion::kOnColourBox;
 }
 
 }  // namespace
@@ -68,26 +68,26 @@ PressRegion RegionToRun(HeldPress& press, const PressSample& sample) {
 
 void RunPanelCommand(PressRegion region) {
   switch (region) {
-    case PressRegion::kTable:
+    case PressRegion::kOnTable:
       SelectCharacter();
       break;
-    case PressRegion::kSwatches:
+    case PressRegion::kOnSwatches:
       SelectSwatchColour();
       break;
-    case PressRegion::kGrid:
+    case PressRegion::kOnGrid:
       PaintPixel();
       break;
-    case PressRegion::kArrowPad:
+    case PressRegion::kOnArrowPad:
       ShiftGlyph();
       break;
-    case PressRegion::kColourBox:
+    case PressRegion::kOnColourBox:
       PickGlyphColour();
       break;
-    case PressRegion::kWidthBar:
+    case PressRegion::kOnWidthBar:
       SetAdvanceWidth();
       break;
     case PressRegion::kNone:
-    case PressRegion::kMenuBar:
+    case PressRegion::kOnMenuBar:
       break;
   }
 }
@@ -104,7 +104,7 @@ void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
       ShowFontTitle();
     }
     const PressRegion region = RegionToRun(press, SamplePress());
-    if (region == PressRegion::kMenuBar) {
+    if (region == PressRegion::kOnMenuBar) {
       run_menu_command();
     } else {
       RunPanelCommand(region);

@@ -9,13 +9,13 @@ namespace editor {
 // first whose test holds is the one pressed.
 enum class PressRegion {
   kNone,  // no button down, or a press on none of the regions
-  kTable,
-  kMenuBar,
-  kSwatches,
-  kGrid,
-  kArrowPad,
-  kColourBox,
-  kWidthBar,
+  kOnTable,
+  kOnMenuBar,
+  kOnSwatches,
+  kOnGrid,
+  kOnArrowPad,
+  kOnColourBox,
+  kOnWidthBar,
 };
 
 // One pass of the loop's sampling: x and y, then the buttons. Outside the

@@ -7,13 +7,10 @@
 #include <map>
 #include <string>
 
+#include "command_line/version.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "pictures/picture_formats.h"
-
-#ifndef GLYPH_VERSION
-#define GLYPH_VERSION "1.0"
-#endif
 
 namespace {
 

@@ -171,7 +171,7 @@ TEST_P(DamagedInput, EndsAsItsRowStates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedInput, ::testing::ValuesIn(AllRows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace damaged

@@ -384,8 +384,8 @@ std::vector<SaveRow> SaveRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Saving, ::testing::ValuesIn(SaveRows()),
-                         [](const ::testing::TestParamInfo<SaveRow>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<SaveRow>& row) {
+                           return row.param.name;
                          });
 
 }  // namespace

@@ -287,6 +287,9 @@ class Outputs(Scratch):
         self.assertEqual(len(rows[0]), 2 * (advance(105) + 8))
         self.assertNotIn("transparency", info)
 
+    @unittest.skipUnless(os.path.isdir(os.path.join(BMFONT_READER, "node_modules")),
+                         "the BMFont reader is not installed: npm ci in tests/glyphkit/bmfont_reader "
+                         "(./test.sh does)")
     def test_bmfont_read_by_parse_bmfont_ascii(self):
         run("export", "f.fon", "out/game", "--format", "bmfont", "--palette", "p.pal",
             "--name", "My Font", check=False)  # no directory out/ yet

@@ -185,7 +185,7 @@ struct Frame {
   window::ColourTable colours{};
   Frame() {
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      for (int x = 0; x < pc::kScreenWidth; ++x) video[y * pc::kScreenWidth + x] = (x + y) & 0xFF;
+      for (int x = 0; x < pc::kScreenWidth; ++x) video[y * pc::kScreenWidth + x] = static_cast<std::uint8_t>((x + y) & 0xFF);
     }
     for (int i = 0; i < 256; ++i) colours[i] = 0x1000u + i;
   }
