@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "pictures/indexed_image.h"
+#include "platform/pc.h"
 
 namespace glyphcut {
 
-inline constexpr int kSheetWidth = 320;
-inline constexpr int kSheetHeight = 200;
+inline constexpr int kSheetWidth = pc::kScreenWidth;
+inline constexpr int kSheetHeight = pc::kScreenHeight;
 
 struct SheetRead {
   pictures::IndexedImage picture;  // 320 x 200, top row first; empty when refused

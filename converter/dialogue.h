@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fonts/font.h"
 #include "fonts/text.h"
 
 namespace glyphcut {
@@ -18,6 +19,8 @@ inline constexpr std::string_view kWidthPrompt = "Type width of the font...";
 inline constexpr std::string_view kWidthRefusal = "Width may be value of 1..14 .";
 inline constexpr std::string_view kHeightPrompt = "Type height of the font...";
 inline constexpr std::string_view kHeightRefusal = "Height may be value of 1..17 .";
+// The refusals name the font's limits in the words the program has always used.
+static_assert(fonts::kMaxWidth == 14 && fonts::kMaxHeight == 17);
 
 // Writes the line and ends the program with exit code 0.
 [[noreturn]] void Refuse(std::string_view line);

@@ -9,21 +9,6 @@
 
 namespace editor {
 
-// The ten cells, numbered from the bottom row up: the left column 0..4, the
-// right column 5..9.
-enum MenuCellNumber : std::uint8_t {
-  kUndoCell = 0,
-  kFontCell = 1,
-  kSaveCell = 2,
-  kLoadCell = 3,
-  kQuitCell = 4,
-  kDosCell = 5,
-  kColourCell = 6,
-  kClearCell = 7,
-  kSwapCell = 8,
-  kCopyCell = 9,
-};
-
 // Lines of text in the interface font, one every kTextRowHeight rows from
 // (left, top) down, as the menu bar and glyphora09's fixed boxes are
 // lettered; leaves the edited font current.

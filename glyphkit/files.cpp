@@ -21,7 +21,8 @@ std::string NotAFontReason(const std::string& path) {
   const int height = front.bytes[1];
   if (!fonts::IsFontSize(width, height)) {
     return "it is not a font file: its size bytes say " + std::to_string(width) + " x " +
-           std::to_string(height) + ", not 1..14 x 1..17";
+           std::to_string(height) + ", not 1.." + std::to_string(fonts::kMaxWidth) + " x 1.." +
+           std::to_string(fonts::kMaxHeight);
   }
   return "it is not a font file: it is shorter than the " +
          std::to_string(fonts::FontBytes(width, height)) + " bytes of a " + std::to_string(width) +

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command_line/version.h"
+#include "fonts/font.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "pictures/picture_formats.h"
@@ -52,12 +53,14 @@ void AddCut(CLI::App& app, Options& options) {
   cut->set_help_flag("--help", "Print this help message and exit");  // -h is the height
   cut->add_option("SHEET", options.cut.sheet, "The glyph sheet: an indexed BMP or PNG")->required();
   cut->add_option("FONT", options.cut.font, "The font file to write")->required();
-  cut->add_option("-w,--width", options.cut.width, "Glyph width, 1..14")
+  cut->add_option("-w,--width", options.cut.width,
+                  "Glyph width, 1.." + std::to_string(fonts::kMaxWidth))
       ->required()
-      ->check(CLI::Range(1, 14));
-  cut->add_option("-h,--height", options.cut.height, "Glyph height, 1..17")
+      ->check(CLI::Range(1, fonts::kMaxWidth));
+  cut->add_option("-h,--height", options.cut.height,
+                  "Glyph height, 1.." + std::to_string(fonts::kMaxHeight))
       ->required()
-      ->check(CLI::Range(1, 17));
+      ->check(CLI::Range(1, fonts::kMaxHeight));
   cut->add_option("--palette-out", options.cut.palette_out,
                   "Also write the sheet's colours as a 768-byte palette file");
   cut->callback([&options] { glyphkit::RunCut(options.cut); });

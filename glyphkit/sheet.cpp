@@ -4,13 +4,14 @@
 #include "glyphkit/files.h"
 #include "glyphkit/pictures_out.h"
 #include "pictures/picture_formats.h"
+#include "platform/pc.h"
 
 namespace glyphkit {
 
 namespace {
 
-constexpr int kSheetWidth = 320;
-constexpr int kSheetHeight = 200;
+constexpr int kSheetWidth = pc::kScreenWidth;
+constexpr int kSheetHeight = pc::kScreenHeight;
 
 }  // namespace
 

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/pc.h"
+
 namespace screen {
 
-inline constexpr int kWidth = 320;
-inline constexpr int kHeight = 200;
+inline constexpr int kWidth = pc::kScreenWidth;
+inline constexpr int kHeight = pc::kScreenHeight;
 
 // 256 entries of red, green, blue, 8 bits each; a palette file is these bytes.
 using Palette = std::array<std::uint8_t, 768>;

@@ -5,6 +5,7 @@
 #include "platform/pc.h"
 #include "platform/web/web_pc.h"
 #include "platform/window/retrace.h"
+#include "platform/time_units.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int MsUntilRetrace(std::uint64_t now_us) {
   const std::uint64_t position = (now_us * window::kFramesPerSecond) % kMicrosecondsPerSecond;
   const std::uint64_t wait_us =
       position < kRetraceStart ? (kRetraceStart - position) / window::kFramesPerSecond : 0;
-  return std::max(1, static_cast<int>((wait_us + 999) / 1000));
+  return std::max(1, pc::MsCovering(wait_us));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void Delay(std::uint32_t delay_ms) {
     web::ReleaseSeenClicks();  // also a release that arrives while the delay runs
     const std::uint64_t now = web::NowUs();
     if (now >= deadline) return;
-    web::Yield(static_cast<int>((deadline - now + 999) / 1000));
+    web::Yield(pc::MsCovering(deadline - now));
   }
 }
 

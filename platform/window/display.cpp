@@ -94,8 +94,7 @@ Letterbox LetterboxFor(int width, int height) {
 // wide: 320 x 200 times the scale, or 4:3 (each row 1.2 times as tall).
 void WindowSizeAtScale(int scale, int& width, int& height) {
   width = pc::kScreenWidth * scale;
-  height = TheChoices().aspect == pc::PictureAspect::kFourThree ? width * 3 / 4
-                                                                : pc::kScreenHeight * scale;
+  height = PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
 }
 
 // The start scale: the one asked for, else 3 or the largest that fits the
@@ -267,8 +266,7 @@ void StartVideo() {
 
 // The height of a window of the picture's shape at that width.
 int ShapedHeight(int width) {
-  const bool four_three = TheChoices().aspect == pc::PictureAspect::kFourThree;
-  return four_three ? width * 3 / 4 : width * pc::kScreenHeight / pc::kScreenWidth;
+  return PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
 }
 
 // A window of that width takes the picture's shape. The size is set even

@@ -13,6 +13,7 @@
 #include "platform/window/display_connection.h"
 #include "platform/window/keystrokes.h"
 #include "platform/window/window_pc.h"
+#include "platform/time_units.h"
 
 namespace window {
 
@@ -236,7 +237,7 @@ void WaitForNews(FrameState frame) {
     }
     int timeout_ms = -1;
     if (end_us) {
-      timeout_ms = static_cast<int>((*end_us - std::min(*end_us, now_us) + 999) / 1000);
+      timeout_ms = pc::MsCovering(*end_us - std::min(*end_us, now_us));
     }
     const bool input = WaitForEvents(timeout_ms);
     // A picture the window lost may have to wait for its frame's turn.
@@ -314,7 +315,7 @@ void WaitOnConnection(int timeout_ms) {
     if (timeout_ms >= 0) {
       const std::uint64_t now_us = NowUs();
       if (now_us >= end_us) return;
-      left_ms = static_cast<int>((end_us - now_us + 999) / 1000);
+      left_ms = pc::MsCovering(end_us - now_us);
     }
     if (!AwaitConnection(left_ms, SignalNoteFd())) return;
     SDL_PumpEvents();
@@ -364,13 +365,13 @@ Service ServiceWindow() {
 int IdleWaitMs(FrameState frame) {
   int timeout_ms = -1;
   if (frame == FrameState::kDue) {
-    timeout_ms = std::max(1, static_cast<int>((UsUntilFrameDue() + 999) / 1000));
+    timeout_ms = std::max(1, pc::MsCovering(UsUntilFrameDue()));
   }
   if (SpeakerSounding()) {
     timeout_ms = timeout_ms < 0 ? kSpeakerTopUpMs : std::min(timeout_ms, kSpeakerTopUpMs);
   }
   if (const auto note_us = UsUntilTitleNoteEnds()) {
-    const int note_ms = std::max(1, static_cast<int>((*note_us + 999) / 1000));
+    const int note_ms = std::max(1, pc::MsCovering(*note_us));
     timeout_ms = timeout_ms < 0 ? note_ms : std::min(timeout_ms, note_ms);
   }
   return timeout_ms;

@@ -24,6 +24,12 @@ struct PixelAspect {
 inline constexpr PixelAspect kSquarePixels{1, 1};
 inline constexpr PixelAspect kFourThreePixels{6, 5};
 
+// The height of the whole picture, `width` window pixels wide, in pixels of
+// that shape (4:3 for kFourThreePixels): rounded down.
+constexpr int PictureHeightAt(int width, PixelAspect aspect) {
+  return width * pc::kScreenHeight * aspect.rows_tall / (pc::kScreenWidth * aspect.columns_wide);
+}
+
 // Where the scaled screen lies in a window: `width` x `height` window pixels
 // from (left, top). Screen column x covers the window columns
 // ColumnStart(x) .. ColumnStart(x + 1) - 1, and rows likewise, so where the

@@ -6,6 +6,7 @@
 #include "platform/pc.h"
 #include "platform/window/retrace.h"
 #include "platform/window/window_pc.h"
+#include "platform/time_units.h"
 
 namespace window {
 
@@ -32,7 +33,7 @@ void Delay(std::uint32_t delay_ms) {
     window::ReleaseSeenClicks();  // also a release that arrives while the delay runs
     const std::uint64_t now = window::NowUs();
     if (now >= deadline) return;
-    const int left_ms = static_cast<int>((deadline - now + 999) / 1000);
+    const int left_ms = pc::MsCovering(deadline - now);
     const int idle_ms = window::IdleWaitMs(service.frame);
     window::WaitForEvents(idle_ms < 0 ? left_ms : std::min(left_ms, idle_ms));
   }

@@ -335,3 +335,20 @@ TEST(ConvertPicture, RefusesATargetItsSpanCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureHeight, FourThreeAndSquareAtWindowWidths) {
+  struct Case {
+    int width;
+    window::PixelAspect aspect;
+    int height;
+  };
+  for (const Case& c : {Case{320, window::kSquarePixels, 200}, Case{1280, window::kSquarePixels, 800},
+                        Case{320, window::kFourThreePixels, 240}, Case{1280, window::kFourThreePixels, 960},
+                        Case{1366, window::kFourThreePixels, 1024}, Case{1, window::kFourThreePixels, 0}}) {
+    EXPECT_EQ(window::PictureHeightAt(c.width, c.aspect), c.height) << c.width;
+  }
+}
+
+}  // namespace
