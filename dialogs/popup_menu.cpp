@@ -185,14 +185,7 @@ std::uint8_t ClickResult(const Menu& menu, int highlighted) {
 
 void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill) {
   screen::FillRect(x2 - x1, y2 - y1, x1, y1, fill);
-  for (int x = x1; x <= x2; ++x) {
-    screen::PutPixel(x, y1, frame);
-    screen::PutPixel(x, y2, frame);
-  }
-  for (int y = y1; y <= y2; ++y) {
-    screen::PutPixel(x1, y, frame);
-    screen::PutPixel(x2, y, frame);
-  }
+  screen::FrameRect(x1, y1, x2, y2, frame);
 }
 
 std::uint8_t PopupMenu(int x, int y, const fonts::Text& list) {

@@ -31,11 +31,7 @@ int GridBottom() {
 }
 
 void DrawGridFrame() {
-  const int right = GridRight(), bottom = GridBottom();
-  screen::DrawLine(kGridFrameLeft, kGridFrameTop, right, kGridFrameTop, kMarkColour);
-  screen::DrawLine(kGridFrameLeft, bottom, right, bottom, kMarkColour);
-  screen::DrawLine(kGridFrameLeft, kGridFrameTop, kGridFrameLeft, bottom, kMarkColour);
-  screen::DrawLine(right, kGridFrameTop, right, bottom, kMarkColour);
+  screen::FrameRect(kGridFrameLeft, kGridFrameTop, GridRight(), GridBottom(), kMarkColour);
 }
 
 // One tick per cell boundary, one pixel outside the frame on every side.
@@ -62,12 +58,8 @@ void DrawCharacterTable() {
 
 void FrameCharacter(std::uint8_t code, std::uint8_t colour) {
   const TableCell cell = CellOf(code);
-  const int right = cell.x + fonts::CurrentWidth() + 1;
-  const int bottom = cell.y + fonts::CurrentHeight() + 1;
-  screen::DrawLine(cell.x, cell.y, right, cell.y, colour);
-  screen::DrawLine(cell.x, bottom, right, bottom, colour);
-  screen::DrawLine(cell.x, cell.y, cell.x, bottom, colour);
-  screen::DrawLine(right, cell.y, right, bottom, colour);
+  screen::FrameRect(cell.x, cell.y, cell.x + fonts::CurrentWidth() + 1,
+                    cell.y + fonts::CurrentHeight() + 1, colour);
 }
 
 void DrawGrid() {
@@ -112,11 +104,8 @@ void DrawWidthBar() {
 }
 
 void DrawColourBox() {
-  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.top, kColourBox.drawn.left, kColourBox.drawn.bottom, kMarkColour);
-  screen::DrawLine(kColourBox.drawn.right, kColourBox.drawn.top, kColourBox.drawn.right, kColourBox.drawn.bottom, kMarkColour);
-  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.top, kColourBox.drawn.right, kColourBox.drawn.top, kMarkColour);
-  screen::DrawLine(kColourBox.drawn.left, kColourBox.drawn.bottom, kColourBox.drawn.right, kColourBox.drawn.bottom,
-                   kMarkColour);
+  const auto& box = kColourBox.drawn;
+  screen::FrameRect(box.left, box.top, box.right, box.bottom, kMarkColour);
   screen::FillRect(kColourBox.drawn.right - kColourBox.drawn.left - 1, kColourBox.drawn.bottom - kColourBox.drawn.top - 1,
                    kColourBox.drawn.left + 1, kColourBox.drawn.top + 1, Editor().current_colour);
 }

@@ -118,6 +118,17 @@ void ShadeBlock(int width, int height, int x, int y, std::uint8_t delta) {
   });
 }
 
+void FrameRect(int left, int top, int right, int bottom, std::uint8_t colour) {
+  for (int x = left; x <= right; ++x) {
+    PutPixel(x, top, colour);
+    PutPixel(x, bottom, colour);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    PutPixel(left, y, colour);
+    PutPixel(right, y, colour);
+  }
+}
+
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   if (x1 > x2) {
     std::swap(x1, x2);

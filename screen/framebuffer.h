@@ -41,6 +41,10 @@ void GetBlock(int width, int height, int x, int y, std::span<std::uint8_t> block
 void PutPixel(int x, int y, std::uint8_t colour);
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour);
 void FillRect(int width, int height, int x, int y, std::uint8_t colour);
+// A one-pixel frame in the colour on the outer rows and columns of the
+// rectangle from (left, top) to (right, bottom), both corners included; the
+// inside is left as it is.
+void FrameRect(int left, int top, int right, int bottom, std::uint8_t colour);
 // Adds delta (8-bit, so -2 is 254) to every pixel whose colour stays within
 // its group of 16.
 void ShadeBlock(int width, int height, int x, int y, std::uint8_t delta);

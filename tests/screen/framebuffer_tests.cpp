@@ -112,6 +112,17 @@ TEST_F(Screen, LinesSetThePixelsOfTheExactRule) {
   EXPECT_EQ(PixelsOf(7), row);
 }
 
+TEST_F(Screen, FramesSetTheOuterRowsAndColumnsOnly) {
+  screen::ClearScreen(0);
+  screen::FillRect(3, 2, 11, 21, 9);
+  screen::FrameRect(10, 20, 14, 23, 7);
+  std::set<Pixel> frame;
+  for (int x = 10; x <= 14; ++x) frame.insert({{x, 20}, {x, 23}});
+  for (int y = 20; y <= 23; ++y) frame.insert({{10, y}, {14, y}});
+  EXPECT_EQ(PixelsOf(7), frame);
+  EXPECT_EQ(PixelsOf(9), (std::set<Pixel>{{11, 21}, {12, 21}, {13, 21}, {11, 22}, {12, 22}, {13, 22}}));
+}
+
 TEST_F(Screen, RowsPastTheRightEdgeWrapAndNothingPassesTheLastByte) {
   screen::FillRect(4, 2, 318, 10, 5);
   EXPECT_EQ(At(319, 10), 5);
