@@ -10,7 +10,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace converter_tests {
 
@@ -26,17 +26,8 @@ std::uint8_t ExpectedGlyphPixel(int code, int x, int y, int width, int height) {
 }
 
 RunResult RunGlyphcut(const std::string& script) {
-  headless::Reset();
-  const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
-  EXPECT_TRUE(parsed.ok) << "line " << parsed.error_line << ": " << parsed.error;
-  headless::Schedule(parsed.steps);
   RunResult result;
-  try {
-    glyphcut::RunProgram();
-  } catch (const headless::ProgramEnded& ended) {
-    result.exit_code = ended.code;
-  } catch (const headless::InputExhausted&) {
-  }
+  result.exit_code = scripted_run::RunProgram(script, glyphcut::RunProgram);
   result.console = headless::ConsoleOutput();
   result.errors = headless::ErrorReports();
   return result;

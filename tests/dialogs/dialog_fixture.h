@@ -15,7 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace dialog_tests {
 
@@ -75,22 +75,15 @@ class DialogTest : public ::testing::Test {
     dialogs::SelectEditedFont();
   }
 
-  static void Play(const std::string& script) {
-    const auto parsed = glyphplay::ParseScript(script);
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    headless::Schedule(parsed.steps);
-  }
+  static void Play(const std::string& script) { scripted_run::Schedule(script); }
 
   // Runs a dialog that is expected to be still waiting when the input runs
   // out, so that its box can be looked at while it is open.
   template <typename Dialog>
   static bool StillOpen(Dialog dialog) {
-    try {
-      dialog();
-    } catch (const headless::InputExhausted&) {
-      return true;
-    }
-    return false;
+    const scripted_run::RunEnd end = scripted_run::Run(dialog);
+    if (end.ending == scripted_run::Ending::kProgramEnded) ADD_FAILURE() << "the program ended";
+    return end.ending == scripted_run::Ending::kInputExhausted;
   }
 
   // The number of pixels outside the rectangle that differ from the pattern.

@@ -87,8 +87,7 @@ TEST_F(WaitClickOrKey, IgnoresOtherButtons) {
 }
 
 TEST(ClickSound, Is200HzFor100Ms) {
-  headless::Reset();
-  headless::Schedule(glyphplay::ParseScript("wait 500\n").steps);
+  scripted_run::Start("wait 500\n");
   dialogs::ClickSound();
   ASSERT_EQ(headless::Tones().size(), 1u);
   EXPECT_EQ(headless::Tones()[0].frequency_hz, 200u);

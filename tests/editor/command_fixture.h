@@ -22,7 +22,7 @@
 #include "platform/headless/headless.h"
 #include "screen/input.h"
 #include "tests/support/screen_places.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace commands_test {
 
@@ -87,35 +87,20 @@ inline std::uint64_t& ScheduledUntil() {
 // Schedules a glyphplay script from the present moment on, after any steps
 // still waiting.
 inline void Play(std::string_view script) {
-  const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  std::vector<headless::Step> steps = parsed.steps;
-  const std::uint64_t start = std::max(headless::NowMs(), ScheduledUntil());
-  for (auto& step : steps) step.time_ms += start;
-  ScheduledUntil() = steps.back().time_ms;
-  headless::Schedule(steps);
+  ScheduledUntil() =
+      scripted_run::Schedule(script, std::max(headless::NowMs(), ScheduledUntil()));
 }
 
 // Lets the scheduled steps run out, so that nothing is left waiting.
 inline void Drain() {
-  try {
-    for (;;) pc::InPort(pc::kPortInputStatus);
-  } catch (const headless::InputExhausted&) {
-  }
+  scripted_run::Drain();
 }
 
-enum class Ending { kReturned, kInputExhausted, kProgramEnded };
+using Ending = scripted_run::Ending;
 
 template <typename Command>
 Ending RunCommand(Command command) {
-  try {
-    command();
-    return Ending::kReturned;
-  } catch (const headless::InputExhausted&) {
-    return Ending::kInputExhausted;
-  } catch (const headless::ProgramEnded&) {
-    return Ending::kProgramEnded;
-  }
+  return scripted_run::Run(command).ending;
 }
 
 inline int ClickSounds() {

@@ -15,7 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/support/screen_places.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace editor_tests {
 
@@ -43,19 +43,7 @@ inline const std::string kDismissBanner = Wait(100) + Press(230, 62) + Wait(50);
 // Where the run ended: an exit code, or none when the script was used up.
 template <typename Program>
 std::optional<int> RunScripted(const std::string& script, Program run_program) {
-  headless::Reset();
-  const glyphplay::ParsedScript parsed = glyphplay::ParseScript(script);
-  EXPECT_TRUE(parsed.ok) << "line " << parsed.error_line << ": " << parsed.error;
-  headless::Schedule(parsed.steps);
-  try {
-    run_program();
-    ADD_FAILURE() << "the program returned";
-  } catch (const headless::InputExhausted&) {
-    return std::nullopt;
-  } catch (const headless::ProgramEnded& ended) {
-    return ended.code;
-  }
-  return std::nullopt;
+  return scripted_run::RunProgram(script, run_program);
 }
 
 inline std::optional<int> RunGlyphora(const std::string& script) {

@@ -191,7 +191,7 @@ TEST(Banner, IsAMessageBoxCentredAtRow50) {
 TEST(Banner, ClosingItRestoresTheScreenThatRepaintScreenPaints) {
   RunGlyphora(kDismissBanner + Wait(20));
   const auto after_banner = Video();
-  headless::Schedule(glyphplay::ParseScript("wait 1000\n").steps);
+  scripted_run::Schedule("wait 1000\n");
   editor::RepaintScreen();
   EXPECT_EQ(Video(), after_banner);
 }

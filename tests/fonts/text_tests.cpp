@@ -6,7 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class Text : public ::testing::Test {
     screen::EnterGraphicsMode();
     fonts::SelectFont(font_);
   }
-  void Play(const char* script) { headless::Schedule(glyphplay::ParseScript(script).steps); }
+  void Play(const char* script) { scripted_run::Schedule(script); }
   static std::uint8_t At(int x, int y) { return pc::VideoMemory()[320 * y + x]; }
   fonts::Font font_ = CodeColouredFont();
 };

@@ -5,15 +5,12 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
 void Play(const char* script) {
-  headless::Reset();
-  const auto parsed = glyphplay::ParseScript(script);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  headless::Schedule(parsed.steps);
+  scripted_run::Start(script);
 }
 
 TEST(HeadlessClock, PollsStepAndDelaysAdvanceByTheirLength) {

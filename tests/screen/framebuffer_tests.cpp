@@ -8,7 +8,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ using Pixel = std::pair<int, int>;
 class Screen : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset();
-    headless::Schedule(glyphplay::ParseScript("wait 100000\n").steps);
+    scripted_run::Start("wait 100000\n");
     screen::EnterGraphicsMode();
   }
   static std::uint8_t At(int x, int y) { return pc::VideoMemory()[320 * y + x]; }

@@ -4,13 +4,12 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "tools/script.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
 void Play(const char* script) {
-  headless::Reset();
-  headless::Schedule(glyphplay::ParseScript(script).steps);
+  scripted_run::Start(script);
 }
 
 TEST(MouseInRect, TestsTheLastStoredPosition) {

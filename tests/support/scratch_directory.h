@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace test_files {
@@ -42,10 +43,17 @@ inline std::vector<std::string> Entries(const std::string& directory) {
 
 // Enter makes a new directory under the system's temporary directory and
 // makes it the working directory; Leave unmounts what was mounted in it, goes
-// back and removes it.
+// back and removes it. The end of the object leaves too, so that a test that
+// stops at a failed ASSERT leaves nothing behind.
 class ScratchDirectory {
  public:
+  ScratchDirectory() = default;
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() { Leave(); }
+
   void Enter(const std::string& prefix) {
+    Leave();
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     path_ = pattern;
@@ -53,12 +61,16 @@ class ScratchDirectory {
     std::filesystem::current_path(path_);
   }
 
+  // Throws nothing: it also runs while a failed test unwinds.
   void Leave() {
-    if (path_.empty()) return;  // Enter did not get as far as the directory
+    if (path_.empty()) return;  // not entered, or Enter did not get as far as the directory
     for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
     mounts_.clear();
-    std::filesystem::current_path(old_directory_);
-    std::filesystem::remove_all(path_);
+    std::error_code error;
+    std::filesystem::current_path(old_directory_, error);
+    EXPECT_FALSE(error) << "cannot go back to " << old_directory_ << ": " << error.message();
+    std::filesystem::remove_all(path_, error);
+    EXPECT_FALSE(error) << "cannot remove " << path_ << ": " << error.message();
     path_.clear();
   }
 
