@@ -87,8 +87,7 @@ inline std::uint64_t& ScheduledUntil() {
 // Schedules a glyphplay script from the present moment on, after any steps
 // still waiting.
 inline void Play(std::string_view script) {
-  ScheduledUntil() =
-      scripted_run::Schedule(script, std::max(headless::NowMs(), ScheduledUntil()));
+  ScheduledUntil() = scripted_run::Schedule(script, std::max(headless::NowMs(), ScheduledUntil()));
 }
 
 // Lets the scheduled steps run out, so that nothing is left waiting.

@@ -1,9 +1,9 @@
-#include "tests/support/scratch_directory.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "tests/support/scratch_directory.h"
 
 namespace {
 

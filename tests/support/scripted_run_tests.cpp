@@ -1,5 +1,3 @@
-#include "tests/support/scripted_run.h"
-
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
