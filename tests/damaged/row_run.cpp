@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <png.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +20,7 @@
 #include "fixtures.h"
 #include "fonts/font.h"
 #include "platform/codepage.h"
+#include "tests/support/png_rgb.h"
 
 namespace damaged {
 
@@ -215,18 +215,9 @@ std::vector<std::string> Listing(const std::string& directory) {
 }
 
 std::optional<Bytes> ReadShot(const std::string& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  if (image.width != kScreenWidth || image.height != kScreenHeight) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  Bytes rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
-  return rgb;
+  auto shot = test_files::ReadPngRgb(path);
+  if (!shot || shot->width != kScreenWidth || shot->height != kScreenHeight) return std::nullopt;
+  return std::move(shot->pixels);
 }
 
 Bytes Codes(const std::string& utf8) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "tests/support/png_rgb.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/scripted_run.h"
 
 namespace {
@@ -110,15 +114,59 @@ TEST(HeadlessPc, ExpectPixelFailsWithTheScriptLine) {
   }
 }
 
+// The screen as the DAC shows it: each pixel's entry through the pel mask,
+// its 6-bit levels widened to 8 bits by repeating their top bits.
+std::vector<std::uint8_t> ShownScreen() {
+  const auto& machine = pc::TheMachine();
+  std::vector<std::uint8_t> rgb;
+  for (const std::uint8_t pixel : machine.video) {
+    for (const std::uint8_t level : machine.dac.entries[pixel & machine.dac.pel_mask]) {
+      rgb.push_back(static_cast<std::uint8_t>(level << 2 | level >> 4));
+    }
+  }
+  return rgb;
+}
+
+// The number of pixels at which two RGB pictures of the same size differ.
+int DifferingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
+    if (!std::equal(a.begin() + static_cast<std::ptrdiff_t>(i),
+                    a.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                    b.begin() + static_cast<std::ptrdiff_t>(i))) {
+      ++differing;
+    }
+  }
+  return differing;
+}
+
+// Every index on the screen, entries that differ in every level and between
+// the two halves the pel mask folds together: the shot, read back by libpng,
+// is the screen as shown.
 TEST(HeadlessPc, ShotWritesAPng) {
-  const std::string path = ::testing::TempDir() + "shot.png";
-  Play(("shot " + path + "\nwait 5\n").c_str());
-  pc::MouseDriverState();
-  std::ifstream png(path, std::ios::binary);
-  char signature[8] = {};
-  png.read(signature, 8);
-  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-  std::remove(path.c_str());
+  test_files::ScratchDirectory scratch;
+  scratch.Enter("headless-shot");
+  Play("shot shot.png\nwait 5\n");
+  pc::SetVideoMode(pc::kModeGraphics);
+  auto& machine = pc::TheMachine();
+  for (std::size_t i = 0; i < machine.video.size(); ++i) {
+    machine.video[i] = static_cast<std::uint8_t>(i % 320 + i / 320 * 3);
+  }
+  for (std::size_t n = 0; n < machine.dac.entries.size(); ++n) {
+    machine.dac.entries[n] = {static_cast<std::uint8_t>(n % 64), static_cast<std::uint8_t>(n / 4),
+                              static_cast<std::uint8_t>((n * 5 + 7) % 64)};
+  }
+  machine.dac.pel_mask = 0x7F;
+  pc::MouseDriverState();  // the shot is taken at the first poll
+
+  const auto shot = test_files::ReadPngRgb("shot.png");
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 320);
+  EXPECT_EQ(shot->height, 200);
+  ASSERT_EQ(shot->pixels.size(), ShownScreen().size());
+  EXPECT_EQ(DifferingPixels(shot->pixels, ShownScreen()), 0);
+  machine.video[320 * 150 + 200] ^= 1;  // the comparison sees one pixel changed
+  EXPECT_EQ(DifferingPixels(shot->pixels, ShownScreen()), 1);
 }
 
 }  // namespace

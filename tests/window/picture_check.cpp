@@ -6,8 +6,6 @@
 // to the next one's (rounded down), and rows likewise; and whether each row
 // is RATIO times as tall as a column is wide, within one window pixel.
 // Prints what differs; exit status 0 when nothing does.
-#include <png.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,28 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_rgb.h"
+
 namespace {
-
-struct Rgb {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;  // 3 bytes a pixel, row-major
-  std::uint32_t At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return std::uint32_t{pixels[i]} << 16 | std::uint32_t{pixels[i + 1]} << 8 | pixels[i + 2];
-  }
-};
-
-bool ReadRgb(const char* path, Rgb& picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return false;
-  image.format = PNG_FORMAT_RGB;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.pixels.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
-}
 
 int Start(int origin, int size, int parts, int index) {
   return origin + static_cast<int>(static_cast<long long>(index) * size / parts);
@@ -49,12 +28,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: picture_check WINDOW.png SCREEN.png LEFT TOP WIDTH HEIGHT RATIO\n";
     return 2;
   }
-  Rgb window, screen;
-  if (!ReadRgb(argv[1], window) || !ReadRgb(argv[2], screen) || screen.width != 320 ||
-      screen.height != 200) {
+  const auto window_shot = test_files::ReadPngRgb(argv[1]);
+  const auto screen_shot = test_files::ReadPngRgb(argv[2]);
+  if (!window_shot || !screen_shot || screen_shot->width != 320 || screen_shot->height != 200) {
     std::cerr << "picture_check: cannot read the pictures\n";
     return 2;
   }
+  const test_files::RgbPicture& window = *window_shot;
+  const test_files::RgbPicture& screen = *screen_shot;
   const int left = std::atoi(argv[3]), top = std::atoi(argv[4]);
   const int width = std::atoi(argv[5]), height = std::atoi(argv[6]);
   const double ratio = std::atof(argv[7]);
