@@ -78,4 +78,26 @@ inline std::size_t PixelOffset(int code, int column, int row, int width, int hei
   return fonts::GlyphOffset(code, width, height) + static_cast<std::size_t>(row) * width + column;
 }
 
+// The font with the glyph of code rotated up by `rows` rows, the top rows
+// coming in at the bottom.
+inline fonts::Font RotatedUp(const fonts::Font& font, int code, int rows) {
+  fonts::Font rotated = font;
+  const int width = fonts::FontWidth(font), height = fonts::FontHeight(font);
+  const auto from = fonts::Glyph(font, code);
+  const auto to = fonts::Glyph(rotated, code);
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      to[r * width + c] = from[(r + rows) % height * width + c];
+    }
+  }
+  return rotated;
+}
+inline fonts::Font EveryGlyphRotatedUp(const fonts::Font& font, int rows) {
+  fonts::Font rotated = font;
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    rotated = RotatedUp(rotated, code, rows);
+  }
+  return rotated;
+}
+
 }  // namespace editor_tests

@@ -145,8 +145,11 @@ std::vector<WaitCase> WaitCases() {
        font_menu,
        {kItemColumn, kItem1Row},
        title_is(editor::kShiftWaitTitle),
-       PressAt(kUpArrow),
-       [](std::optional<int>) { return !Unchanged(); }},
+       PressAt(kUpArrow),  // one step: a 30 ms press is let go of within the step's pause
+       [](std::optional<int>) {
+         return Editor().edited_font.bytes ==
+                editor_tests::EveryGlyphRotatedUp(editor::InterfaceFont(), 1).bytes;
+       }},
       {"the colour box", "", screen_places::kColourBox, title_is(editor::kColourPickWaitTitle),
        PressOnInk(), [](std::optional<int>) { return Editor().current_colour == InkOfA().colour; }},
       {"COLOR > Swap",
@@ -278,10 +281,11 @@ TEST(PressRules, DraggingWithinARegionStillSlides) {
   EXPECT_EQ(Editor().current_character, 34);
   EXPECT_EQ(Editor().current_colour, 34);
 
+  // One shift and its 100 ms pause after another while held: 450 ms make
+  // five, and the undo copy is the font before the fifth.
   RunGlyphora(kDismissBanner + PressAt(kUpArrow, 450) + Wait(50));
-  const auto undo = Editor().undo_copy;
-  EXPECT_GE(editor_tests::Differences(editor::InterfaceFont(), Editor().edited_font).size(), 1u);
-  EXPECT_NE(undo.bytes, editor::InterfaceFont().bytes);  // more than one step
+  EXPECT_EQ(Editor().edited_font.bytes, editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 5).bytes);
+  EXPECT_EQ(Editor().undo_copy.bytes, editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 4).bytes);
 }
 
 }  // namespace

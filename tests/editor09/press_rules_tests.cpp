@@ -88,7 +88,10 @@ std::vector<WaitCase> WaitCases() {
                                    fonts::Glyph(editor::InterfaceFont(), 'B'));
        }},
       {"FONT > SHIFT", font_box, 220, 17, title_is(editor::kShiftWaitTitle), Press(213, 75),
-       [](std::optional<int>) { return !Unchanged(); }},
+       [](std::optional<int>) {  // one step: a 30 ms press is let go of within its pause
+         return editor::Editor().edited_font.bytes ==
+                editor_tests::EveryGlyphRotatedUp(editor::InterfaceFont(), 1).bytes;
+       }},
       {"the colour box", "", 260, 80, title_is(editor::kColourPickWaitTitle), on_ink, picked},
       {"COLOR > REPLACE", colour_box, 220, 17, title_is(editor::kColourPickWaitTitle), on_ink,
        picked},
