@@ -60,7 +60,8 @@ TEST(Undo, AfterAStrokeRestoresOnlyTheLastCell) {
               kUndo);
   EXPECT_EQ(Differences(editor::InterfaceFont(), Editor().edited_font),
             (std::vector<std::size_t>{PixelOffset(65, 0, 0, 7, 11), PixelOffset(65, 1, 0, 7, 11)}));
-  EXPECT_NE(PixelAt(212, 112), 255);  // the zoomed glyph is redrawn
+  // The zoomed glyph is redrawn: the undone cell (2, 0) shows A's own pixel.
+  EXPECT_EQ(PixelAt(212, 112), fonts::Glyph(editor::InterfaceFont(), 65)[2]);
 }
 
 TEST(Clear, FillsTheGlyphWithTheCurrentColourAndKeepsItsWidth) {

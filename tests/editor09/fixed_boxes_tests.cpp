@@ -186,7 +186,7 @@ TEST_F(FixedBoxes, ShiftChosenWithAHeldPressWaitsForTheNextPress) {
   EXPECT_EQ(Edited().bytes, editor::InterfaceFont().bytes);
   EXPECT_EQ(headless::Tones().size(), 2u);  // the menu's and SHIFT's own: still in the mode
   EXPECT_EQ(Run(held + Press(213, 75) + Wait(200)), std::nullopt);
-  EXPECT_NE(Edited().bytes, editor::InterfaceFont().bytes);
+  EXPECT_EQ(Edited().bytes, editor_tests::EveryGlyphRotatedUp(editor::InterfaceFont(), 1).bytes);
 }
 
 // REPLACE paints the picked colour over with the current one and leaves the

@@ -12,8 +12,13 @@
 
 namespace {
 
+// A path in a directory of this run's own, gone when the run ends: the tests
+// of other builds and checkouts run beside these, and would meet the same
+// names in the shared temporary directory.
 std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + name;
+  static test_files::ScratchDirectory directory;
+  if (directory.path().empty()) directory.Enter("font-tests");
+  return directory.path() + "/" + name;
 }
 
 using test_files::ReadBytes;

@@ -3,12 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -16,20 +15,11 @@ namespace {
 class DirectorySearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/glyph-search-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    directory_ = name;
-    ASSERT_NE(::getcwd(previous_, sizeof previous_), nullptr);
-    ASSERT_EQ(::chdir(directory_.c_str()), 0);
+    scratch_.Enter("glyph-search");
     std::ofstream("file.fon") << "x";
     ::mkdir("sub", 0755);
   }
-  void TearDown() override {
-    ASSERT_EQ(::chdir(previous_), 0);
-    std::system(("rm -rf " + directory_).c_str());
-  }
-  std::string directory_;
-  char previous_[PATH_MAX] = {};
+  test_files::ScratchDirectory scratch_;
 };
 
 TEST_F(DirectorySearch, ResultCodes) {
