@@ -284,8 +284,10 @@ TEST(PressRules, DraggingWithinARegionStillSlides) {
   // One shift and its 100 ms pause after another while held: 450 ms make
   // five, and the undo copy is the font before the fifth.
   RunGlyphora(kDismissBanner + PressAt(kUpArrow, 450) + Wait(50));
-  EXPECT_EQ(Editor().edited_font.bytes, editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 5).bytes);
-  EXPECT_EQ(Editor().undo_copy.bytes, editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 4).bytes);
+  EXPECT_EQ(Editor().edited_font.bytes,
+            editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 5).bytes);
+  EXPECT_EQ(Editor().undo_copy.bytes,
+            editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 4).bytes);
 }
 
 }  // namespace
