@@ -43,8 +43,8 @@ inline std::vector<std::string> Entries(const std::string& directory) {
 
 // Enter makes a new directory under the system's temporary directory and
 // makes it the working directory; Leave unmounts what was mounted in it, goes
-// back and removes it. The end of the object leaves too, so that a test that
-// stops at a failed ASSERT leaves nothing behind.
+// back and removes it. Entering again and the end of the object leave too, so
+// that a test that stops at a failed ASSERT leaves nothing behind.
 class ScratchDirectory {
  public:
   ScratchDirectory() = default;
@@ -61,7 +61,7 @@ class ScratchDirectory {
     std::filesystem::current_path(path_);
   }
 
-  // Throws nothing: it also runs while a failed test unwinds.
+  // Throws nothing, as the end of the object calls it.
   void Leave() {
     if (path_.empty()) return;  // not entered, or Enter did not get as far as the directory
     for (const auto& mount : mounts_) ::umount2(mount.c_str(), MNT_DETACH);
