@@ -6,14 +6,28 @@
 
 namespace font_exports {
 
-std::string BmFontFaceFault(std::string_view face) {
-  for (char c : face) {
-    if (c == '"' || c == '=') return std::string("a BMFont face name holds no ") + c;
+namespace {
+
+// A quoted value of the text form: readers take it up to the next quote, and
+// some split a line at '=' and at line breaks.
+std::string QuotedValueFault(std::string_view value, const std::string& what) {
+  for (char c : value) {
+    if (c == '"' || c == '=') return "a BMFont " + what + " holds no " + c;
     if (static_cast<unsigned char>(c) < 32 || c == 127) {
-      return "a BMFont face name holds no control characters";
+      return "a BMFont " + what + " holds no control characters";
     }
   }
   return {};
+}
+
+}  // namespace
+
+std::string BmFontFaceFault(std::string_view face) {
+  return QuotedValueFault(face, "face name");
+}
+
+std::string BmFontPageFault(std::string_view page_file) {
+  return QuotedValueFault(page_file, "page file name");
 }
 
 std::string BmFontText(const fonts::Font& font, std::string_view face, std::string_view page_file) {

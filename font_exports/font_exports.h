@@ -21,6 +21,9 @@ using PaletteBytes = std::array<std::uint8_t, 768>;
 // Why `face` cannot stand in the info line (a quote, an equals sign or a
 // control character); empty when it can.
 std::string BmFontFaceFault(std::string_view face);
+// Why `page_file` cannot stand in the page line, by the same rule: the format
+// has no way to escape a quote or a line break.
+std::string BmFontPageFault(std::string_view page_file);
 
 // The .fnt text: info, common, one page named page_file, and one char per
 // code with its Unicode code point, its own cell of the page and its advance.

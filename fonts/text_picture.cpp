@@ -31,6 +31,14 @@ void PutGlyph(pictures::IndexedImage& picture, const Font& font, const PlacedGly
 
 }  // namespace
 
+TextSize TextLinesSize(const Font& font, const std::vector<std::vector<std::uint8_t>>& lines) {
+  TextSize size{0, FontHeight(font) * static_cast<int>(lines.size())};
+  for (const auto& line : lines) {
+    size.width = std::max(size.width, LineReach(LayOutText(font, line, 0), FontWidth(font)));
+  }
+  return size;
+}
+
 pictures::IndexedImage DrawTextLines(const Font& font,
                                      const std::vector<std::vector<std::uint8_t>>& lines) {
   std::vector<TextLayout> layouts;

@@ -14,6 +14,15 @@ namespace fonts {
 // glyphs opaque, the lines H pixels apart, on the font background colour. The
 // picture is as wide as the widest line reaches, its last glyph's W columns
 // included, and H pixels for each line; it has no colours of its own.
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size of the picture DrawTextLines makes of the lines, found without
+// drawing it.
+TextSize TextLinesSize(const Font& font, const std::vector<std::vector<std::uint8_t>>& lines);
+
 pictures::IndexedImage DrawTextLines(const Font& font,
                                      const std::vector<std::vector<std::uint8_t>>& lines);
 

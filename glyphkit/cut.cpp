@@ -20,10 +20,9 @@ void RefuseSmallSheet(const std::string& path, const pictures::IndexedImage& she
 }  // namespace
 
 void RunCut(const CutOptions& options) {
-  RefuseOutputOverInput(options.font, {options.sheet});
-  if (options.palette_out) {
-    RefuseOutputOverInput(*options.palette_out, {options.sheet, options.font});
-  }
+  std::vector<std::string> output_paths = {options.font};
+  if (options.palette_out) output_paths.push_back(*options.palette_out);
+  RefuseClashingOutputs(output_paths, {options.sheet});
   const pictures::IndexedImage sheet = ReadSheet(options.sheet);
   RefuseSmallSheet(options.sheet, sheet, options.width, options.height);
   const fonts::Font font = fonts::SliceSheet(sheet, options.width, options.height);

@@ -4,7 +4,7 @@
 #include "font_exports/font_exports.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
-#include "pictures/png.h"
+#include "pictures/picture_formats.h"
 
 namespace glyphkit {
 
@@ -33,7 +33,12 @@ std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::F
   const std::string page_path = base + "_0.png";
   const std::string page_file = std::filesystem::path(page_path).filename().string();
   // The page first: a .fnt is only ever written beside its page.
-  return {{page_path, pictures::PngBytes(font_exports::BmFontPage(font, palette))},
+  if (const std::string fault = font_exports::BmFontPageFault(page_file); !fault.empty()) {
+    Fail(options.out, fault);
+  }
+  const pictures::PictureFormat* png = pictures::FormatForName(page_path);
+  if (png == nullptr) Fail(page_path, "this glyphkit writes no PNG");
+  return {{page_path, PictureBytes(page_path, *png, font_exports::BmFontPage(font, palette))},
           {base + ".fnt", TextBytes(font_exports::BmFontText(font, face, page_file))}};
 }
 
@@ -56,7 +61,7 @@ std::vector<std::string> OutputPaths(const ExportOptions& options) {
 void RunExport(const ExportOptions& options) {
   std::vector<std::string> inputs = {options.font};
   if (options.palette) inputs.push_back(*options.palette);
-  for (const std::string& output : OutputPaths(options)) RefuseOutputOverInput(output, inputs);
+  RefuseClashingOutputs(OutputPaths(options), inputs);
   const fonts::Font font = ReadFont(options.font);
   const font_exports::PaletteBytes palette = ReadPalette(options.palette);
   switch (options.format) {

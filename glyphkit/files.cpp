@@ -83,32 +83,78 @@ void RefuseOutputOverInput(const std::string& output, const std::vector<std::str
   }
 }
 
+void RefuseClashingOutputs(const std::vector<std::string>& outputs,
+                           const std::vector<std::string>& inputs) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    RefuseOutputOverInput(outputs[i], inputs);
+    for (std::size_t j = 0; j < i; ++j) {
+      if (pc::SameFile(outputs[i], outputs[j])) {
+        Fail(outputs[i], "it names the same file as the output " + outputs[j] +
+                             "; nothing is written");
+      }
+    }
+  }
+}
+
 std::vector<std::uint8_t> TextBytes(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
-void WriteOutputs(const std::vector<OutputFile>& files) {
-  std::vector<std::optional<std::vector<std::uint8_t>>> before;
+std::vector<std::uint8_t> PictureBytes(const std::string& path,
+                                       const pictures::PictureFormat& format,
+                                       const pictures::IndexedImage& picture) {
+  std::vector<std::uint8_t> bytes = format.write(picture);
+  if (bytes.empty()) {
+    Fail(path, "the " + std::string(format.name) + " picture of " + std::to_string(picture.width) +
+                   " x " + std::to_string(picture.height) +
+                   " pixels could not be made (out of memory); nothing is written");
+  }
+  return bytes;
+}
+
+namespace {
+
+// The files first, in their order, then the streams.
+std::vector<const OutputFile*> WritingOrder(const std::vector<OutputFile>& files) {
+  std::vector<const OutputFile*> order;
   for (const OutputFile& file : files) {
-    std::optional<std::vector<std::uint8_t>> old;
-    if (pc::LookUp(file.path) == 0) {
-      pc::FileFront front = pc::ReadFileFront(file.path, pictures::kMaxPictureFileBytes);
-      if (front.error_number == 0) old = std::move(front.bytes);
-    }
-    before.push_back(std::move(old));
+    if (!pc::WritesAsStream(file.path)) order.push_back(&file);
   }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const int error = pc::WriteFileAtomically(files[i].path, files[i].bytes);
-    if (error == 0) continue;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (before[j]) {
-        pc::WriteFileAtomically(files[j].path, *before[j]);
-      } else {
-        pc::RemoveFile(files[j].path);
-      }
-    }
-    Fail(files[i].path, SystemReason(error));
+  for (const OutputFile& file : files) {
+    if (pc::WritesAsStream(file.path)) order.push_back(&file);
   }
+  return order;
+}
+
+void TakeBack(std::vector<pc::KeptFile>& kept) {
+  for (auto file = kept.rbegin(); file != kept.rend(); ++file) pc::PutBackKept(*file);
+}
+
+}  // namespace
+
+void WriteOutputs(const std::vector<OutputFile>& files) {
+  std::vector<std::string> paths;
+  for (const OutputFile& file : files) {
+    // Every format's file holds something: no bytes means a failed encoder.
+    if (file.bytes.empty()) Fail(file.path, "there is nothing to write; nothing is written");
+    paths.push_back(file.path);
+  }
+  RefuseClashingOutputs(paths, {});
+  std::vector<pc::KeptFile> kept;
+  for (const OutputFile* file : WritingOrder(files)) {
+    int error = 0;
+    if (pc::WritesAsStream(file->path)) {
+      error = pc::WriteFileOrStream(file->path, file->bytes);
+    } else {
+      kept.emplace_back();
+      error = pc::WriteFileKeepingOld(file->path, file->bytes, kept.back());
+    }
+    if (error != 0) {
+      TakeBack(kept);
+      Fail(file->path, SystemReason(error));
+    }
+  }
+  for (pc::KeptFile& file : kept) pc::ForgetKept(file);
 }
 
 }  // namespace glyphkit

@@ -11,6 +11,7 @@
 #include "font_exports/font_exports.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
+#include "pictures/picture_formats.h"
 
 namespace glyphkit {
 
@@ -36,6 +37,13 @@ pictures::IndexedImage ReadSheet(const std::string& path);
 // of the same file (a link, a path through another directory).
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
 
+// Every check an output goes through before anything is written: each output
+// against the inputs, and the outputs against each other (the same name, a
+// link to one another, one file by device and inode, or a dangling link that
+// would make the other).
+void RefuseClashingOutputs(const std::vector<std::string>& outputs,
+                           const std::vector<std::string>& inputs);
+
 struct OutputFile {
   std::string path;
   std::vector<std::uint8_t> bytes;
@@ -43,9 +51,18 @@ struct OutputFile {
 
 std::vector<std::uint8_t> TextBytes(const std::string& text);
 
+// The picture in the format, or a failure naming the output when the encoder
+// cannot make it.
+std::vector<std::uint8_t> PictureBytes(const std::string& path,
+                                       const pictures::PictureFormat& format,
+                                       const pictures::IndexedImage& picture);
+
 // Writes the files, each completely or not at all; when one fails, those
-// written before it are taken back (removed, or given their old contents), so
-// that a failed command leaves the files as they were.
+// written before it are taken back from full copies of what they replaced
+// (or removed, where they are new), so that a failed command leaves the files
+// as they were. Outputs that clash are refused first. A name of one of the
+// program's descriptors, a pipe or a device takes its bytes as a stream after
+// every file is written, since a stream cannot be taken back.
 void WriteOutputs(const std::vector<OutputFile>& files);
 
 }  // namespace glyphkit

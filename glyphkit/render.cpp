@@ -3,7 +3,7 @@
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/pictures_out.h"
-#include "pictures/png.h"
+#include "pictures/picture_formats.h"
 #include "platform/codepage.h"
 
 namespace glyphkit {
@@ -47,22 +47,41 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
   return codes;
 }
 
+// The PNG library writes no row wider or picture taller than this.
+constexpr std::int64_t kMaxPngSide = 1'000'000;
+// Held in memory once as drawn and once at its scale: 64 MiB at most.
+constexpr std::int64_t kMaxRenderPixels = std::int64_t{1} << 26;
+
+void RefuseHugePicture(const fonts::TextSize& size, int scale) {
+  const std::int64_t width = std::int64_t{size.width} * scale;
+  const std::int64_t height = std::int64_t{size.height} * scale;
+  if (width <= kMaxPngSide && height <= kMaxPngSide && width * height <= kMaxRenderPixels) return;
+  Fail("render", "the picture would be " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels, more than " + std::to_string(kMaxPngSide) + " a side or " +
+                     std::to_string(kMaxRenderPixels) + " pixels in all; nothing is written");
+}
+
 }  // namespace
 
 void RunRender(const RenderOptions& options) {
   std::vector<std::string> inputs = {options.font};
   if (options.palette) inputs.push_back(*options.palette);
-  RefuseOutputOverInput(options.out, inputs);
+  RefuseClashingOutputs({options.out}, inputs);
   std::vector<std::vector<std::uint8_t>> lines;
   for (std::size_t i = 0; i < options.lines.size(); ++i) {
     lines.push_back(LineCodes(options.lines[i], i + 1));
   }
   const fonts::Font font = ReadFont(options.font);
   const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const fonts::TextSize size = fonts::TextLinesSize(font, lines);
+  if (size.width == 0) Fail("render", "the text is empty: there is nothing to draw");
+  RefuseHugePicture(size, options.scale);
   pictures::IndexedImage picture = InShownColours(fonts::DrawTextLines(font, lines), palette);
-  if (picture.width == 0) Fail("render", "the text is empty: there is nothing to draw");
   if (options.transparent) picture.transparent = fonts::BackgroundColour(font);
-  WriteOutputs({{options.out, pictures::PngBytes(pictures::ScaledImage(picture, options.scale))}});
+  const pictures::PictureFormat* png = pictures::FormatForName(options.out);
+  if (png == nullptr) Fail(options.out, "this glyphkit writes no PNG");
+  WriteOutputs(
+      {{options.out, PictureBytes(options.out, *png, pictures::ScaledImage(picture, options.scale))}});
 }
 
 }  // namespace glyphkit

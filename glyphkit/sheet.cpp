@@ -28,13 +28,14 @@ pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
 void RunSheet(const SheetOptions& options) {
   std::vector<std::string> inputs = {options.font};
   if (options.palette) inputs.push_back(*options.palette);
-  RefuseOutputOverInput(options.out, inputs);
+  RefuseClashingOutputs({options.out}, inputs);
   const fonts::Font font = ReadFont(options.font);
   const font_exports::PaletteBytes palette = ReadPalette(options.palette);
   const pictures::IndexedImage sheet =
       InShownColours(fonts::DrawSheet(font, kSheetWidth, kSheetHeight), palette);
   const pictures::PictureFormat* format = pictures::FormatForName(options.out);
-  WriteOutputs({{options.out, format->write(pictures::ScaledImage(sheet, options.scale))}});
+  WriteOutputs(
+      {{options.out, PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale))}});
 }
 
 }  // namespace glyphkit

@@ -60,8 +60,17 @@ struct PngParts {
   std::vector<png_bytep> rows;
 };
 
+// A failed write is told by its empty result; libpng's own lines stay off
+// the terminal.
+void StopQuietly(png_structp png, png_const_charp /*message*/) {
+  png_longjmp(png, 1);
+}
+
+void IgnoreWriteWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
 bool WritePng(const IndexedImage& image, PngParts& parts, std::vector<std::uint8_t>& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopQuietly, IgnoreWriteWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -137,6 +146,10 @@ bool ReadHeader(PngReader& reader, ReadState& state, PngHeader& header) {
   png_set_read_fn(png, &state, TakeBytes);
   png_set_user_limits(png, kMaxSide, kMaxSide);
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  // Only the pixels and the palette are read: text, profiles and every other
+  // ancillary chunk are skipped unread (their CRC aside), so a file of many
+  // compressed text chunks costs no more than its bytes.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   header.width = png_get_image_width(png, info);
   header.height = png_get_image_height(png, info);

@@ -78,6 +78,13 @@ char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos) {
     }
     cp = (cp << 6) | (byte(pos + i) & 0x3F);
   }
+  // An overlong form, a surrogate or a value past U+10FFFF is no character.
+  constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[static_cast<std::size_t>(extra)] || (cp >= 0xD800 && cp <= 0xDFFF) ||
+      cp > 0x10FFFF) {
+    ++pos;
+    return kReplacement;
+  }
   pos += extra + 1;
   return cp;
 }

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> CodesFromUtf8(std::string_view utf8);
 std::string Utf8FromCodes(std::span<const std::uint8_t> codes);
 
 // Decodes one UTF-8 character at `pos`, moving `pos` past it; malformed input
-// gives U+FFFD and moves one byte.
+// (a stray or cut-off byte, an overlong form, a surrogate, a value past
+// U+10FFFF) gives U+FFFD and moves one byte.
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/file_attributes.h"
 #include "platform/files.h"
 
 namespace pc {
@@ -30,6 +31,16 @@ std::filesystem::path Absolute(const std::string& path) {
   return (error ? std::filesystem::path(path) : absolute).lexically_normal();
 }
 
+// The file a name would write: its symbolic links followed to the end (a
+// dangling one to the name it would make), and its directories resolved.
+std::filesystem::path MeantFile(const std::string& path) {
+  std::string target;
+  if (ResolveLinks(path, target) != 0) target = path;
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(Absolute(target), error);
+  return error ? Absolute(target) : resolved;
+}
+
 }  // namespace
 
 std::uint8_t DosFindFirst(const std::string& path) {
@@ -47,7 +58,7 @@ int LookUp(const std::string& path) {
 }
 
 bool SameFile(const std::string& one, const std::string& other) {
-  if (Absolute(one) == Absolute(other)) return true;
+  if (Absolute(one) == Absolute(other) || MeantFile(one) == MeantFile(other)) return true;
   struct stat first {
   }, second{};
   return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&

@@ -76,12 +76,15 @@ int WriteStraightThrough(const std::string& path, std::span<const std::uint8_t> 
 
 }  // namespace
 
+bool WritesAsStream(const std::string& path) {
+  if (DescriptorNamed(path) >= 0) return true;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (const int fd = DescriptorNamed(path); fd >= 0) return WriteToDescriptor(fd, bytes);
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    return WriteStraightThrough(path, bytes);
-  }
+  if (WritesAsStream(path)) return WriteStraightThrough(path, bytes);
   return WriteFileAtomically(path, bytes);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/file_attributes.h"
 #include "platform/files.h"
@@ -113,8 +114,33 @@ bool RenameOver(const std::string& target, TemporaryFile& copy, int& error) {
   return true;
 }
 
+constexpr const char* kKeptPrefix = ".kept-";
+
+// All the old bytes, for a caller that may have to put them back.
+int CopyOldBytes(const std::string& target, KeptFile& kept) {
+  FileFront front = ReadFileFront(target, SIZE_MAX);
+  if (front.error_number != 0) return front.error_number;
+  kept.old_bytes = std::move(front.bytes);
+  kept.how = KeptFile::How::kCopied;
+  return 0;
+}
+
+// Keeps the old file under a second name, or else its bytes.
+int KeepOld(const std::string& target, const std::string& directory, KeptFile& kept) {
+  if (LinkUnderFreshName(target, directory, kKeptPrefix, kept.old_name) == 0) {
+    kept.how = KeptFile::How::kLinked;
+    return 0;
+  }
+  return CopyOldBytes(target, kept);
+}
+
+void DropKept(KeptFile& kept) {
+  if (kept.how == KeptFile::How::kLinked) ::unlink(kept.old_name.c_str());
+  kept = KeptFile{};
+}
+
 int ReplaceFile(const std::string& target, const std::string& directory, const struct stat& old,
-                std::span<const std::uint8_t> bytes) {
+                std::span<const std::uint8_t> bytes, KeptFile* kept) {
   if (const int error = CheckWritable(target)) return error;
   // Neither route can keep its promise where no name can be renamed or removed.
   if (DirectoryKeepsItsNames(directory)) return EPERM;
@@ -122,32 +148,85 @@ int ReplaceFile(const std::string& target, const std::string& directory, const s
   if (const int error = PrepareCopy(directory, bytes, copy)) return error;
   const bool keeps_all = old.st_nlink == 1 && CopyAttributes(old, target, copy.fd);
   if (keeps_all) {
+    if (kept != nullptr) {
+      if (const int error = KeepOld(target, directory, *kept)) {
+        DiscardTemporary(copy);
+        return error;
+      }
+    }
     int error = 0;
     const bool done = RenameOver(target, copy, error);
     if (done) {
       DiscardTemporary(copy);
+      if (error != 0 && kept != nullptr) DropKept(*kept);
       return Finish(directory, error);
+    }
+    if (kept != nullptr) DropKept(*kept);
+  }
+  if (kept != nullptr) {
+    if (const int error = CopyOldBytes(target, *kept)) {
+      DiscardTemporary(copy);
+      return error;
     }
   }
   return RewriteInPlace(target, directory, copy, bytes);
 }
 
-}  // namespace
-
-int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
+                   KeptFile* kept) {
   std::string target;
   if (const int error = ResolveLinks(path, target)) return error;
+  if (kept != nullptr) *kept = KeptFile{.target = target};
   const std::string directory = DirectoryPrefix(target);
   struct stat old {};
   if (::lstat(target.c_str(), &old) != 0) {
     if (errno != ENOENT) return errno;
     const int error = CreateFile(target, directory, bytes);
+    if (error == 0 && kept != nullptr) kept->how = KeptFile::How::kMade;
     // Made by someone else meanwhile: it is replaced as any existing file.
     if (error != EEXIST || ::lstat(target.c_str(), &old) != 0) return error;
   }
   if (S_ISDIR(old.st_mode)) return EISDIR;
   if (!S_ISREG(old.st_mode)) return EACCES;  // a device or a pipe is no font file
-  return ReplaceFile(target, directory, old, bytes);
+  const int error = ReplaceFile(target, directory, old, bytes, kept);
+  if (error != 0 && kept != nullptr) DropKept(*kept);
+  return error;
+}
+
+}  // namespace
+
+int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return WriteReplacing(path, bytes, nullptr);
+}
+
+int WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                        KeptFile& kept) {
+  return WriteReplacing(path, bytes, &kept);
+}
+
+int PutBackKept(KeptFile& kept) {
+  int error = 0;
+  switch (kept.how) {
+    case KeptFile::How::kNothing:
+      break;
+    case KeptFile::How::kMade:
+      error = RemoveFile(kept.target);
+      break;
+    case KeptFile::How::kLinked:
+      if (::rename(kept.old_name.c_str(), kept.target.c_str()) != 0) error = errno;
+      if (error == 0) error = SyncDirectory(DirectoryPrefix(kept.target));
+      break;
+    case KeptFile::How::kCopied:
+      error = WriteFileAtomically(kept.target, kept.old_bytes);
+      break;
+  }
+  // A link that could not be renamed back stays: it holds the old file.
+  if (error == 0) kept = KeptFile{};
+  return error;
+}
+
+void ForgetKept(KeptFile& kept) {
+  DropKept(kept);
 }
 
 int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {

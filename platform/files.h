@@ -68,6 +68,42 @@ int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 // shell's redirection does. The result is the errno (0 on success).
 int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// True when WriteFileOrStream would write the name as a stream: one of the
+// program's own descriptors, or an existing entry that is neither a regular
+// file nor a directory. Such a write cannot be taken back.
+bool WritesAsStream(const std::string& path);
+
+// What a write replaced, kept until the caller knows whether the write stands.
+struct KeptFile {
+  enum class How : std::uint8_t {
+    kNothing,  // no write was made
+    kMade,     // the write made the file: taking it back removes it
+    kLinked,   // the old file lives on under `old_name`, beside the target
+    kCopied,   // the old file was rewritten in place; `old_bytes` hold all of it
+  };
+  How how = How::kNothing;
+  std::string target;  // the file written, its links followed
+  std::string old_name;
+  std::vector<std::uint8_t> old_bytes;
+};
+
+// Writes as WriteFileAtomically, and keeps the file it replaces whole: when
+// the new file is renamed over it, the old file stays linked under a fresh
+// name ".kept-XXXXXX" beside it (so nothing of it need be read, and a file the
+// user may not read is kept too); when it is rewritten in place, all its bytes
+// are read first, and a file that cannot be read is then refused before
+// anything is written. The result is the errno (0 on success).
+int WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                        KeptFile& kept);
+
+// Takes the write back: the old file returns to its name with its bytes (and,
+// when it was kept by a link, its very inode), or a file the write made is
+// removed. Returns the errno.
+int PutBackKept(KeptFile& kept);
+
+// The write stands: the name that kept the old file goes.
+void ForgetKept(KeptFile& kept);
+
 // ---- Names --------------------------------------------------------------------
 
 // DOS directory search results.
@@ -88,8 +124,9 @@ std::uint8_t DosFindFirst(const std::string& path);
 int LookUp(const std::string& path);
 
 // True when the two names mean the same file: the same path once made
-// absolute and tidied (whether or not it exists), or two names of one
-// existing file.
+// absolute and tidied (whether or not it exists), the same file once symbolic
+// links are followed (a dangling link means the file it would make), or two
+// names of one existing file (its device and inode).
 bool SameFile(const std::string& one, const std::string& other);
 
 // Removes the file (not a directory) of that name; nothing when there is none.

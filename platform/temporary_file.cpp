@@ -151,6 +151,19 @@ int LinkTemporaryAs(TemporaryFile& file, const std::string& path) {
   return 0;
 }
 
+int LinkUnderFreshName(const std::string& path, const std::string& directory,
+                       const char* prefix, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string fresh = directory + prefix + RandomSuffix();
+    if (::link(path.c_str(), fresh.c_str()) == 0) {
+      name = std::move(fresh);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 void DiscardTemporary(TemporaryFile& file) {
   if (!file.name.empty()) ::unlink(file.name.c_str());
   file.name.clear();
