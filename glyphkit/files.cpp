@@ -89,8 +89,8 @@ void RefuseClashingOutputs(const std::vector<std::string>& outputs,
     RefuseOutputOverInput(outputs[i], inputs);
     for (std::size_t j = 0; j < i; ++j) {
       if (pc::SameFile(outputs[i], outputs[j])) {
-        Fail(outputs[i], "it names the same file as the output " + outputs[j] +
-                             "; nothing is written");
+        Fail(outputs[i],
+             "it names the same file as the output " + outputs[j] + "; nothing is written");
       }
     }
   }

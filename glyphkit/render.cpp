@@ -80,8 +80,8 @@ void RunRender(const RenderOptions& options) {
   if (options.transparent) picture.transparent = fonts::BackgroundColour(font);
   const pictures::PictureFormat* png = pictures::FormatForName(options.out);
   if (png == nullptr) Fail(options.out, "this glyphkit writes no PNG");
-  WriteOutputs(
-      {{options.out, PictureBytes(options.out, *png, pictures::ScaledImage(picture, options.scale))}});
+  WriteOutputs({{options.out,
+                 PictureBytes(options.out, *png, pictures::ScaledImage(picture, options.scale))}});
 }
 
 }  // namespace glyphkit

@@ -34,8 +34,8 @@ void RunSheet(const SheetOptions& options) {
   const pictures::IndexedImage sheet =
       InShownColours(fonts::DrawSheet(font, kSheetWidth, kSheetHeight), palette);
   const pictures::PictureFormat* format = pictures::FormatForName(options.out);
-  WriteOutputs(
-      {{options.out, PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale))}});
+  WriteOutputs({{options.out,
+                 PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale))}});
 }
 
 }  // namespace glyphkit

@@ -172,8 +172,7 @@ int ReplaceFile(const std::string& target, const std::string& directory, const s
   return RewriteInPlace(target, directory, copy, bytes);
 }
 
-int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
-                   KeptFile* kept) {
+int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes, KeptFile* kept) {
   std::string target;
   if (const int error = ResolveLinks(path, target)) return error;
   if (kept != nullptr) *kept = KeptFile{.target = target};

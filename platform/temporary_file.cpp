@@ -151,8 +151,8 @@ int LinkTemporaryAs(TemporaryFile& file, const std::string& path) {
   return 0;
 }
 
-int LinkUnderFreshName(const std::string& path, const std::string& directory,
-                       const char* prefix, std::string& name) {
+int LinkUnderFreshName(const std::string& path, const std::string& directory, const char* prefix,
+                       std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string fresh = directory + prefix + RandomSuffix();
     if (::link(path.c_str(), fresh.c_str()) == 0) {

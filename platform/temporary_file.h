@@ -33,8 +33,8 @@ int LinkTemporaryAs(TemporaryFile& file, const std::string& path);
 
 // Gives the existing file `path` one more name: `directory` + `prefix` + six
 // random letters, stored in `name`. Returns the errno of link (0 on success).
-int LinkUnderFreshName(const std::string& path, const std::string& directory,
-                       const char* prefix, std::string& name);
+int LinkUnderFreshName(const std::string& path, const std::string& directory, const char* prefix,
+                       std::string& name);
 
 // Closes the file and removes its name, if it still has one.
 void DiscardTemporary(TemporaryFile& file);

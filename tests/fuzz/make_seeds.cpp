@@ -5,6 +5,8 @@
 // end of a line is a comment).
 //
 //   fuzz_make_seeds DIRECTORY REGRESSIONS
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,8 +19,8 @@
 #include <vector>
 
 #include "editor09/data_files.h"
-#include "pictures/picture_formats.h"
 #include "fonts/font.h"
+#include "pictures/picture_formats.h"
 #include "session_encoding.h"
 
 namespace {
@@ -601,6 +603,36 @@ void RegressionSeeds(const fs::path& regressions) {
 
 }  // namespace
 
+// A PNG chunk: length, type, data and CRC.
+void AppendChunk(Bytes& png, std::string_view type, const Bytes& data) {
+  const auto put32 = [&png](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      png.push_back(static_cast<std::uint8_t>(value >> shift));
+  };
+  put32(static_cast<std::uint32_t>(data.size()));
+  Bytes typed(type.begin(), type.end());
+  typed.insert(typed.end(), data.begin(), data.end());
+  png.insert(png.end(), typed.begin(), typed.end());
+  put32(static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+// A small palette PNG whose front holds 60 compressed text chunks of 1 MiB
+// each: a reader that keeps its text chunks spends 60 MiB on 60 KB.
+Bytes TextFloodPng(const Bytes& small_png) {
+  const Bytes zeros(std::size_t{1} << 20, 0);
+  Bytes packed(compressBound(static_cast<uLong>(zeros.size())));
+  uLongf packed_size = packed.size();
+  compress2(packed.data(), &packed_size, zeros.data(), static_cast<uLong>(zeros.size()), 9);
+  packed.resize(packed_size);
+  Bytes text = {'C', 0, 0};
+  text.insert(text.end(), packed.begin(), packed.end());
+  constexpr std::size_t kSignatureAndHeader = 8 + 25;
+  Bytes flood(small_png.begin(), small_png.begin() + kSignatureAndHeader);
+  for (int i = 0; i < 60; ++i) AppendChunk(flood, "zTXt", text);
+  flood.insert(flood.end(), small_png.begin() + kSignatureAndHeader, small_png.end());
+  return flood;
+}
+
 // Small pictures of every kind the readers take: both writers' files, a
 // 4-bit BMP, an RLE8 and an RLE4 one with deltas and absolute runs.
 void PictureSeeds() {
@@ -613,10 +645,12 @@ void PictureSeeds() {
   image.transparent = 2;
   for (const pictures::PictureFormat& format : pictures::PictureFormats()) {
     WriteSeed(harness, "small" + std::string(format.extension), format.write(image));
+    if (format.extension == ".png")
+      WriteSeed(harness, "text_flood.png", TextFloodPng(format.write(image)));
   }
-  const Bytes header = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 8, 0, 0, 0,
-                        4, 0, 0, 0, 1, 0, 4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                        2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+  const Bytes header = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0,   0,   8,   0,
+                        0,   0,   4, 0, 0, 0, 1, 0, 4, 0, 2,  0, 0, 0, 0,  0, 0,   0,   0,   0,
+                        0,   0,   0, 0, 2, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 255, 255, 255, 0};
   Bytes rle4 = header;
   const Bytes rle4_data = {3, 0x10, 0, 2, 1, 1, 0, 5, 0x01, 0x01, 0x10, 0, 0, 0, 0, 1};
   rle4.insert(rle4.end(), rle4_data.begin(), rle4_data.end());
