@@ -1,10 +1,13 @@
 // The directory search and the questions about names that the programs ask
 // before they read or write.
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/file_attributes.h"
 #include "platform/files.h"
@@ -68,6 +71,36 @@ bool SameFile(const std::string& one, const std::string& other) {
 int RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
   return errno;
+}
+
+bool IsOwnDirectoryOfFiles(const std::string& path) {
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+      (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    ::close(fd);
+    return false;
+  }
+  DIR* listing = ::fdopendir(fd);  // takes the descriptor
+  if (listing == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  bool only_files = true;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat entry_info {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &entry_info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(entry_info.st_mode)) {
+      only_files = false;
+      break;
+    }
+  }
+  ::closedir(listing);
+  return only_files;
 }
 
 void MakeDirectoriesFor(const std::string& path) {

@@ -133,6 +133,12 @@ bool SameFile(const std::string& one, const std::string& other);
 // Returns the errno (0 also when there was nothing to remove).
 int RemoveFile(const std::string& path);
 
+// True when `path` is a directory of the user's own (a symbolic link is not
+// followed), which nobody else may write and which holds only regular files.
+// Its entries are looked at without being opened, so a named pipe among them
+// cannot hold the caller.
+bool IsOwnDirectoryOfFiles(const std::string& path);
+
 // Makes each missing directory on the way to the file at path (mode 0700 as
 // the umask allows), leaving those that exist as they are. A directory that
 // cannot be made shows when the file is written.

@@ -31,8 +31,13 @@ VideoStartFacts TheVideoStartFacts() {
 std::vector<std::string> SetVideoStartEnvironment() {
   std::vector<std::string> names;
   for (const EnvironmentSetting& setting : VideoStartSettings(TheVideoStartFacts())) {
-    // libX11 writes its cache only into a directory that is there.
-    if (setting.name == "XCOMPOSECACHE") pc::MakeDirectoriesFor(setting.value + "/");
+    // libX11 writes its cache only into a directory that is there, and
+    // opens what it finds there: a pipe or a link planted in it would hold
+    // or mislead the start, which then goes without the cache.
+    if (setting.name == "XCOMPOSECACHE") {
+      pc::MakeDirectoriesFor(setting.value + "/");
+      if (!pc::IsOwnDirectoryOfFiles(setting.value)) continue;
+    }
     if (::setenv(setting.name.c_str(), setting.value.c_str(), 1) == 0) {
       names.push_back(setting.name);
     }

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "platform/files.h"
@@ -55,6 +57,103 @@ TEST_F(DirectorySearch, LookUpFollowsLinks) {
       {"missing.fon", ENOENT}, {"file.fon/x", ENOTDIR},
   };
   for (const auto& c : cases) EXPECT_EQ(pc::LookUp(c.path), c.error) << c.path;
+}
+
+// The cache check: only a directory of one's own, closed to others, holding
+// only regular files. A pipe in it must not be opened (that would wait here).
+TEST_F(DirectorySearch, OwnDirectoryOfFiles) {
+  struct Case {
+    const char* what;
+    const char* setup;  // shell commands in a fresh directory "c"
+    bool usable;
+  } cases[] = {
+      {"empty", "", true},
+      {"regular files", "echo a >c/one && echo b >c/two", true},
+      {"a named pipe", "echo a >c/one && mkfifo c/pipe", false},
+      {"a symbolic link", "ln -s ../file.fon c/link", false},
+      {"a directory", "mkdir c/sub", false},
+      {"written by others", "chmod 0777 c", false},
+      {"another's", "chown 65534 c", false},
+      {"itself a link", "mv c real && ln -s real c", false},
+      {"missing", "rmdir c", false},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.setup).starts_with("chown") && ::geteuid() != 0) continue;  // root only
+    std::system("rm -rf c real && mkdir -m 0700 c");
+    ASSERT_EQ(std::system(c.setup), 0) << c.what;
+    EXPECT_EQ(pc::IsOwnDirectoryOfFiles("c"), c.usable) << c.what;
+  }
+}
+
+// Two names of one file, whether it exists or not: what a command must not
+// write twice.
+TEST_F(DirectorySearch, SameFile) {
+  ASSERT_EQ(::symlink("new.fon", "dangling.pal"), 0);
+  ASSERT_EQ(::symlink("sub/../file.fon", "linked.fon"), 0);
+  ASSERT_EQ(::link("file.fon", "hard.fon"), 0);
+  ASSERT_EQ(::symlink("sub", "sublink"), 0);
+  struct Case {
+    const char* one;
+    const char* other;
+    bool same;
+  } cases[] = {
+      {"file.fon", "./file.fon", true},   {"file.fon", "hard.fon", true},
+      {"linked.fon", "file.fon", true},   {"dangling.pal", "new.fon", true},
+      {"sublink/x.fon", "sub/x.fon", true}, {"sublink/../file.fon", "file.fon", true},
+      {"new.fon", "other.fon", false},    {"dangling.pal", "file.fon", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pc::SameFile(c.one, c.other), c.same) << c.one << " " << c.other;
+    EXPECT_EQ(pc::SameFile(c.other, c.one), c.same) << c.other << " " << c.one;
+  }
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A kept write taken back: the old file returns (by its own inode where it
+// was renamed over, by its bytes where it was rewritten in place), a made
+// file goes; a write that stands leaves no kept name behind.
+TEST_F(DirectorySearch, KeptWritesTakenBack) {
+  const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
+  ASSERT_EQ(::link("file.fon", "hard.fon"), 0);  // rewritten in place
+  std::ofstream("single.fon") << "old";
+  const ino_t single = InodeOf("single.fon");
+  struct Case {
+    const char* path;
+    pc::KeptFile::How how;
+    const char* before;  // nullptr: none
+  } cases[] = {
+      {"single.fon", pc::KeptFile::How::kLinked, "old"},
+      {"hard.fon", pc::KeptFile::How::kCopied, "x"},
+      {"made.fon", pc::KeptFile::How::kMade, nullptr},
+  };
+  for (const Case& c : cases) {
+    pc::KeptFile kept;
+    ASSERT_EQ(pc::WriteFileKeepingOld(c.path, bytes, kept), 0) << c.path;
+    EXPECT_EQ(kept.how, c.how) << c.path;
+    EXPECT_EQ(Contents(c.path), "new") << c.path;
+    ASSERT_EQ(pc::PutBackKept(kept), 0) << c.path;
+    if (c.before != nullptr) {
+      EXPECT_EQ(Contents(c.path), c.before) << c.path;
+    } else {
+      EXPECT_NE(pc::LookUp(c.path), 0) << c.path;
+    }
+  }
+  EXPECT_EQ(InodeOf("single.fon"), single);
+  EXPECT_EQ(Contents("file.fon"), "x") << "the other link of hard.fon";
+  pc::KeptFile kept;
+  ASSERT_EQ(pc::WriteFileKeepingOld("single.fon", bytes, kept), 0);
+  pc::ForgetKept(kept);
+  EXPECT_EQ(Contents("single.fon"), "new");
+  EXPECT_EQ(std::system("ls -a | grep -q kept"), 256) << "a kept name left behind";
 }
 
 }  // namespace
