@@ -1,6 +1,8 @@
 // glyphplay [--trace] PROGRAM SCRIPT [-- ARGS...]: runs one of the programs on
 // the headless PC, in the current directory, driven by a script, with ARGS as
 // its command line.
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <new>
 #include <string>
@@ -19,7 +21,8 @@ namespace {
 
 constexpr int kStatusMalformed = 125;
 
-constexpr const char* kUsage = "usage: glyphplay [--trace] PROGRAM SCRIPT [-- ARGS...]\n";
+constexpr const char* kUsage =
+    "usage: glyphplay [--trace] [--max-virtual-ms N] PROGRAM SCRIPT [-- ARGS...]\n";
 
 int Usage() {
   std::cerr << kUsage << "  PROGRAM: " << glyphplay::ProgramNames() << "\n";
@@ -36,25 +39,52 @@ int Help() {
                "  settle [MAX_MS]\n"
                "--trace writes each step with its virtual time to standard error, and every\n"
                "keystroke the program flushed unread and every press it never sampled.\n"
+               "--max-virtual-ms N ends a run whose virtual time would pass N ms (default\n"
+               "86400000, a day). A wait in which the program only polls costs no real time.\n"
                "\nExit status: the program's exit code; 0 when the script runs out first\n"
                "(\"glyphplay: still running at end of script\" on standard error); 1 when an\n"
                "expect step fails, a settle runs out or a shot or dump cannot be written; 125\n"
                "for a malformed script, one over 16 MiB, a line over 64 KiB or a script that\n"
-               "is not a regular file; 203 when the heap runs out.\n";
+               "is not a regular file; 124 when the run would pass --max-virtual-ms; 203 when\n"
+               "the heap runs out.\n";
   return 0;
 }
 
 struct Invocation {
   bool trace = false;
+  std::uint64_t max_virtual_ms = headless::kDefaultMaxVirtualMs;
   std::string program;
   std::string script;
   std::vector<std::string> arguments;
 };
 
+bool ReadNumber(std::string_view text, std::uint64_t& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+// The options before PROGRAM, in any order.
+bool ReadOptions(int argc, char** argv, int& first, Invocation& invocation) {
+  while (first < argc) {
+    const std::string_view option = argv[first];
+    if (option == "--trace") {
+      invocation.trace = true;
+      ++first;
+    } else if (option == "--max-virtual-ms") {
+      if (first + 1 >= argc || !ReadNumber(argv[first + 1], invocation.max_virtual_ms)) {
+        return false;
+      }
+      first += 2;
+    } else {
+      return true;
+    }
+  }
+  return true;
+}
+
 bool ReadInvocation(int argc, char** argv, Invocation& invocation) {
   int first = 1;
-  invocation.trace = argc > 1 && std::string_view(argv[1]) == "--trace";
-  if (invocation.trace) ++first;
+  if (!ReadOptions(argc, argv, first, invocation)) return false;
   const int rest = argc - first;
   const bool has_arguments = rest > 2 && std::string_view(argv[first + 2]) == "--";
   if (rest != 2 && !has_arguments) return false;
@@ -84,6 +114,7 @@ int Play(const Invocation& invocation) {
   glyphplay::ResetEveryLayer();
   headless::SetEcho(true);
   headless::SetTrace(invocation.trace);
+  headless::SetMaxVirtualMs(invocation.max_virtual_ms);
   headless::Schedule(script.steps);
   return glyphplay::PlayProgram(invocation.program, invocation.arguments);
 }

@@ -81,6 +81,10 @@ int PlayProgram(const std::string& name, const std::vector<std::string>& argumen
   } catch (const headless::ScriptFailed& failed) {
     std::cerr << "glyphplay: " << failed.message << "\n";
     return 1;
+  } catch (const headless::VirtualTimeOut& out) {
+    std::cerr << "glyphplay: the run went past " << out.limit_ms
+              << " ms of virtual time (--max-virtual-ms)\n";
+    return kStatusVirtualTimeOut;
   }
 }
 

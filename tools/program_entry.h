@@ -6,6 +6,9 @@
 
 namespace glyphplay {
 
+// The run went past its bound of virtual time.
+inline constexpr int kStatusVirtualTimeOut = 124;
+
 bool IsProgram(const std::string& name);
 std::string ProgramNames();
 // Runs the program on the headless PC with the steps already scheduled,

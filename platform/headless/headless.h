@@ -58,6 +58,13 @@ struct InputExhausted {};
 struct ScriptFailed {
   std::string message;
 };
+// Virtual time would pass the run's bound (SetMaxVirtualMs).
+struct VirtualTimeOut {
+  std::uint64_t limit_ms;
+};
+
+// A run's virtual time is bounded: a day unless SetMaxVirtualMs says otherwise.
+inline constexpr std::uint64_t kDefaultMaxVirtualMs = 86'400'000;
 
 struct PortWrite {
   std::uint16_t port;
@@ -70,8 +77,16 @@ struct Tone {
   std::uint64_t length_ms;  // 0 while the tone still sounds
 };
 
-// A fresh machine: text mode, clock 0, no steps, empty logs.
+// A fresh machine: text mode, clock 0, no steps, empty logs, the default
+// bound of virtual time.
 void Reset();
+// The most virtual time the run may take: a poll, a delay or a wait that
+// would go past it throws VirtualTimeOut (after the observing steps due
+// before it are taken).
+void SetMaxVirtualMs(std::uint64_t limit_ms);
+// How many times the clock jumped over a wait in which the program only
+// polled with nothing changing (see Poll in headless_pc.cpp).
+std::uint64_t IdleJumps();
 // Appends steps; their times must not go back.
 void Schedule(const std::vector<Step>& steps);
 // Whether console output and error reports are also written to standard

@@ -25,8 +25,20 @@ struct Settling {
   pc::Dac dac;
 };
 
+// Whether the program only polls, changing nothing: since when it has been
+// watched, whether it did anything else meanwhile, and its screen then.
+struct Idling {
+  std::uint64_t since_ms = 0;
+  bool busy = true;
+  std::array<std::uint8_t, pc::kVideoBytes> video{};
+  pc::Dac dac;
+};
+
 struct Run {
   std::uint64_t now_ms = 0;
+  std::uint64_t max_ms = kDefaultMaxVirtualMs;
+  std::uint64_t idle_jumps = 0;
+  Idling idling;
   std::deque<Step> steps;
   std::deque<std::string> console_input;
   std::vector<PortWrite> port_log;
@@ -121,8 +133,21 @@ bool TakeKey(std::uint16_t& key) {
   return true;
 }
 
+// Anything but a poll that finds nothing new: the program is not idle.
+void MarkBusy() {
+  TheRun().idling.busy = true;
+}
+
+// Moves the clock to `time_ms`, or ends the run where that passes its bound.
+void AdvanceTo(std::uint64_t time_ms) {
+  auto& run = TheRun();
+  if (time_ms > run.max_ms) throw VirtualTimeOut{run.max_ms};
+  run.now_ms = std::max(run.now_ms, time_ms);
+}
+
 void ApplyStep(const Step& step) {
   auto& machine = pc::TheMachine();
+  MarkBusy();
   Trace(LineText(step.line_number) + StepText(step));
   switch (step.kind) {
     case StepKind::kMove:
@@ -254,9 +279,35 @@ void ObserveUntil(std::uint64_t end_ms) {
     }
     const Step step = std::move(*it);
     it = run.steps.erase(it);
-    run.now_ms = std::max(run.now_ms, step.time_ms);
+    AdvanceTo(step.time_ms);
     ApplyStep(step);
   }
+}
+
+// The programs keep no clock: between steps only their polls move time on.
+// A program that has done nothing but poll for kIdleQuietMs, with its screen
+// and colours as they were, waits for input and would go on polling the same
+// way until the next step; the clock then goes to that step at once, so a
+// long wait costs no real time. A settle step counts its own quiet time.
+constexpr std::uint64_t kIdleQuietMs = 50;
+
+void JumpWhenIdle() {
+  auto& run = TheRun();
+  auto& idling = run.idling;
+  if (run.now_ms - idling.since_ms < kIdleQuietMs) return;
+  const auto& machine = pc::TheMachine();
+  const bool still = !idling.busy && idling.video == machine.video &&
+                     idling.dac.entries == machine.dac.entries &&
+                     idling.dac.pel_mask == machine.dac.pel_mask;
+  const Step& next = run.steps.front();
+  if (still && next.kind != StepKind::kSettle && next.time_ms > run.now_ms) {
+    AdvanceTo(next.time_ms);
+    ++run.idle_jumps;
+  }
+  idling.since_ms = run.now_ms;
+  idling.busy = false;
+  idling.video = machine.video;
+  idling.dac = machine.dac;
 }
 
 // One input poll: time moves on by a step; a poll after the last step ends
@@ -264,7 +315,8 @@ void ObserveUntil(std::uint64_t end_ms) {
 void Poll() {
   auto& run = TheRun();
   if (run.steps.empty()) throw InputExhausted{};
-  run.now_ms += kPollStepMs;
+  AdvanceTo(run.now_ms + kPollStepMs);
+  JumpWhenIdle();
   ApplyDue();
 }
 
@@ -273,7 +325,7 @@ void Poll() {
 void WaitForNextStep() {
   auto& run = TheRun();
   if (run.steps.empty()) throw InputExhausted{};
-  run.now_ms = std::max(run.now_ms + kPollStepMs, run.steps.front().time_ms);
+  AdvanceTo(std::max(run.now_ms + kPollStepMs, run.steps.front().time_ms));
   ApplyDue();
 }
 
@@ -282,6 +334,14 @@ void WaitForNextStep() {
 void Reset() {
   TheRun() = Run{};
   pc::TheMachine() = pc::Machine{};
+}
+
+void SetMaxVirtualMs(std::uint64_t limit_ms) {
+  TheRun().max_ms = limit_ms;
+}
+
+std::uint64_t IdleJumps() {
+  return TheRun().idle_jumps;
 }
 
 void Schedule(const std::vector<Step>& steps) {
@@ -348,10 +408,12 @@ std::span<std::uint8_t, kVideoBytes> VideoMemory() {
 }
 
 void SetVideoMode(std::uint8_t mode) {
+  headless::MarkBusy();
   SetMachineVideoMode(TheMachine(), mode);
 }
 
 void SetWindowTitle(std::string_view title) {
+  headless::MarkBusy();
   TheRun().window_title = title;
 }
 
@@ -359,6 +421,7 @@ void SetWindowOptions(const WindowOptions&) {}
 
 void OutPort(std::uint16_t port, std::uint8_t value) {
   auto& run = TheRun();
+  headless::MarkBusy();
   if (run.port_log.size() < headless::kPortLogLimit) run.port_log.push_back({port, value});
   WriteDacPort(TheMachine().dac, port, value);
 }
@@ -402,6 +465,7 @@ void ConsoleClear() {}
 
 void ConsoleWriteLine(std::string_view line) {
   auto& run = TheRun();
+  headless::MarkBusy();
   run.console_output.append(line);
   run.console_output += '\n';
   if (run.echo) std::cout << line << '\n' << std::flush;
@@ -409,6 +473,7 @@ void ConsoleWriteLine(std::string_view line) {
 
 void ConsoleWriteError(std::string_view line) {
   auto& run = TheRun();
+  headless::MarkBusy();
   run.error_lines.append(line);
   run.error_lines += '\n';
   if (run.echo) std::cerr << line << '\n' << std::flush;
@@ -425,6 +490,7 @@ std::optional<std::string> ConsoleReadLine() {
 
 void SpeakerOn(std::uint32_t frequency_hz) {
   auto& run = TheRun();
+  headless::MarkBusy();
   SpeakerOff();
   run.tones.push_back({frequency_hz, run.now_ms, 0});
   run.tone_sounding = true;
@@ -441,8 +507,9 @@ void Delay(std::uint32_t delay_ms) {
   auto& run = TheRun();
   if (run.steps.empty()) throw headless::InputExhausted{};
   const std::uint64_t end_ms = run.now_ms + delay_ms;
-  headless::ObserveUntil(end_ms);
-  run.now_ms = end_ms;
+  headless::MarkBusy();
+  headless::ObserveUntil(std::min(end_ms, run.max_ms));
+  headless::AdvanceTo(end_ms);
   // A delay is no wait for input: the screen must stay still after it.
   if (run.settling.active) run.settling.still_since_ms = end_ms;
 }
@@ -463,6 +530,7 @@ void RunTimeError(int code, std::string_view operation, std::string_view file) {
 // The interpreter has the keyboard and the mouse while it runs: the program
 // comes back with the buttons up and nothing typed, as on the window PC.
 bool RunCommandInterpreter() {
+  headless::MarkBusy();
   ++TheRun().interpreter_runs;
   TheMachine().mouse.buttons = 0;
   headless::TraceFlushedKeys("the command interpreter took the keyboard");

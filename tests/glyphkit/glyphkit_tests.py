@@ -427,7 +427,7 @@ class Refusals(Scratch):
             (["cut", "sheet.bmp", "sheet.bmp", "-w", "3", "-h", "4"],
              "sheet.bmp: it names the input sheet.bmp"),
             (["cut", "sheet.bmp", "o.fon", "-w", "3", "-h", "4", "--palette-out", "./o.fon"],
-             "./o.fon: it names the input o.fon"),
+             "./o.fon: it names the same file as the output o.fon"),
             (["cut", "link.bmp", "sheet.bmp", "-w", "3", "-h", "4"],
              "sheet.bmp: it names the input link.bmp"),
             (["sheet", "hard.fon", "f.fon"], "OUT must end in"),
