@@ -61,6 +61,44 @@ TEST(HeadlessClock, TheRunEndsWhenThePolledStepsAreUsedUp) {
   EXPECT_THROW(pc::Delay(1), headless::InputExhausted);
 }
 
+// A program that only polls is idle: after 50 quiet ms the clock goes to the
+// next step at once. One that draws, sounds or delays while it polls is not:
+// each of its polls takes its millisecond.
+TEST(HeadlessClock, LongWaitsJumpOnlyOverAnIdleProgram) {
+  struct Case {
+    const char* what;
+    void (*each_poll)(int poll);
+    bool jumps;
+  } cases[] = {
+      {"only polls", [](int) {}, true},
+      {"draws", [](int poll) { pc::VideoMemory()[0] = static_cast<std::uint8_t>(poll); }, false},
+      {"sets colours", [](int poll) { pc::OutPort(0x3C8, static_cast<std::uint8_t>(poll)); }, false},
+      {"delays", [](int) { pc::Delay(0); }, false},
+  };
+  for (const Case& c : cases) {
+    Play("wait 3000\nmove 10 10\nwait 10\n");
+    int polls = 0;
+    while (pc::MouseDriverState().column != 20) c.each_poll(++polls);
+    EXPECT_EQ(headless::NowMs(), 3000u) << c.what;
+    EXPECT_EQ(headless::IdleJumps(), c.jumps ? 1u : 0u) << c.what;
+    EXPECT_EQ(polls < 100, c.jumps) << c.what << ": " << polls << " polls";
+  }
+}
+
+TEST(HeadlessClock, ARunEndsAtItsBoundOfVirtualTime) {
+  Play("wait 100\nwait 5000\n");
+  headless::SetMaxVirtualMs(2000);
+  EXPECT_THROW(
+      {
+        for (;;) pc::MouseDriverState();
+      },
+      headless::VirtualTimeOut);
+  EXPECT_LE(headless::NowMs(), 2000u);
+  Play("wait 100\n");
+  headless::SetMaxVirtualMs(50);
+  EXPECT_THROW(pc::Delay(60), headless::VirtualTimeOut);
+}
+
 TEST(HeadlessPc, RecordsTonesWithTheirVirtualTimes) {
   Play("wait 1000\n");
   pc::Delay(40);
