@@ -71,12 +71,36 @@ bool ExecFailed(int report_fd) {
   return got > 0;
 }
 
+// How long an interpreter has to end when the editor is ended under it.
+constexpr int kChildEndPolls = 200;
+constexpr useconds_t kChildEndPollUs = 10'000;
+
+// The editor is ending while its interpreter runs: the interpreter goes first,
+// as when its terminal closes (an interactive shell ignores SIGTERM but ends
+// at SIGHUP, and hangs up its own jobs), and is killed if it lingers.
+void EndChild(pid_t child) {
+  ::kill(child, SIGHUP);
+  ::kill(child, SIGCONT);
+  int status = 0;
+  for (int poll = 0; poll < kChildEndPolls; ++poll) {
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child || (done < 0 && errno != EINTR)) return;
+    ::usleep(kChildEndPollUs);
+  }
+  ::kill(child, SIGKILL);
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 bool WaitForChild(pid_t child) {
   int status = 0;
   pid_t done = 0;
   do {
     done = ::waitpid(child, &status, 0);
-    if (done < 0 && errno == EINTR) TakePendingSignal();
+    if (done < 0 && errno == EINTR && SignalNoted()) {
+      EndChild(child);
+      TakePendingSignal();
+    }
   } while (done < 0 && errno == EINTR);
   return done == child;
 }

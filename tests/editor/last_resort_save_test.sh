@@ -121,6 +121,31 @@ start "$glyphora09" && edit && ended_by TERM 143
 saved glyphora.fon.save 1 glyphora09
 cd ..
 
+# DOS.. runs $SHELL; a SIGTERM to the editor under it ends the shell too (a
+# shell that ignores SIGTERM, as an interactive one does), then the editor
+# saves and ends.
+what="SIGTERM while DOS.. runs a shell, after an edit"
+cat >stubborn-shell <<'SHELL'
+#!/bin/sh
+trap '' TERM INT
+echo $$ >"$PWD/shell.pid"
+while :; do sleep 0.1; done
+SHELL
+chmod +x stubborn-shell
+if SHELL=$PWD/stubborn-shell start "$glyphora"; then
+  edit
+  press "$win" 300 53
+  for _ in $(seq 50); do [ -s shell.pid ] && break; sleep 0.1; done
+  shell_pid=$(cat shell.pid 2>/dev/null)
+  [ -n "$shell_pid" ] || fail "$what: DOS.. started no shell"
+  ended_by TERM 143
+  [ -n "$shell_pid" ] && kill -0 "$shell_pid" 2>/dev/null &&
+    { fail "$what: the shell still runs"; kill -9 "$shell_pid"; }
+  rm -f shell.pid
+  saved glyphora.fon.save 1 glyphora
+fi
+cd ..
+
 what="the standard descriptors it was started without"
 rm -rf run && mkdir run && cd run && cp ../glyphora.pal ../glyphora.dat .
 xvfb_run_program "$glyphora" <&- >&- 2>&-
