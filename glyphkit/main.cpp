@@ -12,6 +12,7 @@
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "pictures/picture_formats.h"
+#include "platform/printable_text.h"
 
 namespace {
 
@@ -138,7 +139,9 @@ int Run(int argc, char** argv) {
     app.exit(error);
     return kExitUsage;
   } catch (const glyphkit::Failure& failure) {
-    std::fprintf(stderr, "glyphkit: %s: %s\n", failure.name.c_str(), failure.reason.c_str());
+    // Names and reasons may quote what a file or an argument holds.
+    std::fprintf(stderr, "glyphkit: %s: %s\n", pc::PrintableText(failure.name).c_str(),
+                 pc::PrintableText(failure.reason).c_str());
     return kExitFailure;
   }
   return 0;

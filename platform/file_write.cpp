@@ -172,9 +172,14 @@ int ReplaceFile(const std::string& target, const std::string& directory, const s
   return RewriteInPlace(target, directory, copy, bytes);
 }
 
-int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes, KeptFile* kept) {
-  std::string target;
-  if (const int error = ResolveLinks(path, target)) return error;
+enum class Links : std::uint8_t { kFollowed, kRefused };
+
+int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes, KeptFile* kept,
+                   Links links = Links::kFollowed) {
+  std::string target = path;
+  if (links == Links::kFollowed) {
+    if (const int error = ResolveLinks(path, target)) return error;
+  }
   if (kept != nullptr) *kept = KeptFile{.target = target};
   const std::string directory = DirectoryPrefix(target);
   struct stat old {};
@@ -185,6 +190,7 @@ int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
     // Made by someone else meanwhile: it is replaced as any existing file.
     if (error != EEXIST || ::lstat(target.c_str(), &old) != 0) return error;
   }
+  if (S_ISLNK(old.st_mode)) return ELOOP;  // only where links are refused
   if (S_ISDIR(old.st_mode)) return EISDIR;
   if (!S_ISREG(old.st_mode)) return EACCES;  // a device or a pipe is no font file
   const int error = ReplaceFile(target, directory, old, bytes, kept);
@@ -196,6 +202,10 @@ int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
 
 int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   return WriteReplacing(path, bytes, nullptr);
+}
+
+int WriteFileNotThroughLink(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return WriteReplacing(path, bytes, nullptr, Links::kRefused);
 }
 
 int WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,

@@ -54,6 +54,10 @@ FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
 // success).
 int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes as WriteFileAtomically, but a symbolic link at path is not followed:
+// it is refused with ELOOP and left as it is, and so is what it names.
+int WriteFileNotThroughLink(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // Writes bytes completely to a new file at path, which must not exist
 // (EEXIST then, and nothing is written); all or nothing as above.
 int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);

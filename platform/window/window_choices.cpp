@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/pc.h"
+#include "platform/printable_text.h"
 #include "platform/window/window_pc.h"
 #include "platform/window/window_settings.h"
 
@@ -27,8 +28,9 @@ std::string ThisSettingsPath() {
   return SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
+// The message may quote a damaged file: its control bytes are shown, not sent.
 void Warn(const std::string& message) {
-  std::cerr << TheChoices().program_name << ": " << message << '\n';
+  std::cerr << TheChoices().program_name << ": " << pc::PrintableText(message) << '\n';
 }
 
 // The kept settings; none when there is no file, and none with one warning
@@ -68,9 +70,15 @@ void KeepChoices() {
   const std::string text =
       "# The window's choices, kept by --save-settings\n" + FormatWindowSettings(settings);
   pc::MakeDirectoriesFor(path);
-  const int error = pc::WriteFileAtomically(
+  // A link at the settings' name could point anywhere: it is left alone, and
+  // so is the file it names.
+  const int error = pc::WriteFileNotThroughLink(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  if (error != 0) Warn("cannot keep the settings in " + path + ": " + std::strerror(error));
+  if (error == ELOOP) {
+    Warn("cannot keep the settings in " + path + ": it is a symbolic link; nothing is written");
+  } else if (error != 0) {
+    Warn("cannot keep the settings in " + path + ": " + std::strerror(error));
+  }
 }
 
 void ChooseFullscreen(bool fullscreen) {

@@ -399,6 +399,11 @@ class Refusals(Scratch):
         write_bytes("many.bmp", sheet[:46] + (300).to_bytes(4, "little") + sheet[50:])
         os.symlink("sheet.bmp", "link.bmp")
         os.link("f.fon", "hard.fon")
+        os.symlink("n.fon", "to-font.pal")  # dangling: the font the cut would make
+        os.symlink("q_0.png", "q.fnt")  # a .fnt that is its own page
+        write_bytes("h_0.png", b"older page")
+        os.link("h_0.png", "h.fnt")
+        not_utf8 = lambda raw: raw.decode("utf-8", "surrogateescape")
         cases = [
             (["info", "none.fon"], "none.fon: No such file or directory"),
             (["info", "wide.fon"], "wide.fon: it is not a font file: its size bytes say 15 x 4"),
@@ -438,6 +443,29 @@ class Refusals(Scratch):
              'render: line 2, character 2: "€" (U+20AC) is not in the font'),
             (["render", "f.fon", "o.png", "a\tb"], "render: line 1, character 2: (U+0009)"),
             (["render", "f.fon", "o.png", ""], "render: the text is empty"),
+            # 80,000 glyphs 3 wide at scale 8: past the PNG library's 1,000,000 a side.
+            (["render", "f.fon", "o.png", "A" * 80000, "--scale", "8"],
+             "render: the picture would be 1920000 x 32 pixels, more than 1000000 a side"),
+            # 80 lines, the longest 3,600 pixels at scale 8: 64 Mi pixels at most.
+            (["render", "f.fon", "o.png", "\u00e9" * 1200, *["a"] * 79, "--scale", "8"],
+             "render: the picture would be 28800 x 2560 pixels, more than 1000000 a side or "
+             "67108864 pixels in all"),
+            (["render", "f.fon", "o.png", not_utf8(b"a\xc0\xaf")],
+             "render: line 1, character 2: the text is not UTF-8"),
+            (["render", "f.fon", "o.png", not_utf8(b"\xed\xa0\x80")],
+             "render: line 1, character 1: the text is not UTF-8"),
+            (["render", "f.fon", "o.png", not_utf8(b"\xf4\x90\x80\x80")],
+             "render: line 1, character 1: the text is not UTF-8"),
+            (["cut", "sheet.bmp", "n.fon", "-w", "3", "-h", "4", "--palette-out", "to-font.pal"],
+             "to-font.pal: it names the same file as the output n.fon"),
+            (["export", "f.fon", "q", "--format", "bmfont"],
+             "q.fnt: it names the same file as the output q_0.png"),
+            (["export", "f.fon", "h", "--format", "bmfont"],
+             "h.fnt: it names the same file as the output h_0.png"),
+            (["export", "f.fon", 'a"b', "--format", "bmfont"],
+             'a"b: a BMFont page file name holds no "'),
+            (["export", "f.fon", "a\nb", "--format", "bmfont"],
+             "glyphkit: a\\nb: a BMFont page file name holds no control characters"),
             (["export", "f.fon", "o.h", "--format", "c", "--name", "my-font"],
              '--name: "my-font" is not a C identifier'),
             (["export", "f.fon", "o", "--format", "bmfont", "--name", 'a"b'],
@@ -474,6 +502,80 @@ class Refusals(Scratch):
         write_bytes("o_0.png", b"older page")
         result = run("export", "f.fon", "o", "--format", "bmfont", check=False)
         self.assertEqual(read_bytes("o_0.png"), b"older page")
+
+    def test_a_taken_back_page_is_the_old_file_whole(self):
+        """The old page comes back whole however large, with its inode, and so
+        does one its user may write but not read (run as nobody)."""
+        write_bytes("f.fon", sheets.font_bytes(3, 4))
+        os.mkdir("o.fnt")  # the page can be written, the .fnt cannot
+        cases = [("a sparse page of 300 MB", 300 << 20, 0o644, False),
+                 ("a page its user may not read", 6, 0o200, True)]
+        for what, size, mode, unprivileged in cases:
+            with self.subTest(what):
+                with open("o_0.png", "wb") as f:
+                    f.truncate(size - 4)
+                    f.seek(0, os.SEEK_END)
+                    f.write(b"tail")
+                os.chmod("o_0.png", mode)
+                before = os.stat("o_0.png")
+                if unprivileged and os.geteuid() == 0:
+                    os.chown(".", 65534, 65534)
+                    os.chown("o_0.png", 65534, 65534)
+                    before = os.stat("o_0.png")
+                    result = subprocess.run(
+                        [GLYPHKIT, "export", "f.fon", "o", "--format", "bmfont"],
+                        capture_output=True, text=True, user=65534, group=65534, extra_groups=[])
+                else:
+                    result = run("export", "f.fon", "o", "--format", "bmfont", check=False)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, "glyphkit: o.fnt: Is a directory\n")
+                after = os.stat("o_0.png")
+                self.assertEqual((after.st_ino, after.st_size, after.st_mode, after.st_uid),
+                                 (before.st_ino, before.st_size, before.st_mode, before.st_uid))
+                os.chmod("o_0.png", 0o644)
+                with open("o_0.png", "rb") as f:
+                    f.seek(size - 4)
+                    self.assertEqual(f.read(), b"tail")
+                self.assertEqual(sorted(os.listdir(".")), ["f.fon", "o.fnt", "o_0.png"])
+                os.unlink("o_0.png")
+
+    def test_descriptor_names_take_the_bytes_as_a_stream(self):
+        """/dev/stdout appends where the shell appends, works into a pipe, and
+        /proc/self/fd/N writes to the open file even when its name is gone: the
+        bytes are those of the same export into a file."""
+        write_bytes("f.fon", sheets.font_bytes(3, 4))
+        run("export", "f.fon", "f.h", "--format", "c")
+        header = read_bytes("f.h")
+        write_bytes("log.txt", b"earlier lines\n")
+        inode = os.stat("log.txt").st_ino
+        subprocess.run(f"'{GLYPHKIT}' export f.fon /dev/stdout --format c >> log.txt", shell=True,
+                       check=True)
+        self.assertEqual(read_bytes("log.txt"), b"earlier lines\n" + header)
+        self.assertEqual(os.stat("log.txt").st_ino, inode, "replaced, not appended to")
+        piped = subprocess.run([GLYPHKIT, "export", "f.fon", "/dev/stdout", "--format", "c"],
+                               capture_output=True, check=True)
+        self.assertEqual(piped.stdout, header)
+        fd = os.open("gone.h", os.O_RDWR | os.O_CREAT, 0o644)
+        os.unlink("gone.h")
+        if fd != 3:
+            os.dup2(fd, 3)
+            os.close(fd)
+        try:
+            for name in ["/proc/self/fd/3", "/dev/fd/3"]:
+                os.lseek(3, 0, os.SEEK_SET)
+                os.ftruncate(3, 0)
+                subprocess.run([GLYPHKIT, "export", "f.fon", name, "--format", "c"],
+                               pass_fds=[3], check=True)
+                os.lseek(3, 0, os.SEEK_SET)
+                self.assertEqual(os.read(3, len(header) + 1), header, name)
+        finally:
+            os.close(3)
+        self.assertEqual(sorted(os.listdir(".")), ["f.fon", "f.h", "log.txt"])
+        # Two names of one descriptor are one output.
+        result = run("cut", "/dev/null", "/dev/stdout", "-w", "3", "-h", "4", "--palette-out",
+                     "/dev/fd/1", check=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("/dev/fd/1: it names the same file as the output /dev/stdout", result.stderr)
 
     def test_usage_errors(self):
         write_bytes("f.fon", sheets.font_bytes(3, 4))

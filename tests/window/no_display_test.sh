@@ -41,5 +41,26 @@ done
 # glyphcut opens its window for the picture, before it cuts: nothing written.
 [ -e sheet.fon ] && fail "glyphcut wrote sheet.fon without a window"
 
+# The kept settings are read and kept before the display is opened. A damaged
+# file's control bytes are shown escaped, never sent to the terminal; and
+# --save-settings leaves a link at the settings' name, and what it names, alone.
+mkdir -p config/glyphora
+printf 'fullscreen = \033[31mred\a\000x\n' >config/glyphora/window.conf
+expect_refusal "glyphora with damaged settings" "no display (DISPLAY is not set)" -u DISPLAY \
+  XDG_CONFIG_HOME="$dir/config" "$glyphora"
+grep -qxF "glyphora: ignoring the damaged settings in $dir/config/glyphora/window.conf: line 1:\
+ \"fullscreen = \\x1B[31mred\\x07\\x00x\"" err.txt || fail "damaged settings: $(cat -v err.txt)"
+LC_ALL=C grep -q "$(printf '[\001-\010\016-\037\177]')" err.txt &&
+  fail "damaged settings: control bytes on standard error"
+printf 'kept elsewhere\n' >elsewhere.conf
+ln -sf ../../elsewhere.conf config/glyphora/window.conf
+expect_refusal "glyphora --save-settings over a link" "no display (DISPLAY is not set)" -u DISPLAY \
+  XDG_CONFIG_HOME="$dir/config" "$glyphora" --save-settings
+[ "$(cat elsewhere.conf)" = "kept elsewhere" ] || fail "--save-settings wrote through the link"
+[ "$(readlink config/glyphora/window.conf)" = ../../elsewhere.conf ] ||
+  fail "--save-settings replaced the link"
+grep -qxF "glyphora: cannot keep the settings in $dir/config/glyphora/window.conf: it is a\
+ symbolic link; nothing is written" err.txt || fail "--save-settings over a link: $(cat err.txt)"
+
 [ "$failures" = 0 ] && echo "no display: all checks passed"
 exit $((failures > 0))
