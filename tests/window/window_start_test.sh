@@ -81,6 +81,18 @@ for start in first cached; do
   [ "$cached" = 1 ] || fail "$start start: $cached files in the Compose cache $cache, expected 1"
 done
 
+# A named pipe in the place of the cached table would hold libX11's start for
+# good: the start goes without the cache, and the dead key still composes.
+table=$(find "$cache" -type f | head -1)
+rm -f "$table" && mkfifo "$table" && [ "$(id -u)" = 0 ] && chown nobody "$table"
+HOME=$home xvfb_run_program "${run_as[@]}" "$probe"
+if click_and_press_until_exit dead_caron c; then
+  [ "$XVFB_EXIT_CODE" = 135 ] || fail "a pipe in the cache: dead caron, c gave $XVFB_EXIT_CODE"
+else
+  fail "a pipe in the cache: the probe did not start and end"
+fi
+rm -f "$table"
+
 # The command interpreter sees neither variable of the start.
 interpreter=$home/interpreter
 seen=$home/interpreter.seen
