@@ -27,7 +27,7 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 w, h = 60, 28
 pixels = b"".join(b"\0" + bytes((x + y) % 4 for x in range(w)) for y in range(h))
-text = b"Comment\0\0" + zlib.compress(b"\0" * (8 << 20), 9)
+text = b"Comment\0\0" + zlib.compress(b"\0" * ((8 << 20) - (64 << 10)), 9)  # under libpng's cap
 parts = [chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 3, 0, 0, 0)), chunk(b"PLTE", bytes(12))]
 parts += [chunk(b"zTXt", text)] * 100
 parts += [chunk(b"IDAT", zlib.compress(pixels)), chunk(b"IEND", b"")]

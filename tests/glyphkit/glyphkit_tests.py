@@ -8,11 +8,14 @@ back by an independent client; refusals and usage errors.
 
 import json
 import os
+import resource
+import struct
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 import png
 from PIL import Image
@@ -184,6 +187,32 @@ class RoundTrips(Scratch):
                 if compression == 0 and info_size in (12, 40, 108, 124):
                     self.assertEqual(pillow_indices("s.bmp")[0], rows, f"{what}: Pillow")
                 self.cut_and_compare("s.bmp", rows, flat, what)
+
+    def test_a_png_flooded_with_text_chunks_costs_no_more_than_its_pixels(self):
+        """100 zTXt chunks of 8 MiB of text each (and an iTXt, an iCCP and a
+        tEXt) after the header of a Pillow sheet: read as that sheet, its text
+        neither kept nor unpacked, within 128 MiB of address space (the time
+        its unpacking took is measured by bench/measure_hostile_inputs.sh)."""
+        rows = self.source_png(16)
+        plain = read_bytes("source.png")
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data)))
+        bomb = zlib.compress(b"\0" * ((8 << 20) - (64 << 10)), 9)  # under libpng's chunk cap
+        extra = [chunk(b"zTXt", b"Comment\0\0" + bomb)] * 100
+        extra += [chunk(b"iTXt", b"Comment\0\1\0\0\0" + bomb), chunk(b"iCCP", b"icc\0\0" + bomb),
+                  chunk(b"tEXt", b"Title\0" + b"x" * 1000)]
+        header_end = 8 + 25
+        write_bytes("flood.png", plain[:header_end] + b"".join(extra) + plain[header_end:])
+        self.assertEqual(pillow_indices("source.png")[0], rows)
+        # A sanitized build reserves terabytes of shadow memory: no bound there.
+        sanitized = b"__asan_init" in read_bytes(GLYPHKIT)
+        limit = None if sanitized else (lambda: resource.setrlimit(
+            resource.RLIMIT_AS, (128 << 20, 128 << 20)))
+        result = subprocess.run([GLYPHKIT, "cut", "flood.png", "f.fon", "-w", str(W), "-h", str(H)],
+                                capture_output=True, text=True, preexec_fn=limit)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertFontHoldsCells(read_bytes("f.fon"), rows, "the flooded sheet")
 
     def test_a_short_colour_table_leaves_the_rest_black(self):
         rows = sheets.pattern(60, 28, 3)
