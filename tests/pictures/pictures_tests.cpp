@@ -44,6 +44,17 @@ TEST(PictureFormats, EveryFormatReadsBackWhatItWrote) {
   }
 }
 
+// A row past the PNG library's limit cannot be written: the writer says so by
+// an empty result, and keeps the library's own lines off standard error.
+TEST(PngBytes, APictureTheLibraryRefusesGivesNoBytesAndNoNoise) {
+  const IndexedImage wide = pictures::MakeIndexedImage(1'000'001, 1);
+  testing::internal::CaptureStderr();
+  const std::vector<std::uint8_t> bytes = pictures::PngBytes(wide);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(pictures::PngBytes(pictures::MakeIndexedImage(1'000'000, 1)).empty());
+}
+
 TEST(PictureFormats, NamesChooseTheirFormatInAnyCase) {
   ASSERT_NE(pictures::FormatForName("a.PNG"), nullptr);
   EXPECT_EQ(pictures::FormatForName("a.PNG")->name, "PNG");
