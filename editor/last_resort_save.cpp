@@ -126,10 +126,11 @@ void SaveLastResort() {
   int first_error = 0;
   std::string saved_as;
   for (std::size_t i = 0; i <= places.size(); ++i) {
+    std::string made_directory;
     if (i == places.size()) {  // the last place is made only when it is needed
-      const std::string directory = PrivateTemporaryDirectory();
-      if (directory.empty()) break;
-      places.push_back({directory + FileNamePart(places.front().name), false});
+      made_directory = PrivateTemporaryDirectory();
+      if (made_directory.empty()) break;
+      places.push_back({made_directory + FileNamePart(places.front().name), false});
     }
     if (places[i].make_directories) pc::MakeDirectoriesFor(places[i].name);
     const int error = SaveIn(places[i].name, saved_as);
@@ -137,6 +138,7 @@ void SaveLastResort() {
       pc::ConsoleWriteError(ProgramName() + ": the unsaved font is saved in " + saved_as);
       return;
     }
+    if (!made_directory.empty()) ::rmdir(made_directory.c_str());
     if (first_error == 0) first_error = error;
   }
   pc::ConsoleWriteError(ProgramName() +

@@ -126,8 +126,17 @@ std::vector<const OutputFile*> WritingOrder(const std::vector<OutputFile>& files
   return order;
 }
 
-void TakeBack(std::vector<pc::KeptFile>& kept) {
-  for (auto file = kept.rbegin(); file != kept.rend(); ++file) pc::PutBackKept(*file);
+// Puts back what the writes replaced, the last first; what could not be put
+// back is named, with the name its old file is kept under.
+std::string TakeBack(std::vector<pc::KeptFile>& kept) {
+  std::string left;
+  for (auto file = kept.rbegin(); file != kept.rend(); ++file) {
+    if (pc::PutBackKept(*file) == 0) continue;
+    // A failed put-back leaves the record as it was.
+    left += "; " + file->target + " could not be given back";
+    if (file->how == pc::KeptFile::How::kLinked) left += ": its old file is " + file->old_name;
+  }
+  return left;
 }
 
 }  // namespace
@@ -150,8 +159,8 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
       error = pc::WriteFileKeepingOld(file->path, file->bytes, kept.back());
     }
     if (error != 0) {
-      TakeBack(kept);
-      Fail(file->path, SystemReason(error));
+      const std::string left = TakeBack(kept);
+      Fail(file->path, SystemReason(error) + left);
     }
   }
   for (pc::KeptFile& file : kept) pc::ForgetKept(file);
