@@ -150,9 +150,11 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
   }
   RefuseClashingOutputs(paths, {});
   std::vector<pc::KeptFile> kept;
-  for (const OutputFile* file : WritingOrder(files)) {
+  const std::vector<const OutputFile*> order = WritingOrder(files);
+  for (const OutputFile* file : order) {
     int error = 0;
-    if (pc::WritesAsStream(file->path)) {
+    // The last write is never taken back: it needs no keeping.
+    if (file == order.back() || pc::WritesAsStream(file->path)) {
       error = pc::WriteFileOrStream(file->path, file->bytes);
     } else {
       kept.emplace_back();
