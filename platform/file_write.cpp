@@ -158,8 +158,14 @@ int ReplaceFile(const std::string& target, const std::string& directory, const s
     const bool done = RenameOver(target, copy, error);
     if (done) {
       DiscardTemporary(copy);
-      if (error != 0 && kept != nullptr) DropKept(*kept);
-      return Finish(directory, error);
+      if (error != 0) {  // not renamed: the target is as it was
+        if (kept != nullptr) DropKept(*kept);
+        return error;
+      }
+      error = Finish(directory, error);
+      // The new file stands but is not made lasting: a failure leaves the old one.
+      if (error != 0 && kept != nullptr) PutBackKept(*kept);
+      return error;
     }
     if (kept != nullptr) DropKept(*kept);
   }
@@ -194,7 +200,9 @@ int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
   if (S_ISDIR(old.st_mode)) return EISDIR;
   if (!S_ISREG(old.st_mode)) return EACCES;  // a device or a pipe is no font file
   const int error = ReplaceFile(target, directory, old, bytes, kept);
-  if (error != 0 && kept != nullptr) DropKept(*kept);
+  // A kept link still there after a failure is an old file that could not be
+  // put back: it stays.
+  if (error != 0 && kept != nullptr && kept->how != KeptFile::How::kLinked) *kept = KeptFile{};
   return error;
 }
 
