@@ -147,7 +147,8 @@ void SaveLastResort() {
 
 void InstallLastResortSave() {
   std::array<char, 4096> directory{};
-  if (::getcwd(directory.data(), directory.size()) != nullptr) StartingDirectory() = directory.data();
+  if (::getcwd(directory.data(), directory.size()) != nullptr)
+    StartingDirectory() = directory.data();
   pc::SetLastResortSave(SaveLastResort);
 }
 

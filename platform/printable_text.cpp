@@ -1,6 +1,5 @@
 #include "platform/printable_text.h"
 
-
 #include "platform/codepage.h"
 
 namespace pc {

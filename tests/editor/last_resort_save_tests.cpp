@@ -1,7 +1,6 @@
 // The editors' save of last resort, called as the window PC calls it: the
 // name it chooses, and that it writes only unsaved changes, never over a file.
 #include <gtest/gtest.h>
-
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -97,7 +96,8 @@ class LastResortPlaces : public LastResortSaveRun {
     }
     ASSERT_EQ(written.size(), 1u) << directory;
     EXPECT_EQ(ReadBytes(written[0]), editor::Editor().edited_font.bytes);
-    EXPECT_EQ(headless::ErrorLines(), "glyphora: the unsaved font is saved in " + written[0] + "\n");
+    EXPECT_EQ(headless::ErrorLines(),
+              "glyphora: the unsaved font is saved in " + written[0] + "\n");
   }
 };
 
@@ -109,7 +109,8 @@ TEST_F(LastResortPlaces, BesideTheFontWhenEveryCountedNameIsTaken) {
   std::vector<std::string> names = Entries(".");
   ASSERT_EQ(names.size(), 1000u + 3u);  // start/, tmp/, the 1000 taken and one more
   const auto stamped = std::ranges::find_if(names, [](const std::string& name) {
-    return name.starts_with("x.fon.save.2") && name.size() == std::string("x.fon.save.").size() + 15;
+    return name.starts_with("x.fon.save.2") &&
+           name.size() == std::string("x.fon.save.").size() + 15;
   });
   ASSERT_NE(stamped, names.end()) << "a name with the date and time";
   EXPECT_EQ(ReadBytes(*stamped), editor::Editor().edited_font.bytes);

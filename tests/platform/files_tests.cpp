@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "tests/support/scratch_directory.h"
@@ -97,10 +97,10 @@ TEST_F(DirectorySearch, SameFile) {
     const char* other;
     bool same;
   } cases[] = {
-      {"file.fon", "./file.fon", true},   {"file.fon", "hard.fon", true},
-      {"linked.fon", "file.fon", true},   {"dangling.pal", "new.fon", true},
+      {"file.fon", "./file.fon", true},     {"file.fon", "hard.fon", true},
+      {"linked.fon", "file.fon", true},     {"dangling.pal", "new.fon", true},
       {"sublink/x.fon", "sub/x.fon", true}, {"sublink/../file.fon", "file.fon", true},
-      {"new.fon", "other.fon", false},    {"dangling.pal", "file.fon", false},
+      {"new.fon", "other.fon", false},      {"dangling.pal", "file.fon", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pc::SameFile(c.one, c.other), c.same) << c.one << " " << c.other;

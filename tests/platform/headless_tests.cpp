@@ -72,7 +72,8 @@ TEST(HeadlessClock, LongWaitsJumpOnlyOverAnIdleProgram) {
   } cases[] = {
       {"only polls", [](int) {}, true},
       {"draws", [](int poll) { pc::VideoMemory()[0] = static_cast<std::uint8_t>(poll); }, false},
-      {"sets colours", [](int poll) { pc::OutPort(0x3C8, static_cast<std::uint8_t>(poll)); }, false},
+      {"sets colours", [](int poll) { pc::OutPort(0x3C8, static_cast<std::uint8_t>(poll)); },
+       false},
       {"delays", [](int) { pc::Delay(0); }, false},
   };
   for (const Case& c : cases) {

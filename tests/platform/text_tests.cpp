@@ -44,7 +44,9 @@ TEST(PrintableText, ShowsControlsAndStrayBytesAsEscapes) {
       {"a\nb\r\tc", "a\\nb\\r\\tc"},
       {std::string("\x1B[31mred\a\0x", 11), "\\x1B[31mred\\x07\\x00x"},
       {"del\x7F", "del\\x7F"},
-      {"c1 \xC2\x9B" "1m", "c1 \\xC2\\x9B1m"},
+      {"c1 \xC2\x9B"
+       "1m",
+       "c1 \\xC2\\x9B1m"},
       {"stray \xFF and \xC0\xAF", "stray \\xFF and \\xC0\\xAF"},
   };
   for (const Case& c : cases) EXPECT_EQ(pc::PrintableText(c.text), c.shown) << c.shown;

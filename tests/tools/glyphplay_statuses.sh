@@ -44,8 +44,7 @@ grep -q "This isn't a .BMP file !" out.txt || fail "console output to standard o
 printf 'wait 300\ndump before.bin\nclick 230 62\nsettle\ndump short.bin\n' > short-wait.txt
 printf 'wait 300\nwait 50000000\nclick 230 62\nsettle\ndump long.bin\n' > long-wait.txt
 "$glyphplay" glyphora short-wait.txt > /dev/null 2>&1
-"$glyphplay" glyphora long-wait.txt > /dev/null 2> err.txt
-[ $? -eq 0 ] || fail "long wait status: $(cat err.txt)"
+"$glyphplay" glyphora long-wait.txt > /dev/null 2> err.txt || fail "long wait status: $(cat err.txt)"
 cmp -s short.bin long.bin || fail "the click after a long wait is not the click after a short one"
 cmp -s before.bin long.bin && fail "the click after a long wait did nothing"
 for row in "86400000|" "86400000|--max-virtual-ms 86400000" "500|--max-virtual-ms 500"; do
@@ -59,8 +58,8 @@ for row in "86400000|" "86400000|--max-virtual-ms 86400000" "500|--max-virtual-m
     fail "past $limit ms: $(cat err.txt)"
 done
 printf 'wait 300\nwait 1000\n' > within.txt
-"$glyphplay" --max-virtual-ms 1300 --trace glyphora within.txt > out.txt 2> err.txt
-[ $? -eq 0 ] || fail "a run within --max-virtual-ms: $(cat err.txt)"
+"$glyphplay" --max-virtual-ms 1300 --trace glyphora within.txt > out.txt 2> err.txt ||
+  fail "a run within --max-virtual-ms: $(cat err.txt)"
 for options in "--max-virtual-ms" "--max-virtual-ms x1" "--max-virtual-ms -5"; do
   # shellcheck disable=SC2086
   "$glyphplay" $options glyphora within.txt > /dev/null 2>&1
