@@ -115,7 +115,11 @@ std::vector<LastResortPlace> LastResortPlaces(const std::string& kept_name,
   if (const std::string state = StateDirectory(); !state.empty()) {
     places.push_back({state + file, true});
   }
-  if (!starting_directory.empty()) places.push_back({starting_directory + "/" + file, false});
+  // The starting directory is often the font's own, tried already.
+  const std::string in_start = starting_directory + "/" + file;
+  if (!starting_directory.empty() && !pc::SameFile(in_start, places.front().name)) {
+    places.push_back({in_start, false});
+  }
   return places;
 }
 

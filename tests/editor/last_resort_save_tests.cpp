@@ -118,6 +118,30 @@ TEST_F(LastResortPlaces, BesideTheFontWhenEveryCountedNameIsTaken) {
   EXPECT_EQ(ReadBytes("x.fon.save.999"), (std::vector<std::uint8_t>{1}));
 }
 
+TEST_F(LastResortPlaces, ThePlacesInTurnTheStartingDirectoryOnceOnly) {
+  const std::string start = scratch_.path() + "/start";
+  const auto names = [](const std::vector<editor::LastResortPlace>& places) {
+    std::vector<std::string> out;
+    for (const auto& place : places) out.push_back(place.name);
+    return out;
+  };
+  const std::string state = scratch_.path() + "/state/glyphora/";
+  EXPECT_EQ(names(editor::LastResortPlaces("fonts/x.fon", start)),
+            (std::vector<std::string>{"fonts/x.fon", state + "x.fon", start + "/x.fon"}));
+  EXPECT_EQ(
+      names(editor::LastResortPlaces("", start)),
+      (std::vector<std::string>{"glyphora.fon", state + "glyphora.fon", start + "/glyphora.fon"}));
+  EXPECT_EQ(names(editor::LastResortPlaces(start + "/x.fon", start)),
+            (std::vector<std::string>{start + "/x.fon", state + "x.fon"}));
+  ::unsetenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string old_home = home != nullptr ? home : "";
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(names(editor::LastResortPlaces("x.fon", start))[1],
+            "/home/someone/.local/state/glyphora/x.fon");
+  ::setenv("HOME", old_home.c_str(), 1);
+}
+
 TEST_F(LastResortPlaces, InTheStateDirectoryWhenTheFontsDirectoryTakesNoFile) {
   struct Case {
     const char* what;
