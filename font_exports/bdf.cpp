@@ -56,17 +56,23 @@ std::string XlfdName(const fonts::Font& font, std::string_view name) {
 }
 
 // One glyph row as hex, the leftmost pixel in the high bit, padded to bytes.
-std::string BitmapRow(std::span<const std::uint8_t> row, std::uint8_t background) {
+std::string BitmapRow(std::span<const std::uint8_t> row, const PixelRules& rules) {
   unsigned bits = 0;
   for (std::size_t x = 0; x < row.size(); ++x) {
-    bits = bits << 1 | (row[x] != background ? 1u : 0u);
+    bits = bits << 1 | (IsInk(rules, row[x]) ? 1u : 0u);
   }
   const std::size_t bytes = (row.size() + 7) / 8;
   bits <<= bytes * 8 - row.size();
   return Hex(bits, static_cast<int>(bytes * 2));
 }
 
-std::string CharText(const fonts::Font& font, int code) {
+// The cell's size and its offset from the origin: it stands on the baseline.
+std::string CellBox(const fonts::Font& font, const PixelRules& rules) {
+  return std::to_string(fonts::FontWidth(font)) + " " + std::to_string(fonts::FontHeight(font)) +
+         " 0 " + std::to_string(rules.baseline - fonts::FontHeight(font));
+}
+
+std::string CharText(const fonts::Font& font, const PixelRules& rules, int code) {
   const int width = fonts::FontWidth(font);
   const int height = fonts::FontHeight(font);
   const auto code_point =
@@ -78,12 +84,12 @@ std::string CharText(const fonts::Font& font, int code) {
   text += "ENCODING " + std::to_string(code_point) + "\n";
   text += "SWIDTH " + std::to_string(scalable) + " 0\n";
   text += "DWIDTH " + std::to_string(advance) + " 0\n";
-  text += "BBX " + std::to_string(width) + " " + std::to_string(height) + " 0 0\nBITMAP\n";
+  text += "BBX " + CellBox(font, rules) + "\nBITMAP\n";
   const auto glyph = fonts::Glyph(font, code);
   for (int y = 0; y < height; ++y) {
     text += BitmapRow(glyph.subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
                                     static_cast<std::size_t>(width)),
-                      fonts::BackgroundColour(font)) +
+                      rules) +
             "\n";
   }
   return text + "ENDCHAR\n";
@@ -91,18 +97,20 @@ std::string CharText(const fonts::Font& font, int code) {
 
 }  // namespace
 
-std::string BdfText(const fonts::Font& font, std::string_view name) {
-  const std::string w = std::to_string(fonts::FontWidth(font));
+std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::string_view name) {
   const std::string h = std::to_string(fonts::FontHeight(font));
   std::string text = "STARTFONT 2.1\n";
   text += "FONT " + XlfdName(font, name) + "\n";
   text += "SIZE " + h + " " + std::to_string(kResolution) + " " + std::to_string(kResolution) + "\n";
-  text += "FONTBOUNDINGBOX " + w + " " + h + " 0 0\n";
+  text += "FONTBOUNDINGBOX " + CellBox(font, rules) + "\n";
   text += "STARTPROPERTIES 5\n";
-  text += "FONT_ASCENT " + h + "\nFONT_DESCENT 0\nDEFAULT_CHAR 32\n";
+  text += "FONT_ASCENT " + std::to_string(rules.baseline) + "\nFONT_DESCENT " +
+          std::to_string(fonts::FontHeight(font) - rules.baseline) + "\nDEFAULT_CHAR 32\n";
   text += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n";
   text += "CHARS " + std::to_string(fonts::kCodeCount) + "\n";
-  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) text += CharText(font, code);
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    text += CharText(font, rules, code);
+  }
   return text + "ENDFONT\n";
 }
 

@@ -30,7 +30,8 @@ std::string BmFontPageFault(std::string_view page_file) {
   return QuotedValueFault(page_file, "page file name");
 }
 
-std::string BmFontText(const fonts::Font& font, std::string_view face, std::string_view page_file) {
+std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::string_view face,
+                       std::string_view page_file) {
   const int width = fonts::FontWidth(font);
   const int height = fonts::FontHeight(font);
   const std::string w = std::to_string(width);
@@ -38,7 +39,7 @@ std::string BmFontText(const fonts::Font& font, std::string_view face, std::stri
   std::string text = "info face=\"" + std::string(face) + "\" size=" + h +
                      " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1"
                      " padding=0,0,0,0 spacing=0,0\n";
-  text += "common lineHeight=" + h + " base=" + h +
+  text += "common lineHeight=" + h + " base=" + std::to_string(rules.baseline) +
           " scaleW=" + std::to_string(fonts::kSheetColumns * width) +
           " scaleH=" + std::to_string(fonts::kSheetRows * height) + " pages=1 packed=0\n";
   text += "page id=0 file=\"" + std::string(page_file) + "\"\n";
@@ -62,14 +63,21 @@ std::string BmFontText(const fonts::Font& font, std::string_view face, std::stri
   return text;
 }
 
-pictures::IndexedImage BmFontPage(const fonts::Font& font, const PaletteBytes& palette) {
-  pictures::IndexedImage page = fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
-                                                 fonts::kSheetRows * fonts::FontHeight(font));
+std::vector<pictures::Colour> ShownColours(const PaletteBytes& palette) {
+  std::vector<pictures::Colour> colours;
   for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
-    page.colours.push_back(
+    colours.push_back(
         pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
   }
-  page.transparent = fonts::BackgroundColour(font);
+  return colours;
+}
+
+pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rules,
+                                  const PaletteBytes& palette) {
+  pictures::IndexedImage page = fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
+                                                 fonts::kSheetRows * fonts::FontHeight(font));
+  page.colours = ShownColours(palette);
+  page.transparent = rules.background;
   return page;
 }
 

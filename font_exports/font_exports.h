@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "font_exports/pixel_rules.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
 
@@ -15,6 +17,10 @@ namespace font_exports {
 
 // 256 entries of red, green, blue, 8 bits each: a palette file's bytes.
 using PaletteBytes = std::array<std::uint8_t, 768>;
+
+// The palette's 256 colours as the VGA display shows them: what every picture
+// and every coloured font made from it holds.
+std::vector<pictures::Colour> ShownColours(const PaletteBytes& palette);
 
 // ---- BMFont ----------------------------------------------------------------------
 
@@ -25,19 +31,24 @@ std::string BmFontFaceFault(std::string_view face);
 // has no way to escape a quote or a line break.
 std::string BmFontPageFault(std::string_view page_file);
 
-// The .fnt text: info, common, one page named page_file, and one char per
-// code with its Unicode code point, its own cell of the page and its advance.
-std::string BmFontText(const fonts::Font& font, std::string_view face, std::string_view page_file);
+// The .fnt text: info, common (base at the baseline), one page named
+// page_file, and one char per code with its Unicode code point, its own cell
+// of the page and its advance.
+std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::string_view face,
+                       std::string_view page_file);
 
 // The page: the 20 x 7 grid of cells as the font's sheet, in the palette's
-// colours as the display shows them, the background colour transparent.
-pictures::IndexedImage BmFontPage(const fonts::Font& font, const PaletteBytes& palette);
+// colours as the display shows them, the background colour (if any)
+// transparent.
+pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rules,
+                                  const PaletteBytes& palette);
 
 // ---- BDF ---------------------------------------------------------------------------
 
-// The BDF 2.1 font: each pixel not of the font background colour is ink; the
-// encodings are Unicode code points, the family taken from `name`.
-std::string BdfText(const fonts::Font& font, std::string_view name);
+// The BDF 2.1 font: each pixel not of the background colour is ink, the cell
+// stands on the baseline; the encodings are Unicode code points, the family
+// taken from `name`.
+std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::string_view name);
 
 // ---- C header ----------------------------------------------------------------------
 

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "font_exports/opentype_fonts.h"
+#include "font_exports/pixel_rules.h"
+
 namespace glyphkit {
 
 struct InfoOptions {
   std::string font;
   bool json = false;
+  font_exports::PixelRulesAsked rules;
 };
 struct CutOptions {
   std::string sheet;
@@ -32,14 +36,17 @@ struct RenderOptions {
   std::optional<std::string> palette;
   int scale = 1;
   bool transparent = false;
+  font_exports::PixelRulesAsked rules;
 };
-enum class ExportFormat { kBmFont, kBdf, kC };
+enum class ExportFormat { kBmFont, kBdf, kC, kTtf, kWoff2, kOtb, kPsf };
 struct ExportOptions {
   std::string font;
   std::string out;
   ExportFormat format = ExportFormat::kBmFont;
   std::optional<std::string> palette;
   std::optional<std::string> name;
+  font_exports::PixelRulesAsked rules;
+  font_exports::ColourLayers colour = font_exports::ColourLayers::kAuto;
 };
 
 // Each prints or writes what its command makes, and throws Failure when it

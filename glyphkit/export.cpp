@@ -4,6 +4,7 @@
 #include "font_exports/font_exports.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
+#include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
 
 namespace glyphkit {
@@ -24,6 +25,7 @@ std::string BmFontBase(const std::string& out) {
 }
 
 std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::Font& font,
+                                    const font_exports::PixelRules& rules,
                                     const font_exports::PaletteBytes& palette) {
   const std::string face = options.name.value_or(FileStem(options.font));
   if (const std::string fault = font_exports::BmFontFaceFault(face); !fault.empty()) {
@@ -38,8 +40,8 @@ std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::F
   }
   const pictures::PictureFormat* png = pictures::FormatForName(page_path);
   if (png == nullptr) Fail(page_path, "this glyphkit writes no PNG");
-  return {{page_path, PictureBytes(page_path, *png, font_exports::BmFontPage(font, palette))},
-          {base + ".fnt", TextBytes(font_exports::BmFontText(font, face, page_file))}};
+  return {{page_path, PictureBytes(page_path, *png, font_exports::BmFontPage(font, rules, palette))},
+          {base + ".fnt", TextBytes(font_exports::BmFontText(font, rules, face, page_file))}};
 }
 
 std::string CName(const ExportOptions& options) {
@@ -48,6 +50,23 @@ std::string CName(const ExportOptions& options) {
     Fail("--name", "\"" + *options.name + "\" is not a C identifier");
   }
   return *options.name;
+}
+
+font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
+  const std::string family = options.name.value_or(FileStem(options.font));
+  if (const std::string fault = font_exports::FamilyNameFault(family); !fault.empty()) {
+    Fail("--name", "\"" + family + "\": " + fault);
+  }
+  return {family, GLYPH_VERSION};
+}
+
+std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::Font& font,
+                                    const font_exports::PixelRules& rules,
+                                    const font_exports::PaletteBytes& palette) {
+  font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(font_exports::TrueTypeBytes(
+      font, rules, FontNames(options), options.colour, palette));
+  if (!woff2.fault.empty()) Fail(options.out, woff2.fault);
+  return std::move(woff2.bytes);
 }
 
 std::vector<std::string> OutputPaths(const ExportOptions& options) {
@@ -64,13 +83,28 @@ void RunExport(const ExportOptions& options) {
   RefuseClashingOutputs(OutputPaths(options), inputs);
   const fonts::Font font = ReadFont(options.font);
   const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const font_exports::PixelRules rules = RulesFor(font, options.rules);
   switch (options.format) {
     case ExportFormat::kBmFont:
-      WriteOutputs(BmFontFiles(options, font, palette));
+      WriteOutputs(BmFontFiles(options, font, rules, palette));
       break;
     case ExportFormat::kBdf:
       WriteOutputs({{options.out, TextBytes(font_exports::BdfText(
-                                      font, options.name.value_or(FileStem(options.font))))}});
+                                      font, rules, options.name.value_or(FileStem(options.font))))}});
+      break;
+    case ExportFormat::kTtf:
+      WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
+                                                              options.colour, palette)}});
+      break;
+    case ExportFormat::kWoff2:
+      WriteOutputs({{options.out, Woff2File(options, font, rules, palette)}});
+      break;
+    case ExportFormat::kOtb:
+      WriteOutputs(
+          {{options.out, font_exports::OpenTypeBitmapBytes(font, rules, FontNames(options))}});
+      break;
+    case ExportFormat::kPsf:
+      WriteOutputs({{options.out, font_exports::PsfBytes(font, rules)}});
       break;
     case ExportFormat::kC: {
       std::optional<font_exports::PaletteBytes> dac_palette;

@@ -7,6 +7,7 @@
 
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
+#include "glyphkit/rule_options.h"
 #include "platform/codepage.h"
 
 namespace glyphkit {
@@ -17,25 +18,25 @@ struct FontFacts {
   int width = 0;
   int height = 0;
   std::size_t bytes = 0;
-  int background = 0;
+  font_exports::PixelRules rules;
   std::vector<std::pair<int, int>> other_widths;  // code, advance width (not W)
   std::array<std::size_t, 256> pixels_of_colour{};
   std::vector<int> blank_codes;  // glyphs all of the background colour
 };
 
-FontFacts GatherFacts(const fonts::Font& font) {
+FontFacts GatherFacts(const fonts::Font& font, const font_exports::PixelRules& rules) {
   FontFacts facts;
+  facts.rules = rules;
   facts.width = fonts::FontWidth(font);
   facts.height = fonts::FontHeight(font);
   facts.bytes = font.bytes.size();
-  facts.background = fonts::BackgroundColour(font);
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     const int advance = fonts::AdvanceWidth(font, code);
     if (advance != facts.width) facts.other_widths.emplace_back(code, advance);
     bool blank = true;
     for (std::uint8_t pixel : fonts::Glyph(font, code)) {
       ++facts.pixels_of_colour[pixel];
-      blank = blank && pixel == facts.background;
+      blank = blank && !font_exports::IsInk(rules, pixel);
     }
     if (blank) facts.blank_codes.push_back(code);
   }
@@ -54,7 +55,12 @@ void PrintText(const std::string& path, const FontFacts& facts) {
   std::string text = "font:              " + path + "\n";
   text += "size:              " + std::to_string(facts.width) + " x " +
           std::to_string(facts.height) + ", " + std::to_string(facts.bytes) + " bytes\n";
-  text += "background colour: " + std::to_string(facts.background) + "\n";
+  const font_exports::PixelRules& rules = facts.rules;
+  text += "background colour: " +
+          (rules.background ? std::to_string(*rules.background) : std::string("none")) + " (" +
+          rules.background_why + ")\n";
+  text += "baseline:          " + std::to_string(rules.baseline) + " rows from the top, " +
+          std::to_string(facts.height - rules.baseline) + " below (" + rules.baseline_why + ")\n";
   text += "advance widths:    " + std::to_string(facts.width) + " but for " +
           std::to_string(facts.other_widths.size()) + " codes\n";
   for (const auto& [code, advance] : facts.other_widths) {
@@ -80,7 +86,14 @@ void PrintJson(const std::string& path, const FontFacts& facts) {
   json["width"] = facts.width;
   json["height"] = facts.height;
   json["bytes"] = facts.bytes;
-  json["background_colour"] = facts.background;
+  if (facts.rules.background) {
+    json["background_colour"] = *facts.rules.background;
+  } else {
+    json["background_colour"] = nullptr;
+  }
+  json["background_reason"] = facts.rules.background_why;
+  json["baseline"] = facts.rules.baseline;
+  json["baseline_reason"] = facts.rules.baseline_why;
   json["other_advance_widths"] = nlohmann::ordered_json::array();
   for (const auto& [code, advance] : facts.other_widths) {
     json["other_advance_widths"].push_back(
@@ -100,7 +113,8 @@ void PrintJson(const std::string& path, const FontFacts& facts) {
 }  // namespace
 
 void RunInfo(const InfoOptions& options) {
-  const FontFacts facts = GatherFacts(ReadFont(options.font));
+  const fonts::Font font = ReadFont(options.font);
+  const FontFacts facts = GatherFacts(font, RulesFor(font, options.rules));
   if (options.json) {
     PrintJson(options.font, facts);
   } else {

@@ -11,6 +11,7 @@
 #include "fonts/font.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
+#include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
 #include "platform/printable_text.h"
 
@@ -46,6 +47,7 @@ void AddInfo(CLI::App& app, Options& options) {
   CLI::App* info = app.add_subcommand("info", "Show what a font file holds");
   info->add_option("FONT", options.info.font, "The font file")->required();
   info->add_flag("--json", options.info.json, "Print one JSON object, for scripts");
+  glyphkit::AddPixelRuleOptions(*info, options.info.rules);
   info->callback([&options] { glyphkit::RunInfo(options.info); });
 }
 
@@ -96,11 +98,13 @@ void AddRender(CLI::App& app, Options& options) {
   render->add_option("--scale", options.render.scale, "Each pixel N x N, 1..8")->check(kScaleRange);
   render->add_flag("--transparent", options.render.transparent,
                    "Make the background colour transparent");
+  glyphkit::AddBackgroundOption(*render, options.render.rules);
   render->callback([&options] { glyphkit::RunRender(options.render); });
 }
 
 void AddExport(CLI::App& app, Options& options) {
-  CLI::App* exported = app.add_subcommand("export", "Write a font as BMFont, BDF or a C header");
+  CLI::App* exported = app.add_subcommand(
+      "export", "Write a font as BMFont, BDF, a C header, TrueType, WOFF2, OpenType bitmap or PSF");
   exported->add_option("FONT", options.exported.font, "The font file")->required();
   exported->add_option("OUT", options.exported.out,
                        "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
@@ -108,20 +112,27 @@ void AddExport(CLI::App& app, Options& options) {
   const std::map<std::string, glyphkit::ExportFormat> formats = {
       {"bmfont", glyphkit::ExportFormat::kBmFont},
       {"bdf", glyphkit::ExportFormat::kBdf},
-      {"c", glyphkit::ExportFormat::kC}};
-  exported->add_option("--format", options.exported.format, "bmfont, bdf or c")
+      {"c", glyphkit::ExportFormat::kC},
+      {"ttf", glyphkit::ExportFormat::kTtf},
+      {"woff2", glyphkit::ExportFormat::kWoff2},
+      {"otb", glyphkit::ExportFormat::kOtb},
+      {"psf", glyphkit::ExportFormat::kPsf}};
+  exported->add_option("--format", options.exported.format, "bmfont, bdf, c, ttf, woff2, otb or psf")
       ->required()
       ->transform(CLI::CheckedTransformer(formats));
   exported->add_option("--palette", options.exported.palette,
                        "A palette file (default: the editor's; c: no palette unless given)");
   exported->add_option("--name", options.exported.name,
-                       "The face (bmfont, bdf) or C identifier (c); default: from FONT's name");
+                       "The face (bmfont, bdf), family (ttf, woff2, otb) or C identifier (c); "
+                       "default: from FONT's name");
+  glyphkit::AddPixelRuleOptions(*exported, options.exported.rules);
+  glyphkit::AddColourOption(*exported, options.exported.colour);
   exported->callback([&options] { glyphkit::RunExport(options.exported); });
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app("Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF "
-               "and C headers out.",
+  CLI::App app("Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF, "
+               "C headers, TrueType, WOFF2, OpenType bitmap and PSF out.",
                "glyphkit");
   app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
   app.require_subcommand(1);

@@ -3,6 +3,7 @@
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/pictures_out.h"
+#include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
 #include "platform/codepage.h"
 
@@ -77,7 +78,7 @@ void RunRender(const RenderOptions& options) {
   if (size.width == 0) Fail("render", "the text is empty: there is nothing to draw");
   RefuseHugePicture(size, options.scale);
   pictures::IndexedImage picture = InShownColours(fonts::DrawTextLines(font, lines), palette);
-  if (options.transparent) picture.transparent = fonts::BackgroundColour(font);
+  if (options.transparent) picture.transparent = RulesFor(font, options.rules).background;
   const pictures::PictureFormat* png = pictures::FormatForName(options.out);
   if (png == nullptr) Fail(options.out, "this glyphkit writes no PNG");
   WriteOutputs({{options.out,

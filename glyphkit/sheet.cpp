@@ -17,11 +17,7 @@ constexpr int kSheetHeight = pc::kScreenHeight;
 
 pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
                                       const font_exports::PaletteBytes& palette) {
-  picture.colours.clear();
-  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
-    picture.colours.push_back(
-        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
-  }
+  picture.colours = font_exports::ShownColours(palette);
   return picture;
 }
 

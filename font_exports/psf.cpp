@@ -1,0 +1,71 @@
+// PSF2 for the Linux console: a 32-byte header, 256 glyphs of H rows each
+// padded to whole bytes, then the Unicode table.
+#include <array>
+
+#include "font_exports/opentype_fonts.h"
+#include "platform/codepage.h"
+
+namespace font_exports {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x864AB572;
+constexpr std::uint32_t kHeaderBytes = 32;
+constexpr std::uint32_t kHasUnicodeTable = 0x01;
+constexpr std::uint32_t kGlyphCount = 256;
+constexpr std::uint8_t kEndOfGlyph = 0xFF;
+
+// PSF's fields are little-endian.
+void PutLe32(Bytes& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) PutU8(out, value >> shift & 0xFFU);
+}
+
+void PutGlyphRows(Bytes& out, const fonts::Font& font, const PixelRules& rules, int code) {
+  const int width = fonts::FontWidth(font);
+  const int height = fonts::FontHeight(font);
+  const auto row_bytes = static_cast<std::size_t>((width + 7) / 8);
+  const std::vector<bool> ink = code >= fonts::kFirstCode && code <= fonts::kLastCode
+                                    ? GlyphInk(font, rules, code)
+                                    : std::vector<bool>(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    Bytes row(row_bytes);
+    for (int x = 0; x < width; ++x) {
+      if (ink[static_cast<std::size_t>(y * width + x)]) {
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
+      }
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+}
+
+void PutUnicodeEntry(Bytes& out, int code) {
+  if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
+    const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
+    const std::string utf8 = pc::Utf8FromCodes(codes);
+    out.insert(out.end(), utf8.begin(), utf8.end());
+  }
+  PutU8(out, kEndOfGlyph);
+}
+
+}  // namespace
+
+Bytes PsfBytes(const fonts::Font& font, const PixelRules& rules) {
+  const auto width = static_cast<std::uint32_t>(fonts::FontWidth(font));
+  const auto height = static_cast<std::uint32_t>(fonts::FontHeight(font));
+  Bytes out;
+  PutLe32(out, kMagic);
+  PutLe32(out, 0);  // version
+  PutLe32(out, kHeaderBytes);
+  PutLe32(out, kHasUnicodeTable);
+  PutLe32(out, kGlyphCount);
+  PutLe32(out, height * ((width + 7) / 8));
+  PutLe32(out, height);
+  PutLe32(out, width);
+  for (int code = 0; code < static_cast<int>(kGlyphCount); ++code) {
+    PutGlyphRows(out, font, rules, code);
+  }
+  for (int code = 0; code < static_cast<int>(kGlyphCount); ++code) PutUnicodeEntry(out, code);
+  return out;
+}
+
+}  // namespace font_exports

@@ -1,0 +1,109 @@
+// What an OpenType font made from a pixel font is built of, before it is
+// tables: its glyphs as ink, its metrics in whole pixels, and its names.
+// The table writers of font_exports share it; nothing outside them does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "font_exports/big_endian.h"
+#include "font_exports/pixel_outlines.h"
+#include "pictures/indexed_image.h"
+
+namespace font_exports {
+
+// One font pixel is this many design units, and the em is H pixels, so that
+// at a size of H pixels (or a whole multiple) every font pixel is a whole
+// number of screen pixels.
+inline constexpr int kUnitsPerPixel = 100;
+
+struct SfntGlyph {
+  std::string name;       // its post name
+  int advance = 0;        // pixels
+  std::vector<bool> ink;  // W x H, top row first
+};
+
+// The ink's box in pixels: x from the cell's left, y up from the baseline.
+struct InkBox {
+  bool empty = true;
+  int x_min = 0;
+  int y_min = 0;
+  int x_max = 0;
+  int y_max = 0;
+};
+
+struct CodeGlyph {
+  char32_t code_point = 0;
+  std::uint16_t glyph = 0;
+};
+
+// A colour glyph: the layers drawn over one another in order, each a glyph
+// of the ink of one colour and that colour's palette entry.
+struct ColourLayer {
+  std::uint16_t glyph = 0;
+  std::uint8_t colour = 0;
+};
+struct ColourGlyph {
+  std::uint16_t glyph = 0;
+  std::vector<ColourLayer> layers;
+};
+
+struct SfntFace {
+  int width = 0;
+  int height = 0;
+  int baseline = 0;  // rows from the top: the ascent in pixels
+  std::string family;  // UTF-8
+  std::string version;  // "2.0.0"
+  bool monospaced = false;
+  std::vector<SfntGlyph> glyphs;  // .notdef first
+  std::vector<InkBox> boxes;      // one a glyph
+  std::vector<CodeGlyph> code_glyphs;  // by code point
+  std::vector<ColourGlyph> colour_glyphs;  // by glyph
+};
+
+int Descent(const SfntFace& face);
+InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph);
+
+// The tables, each as its bytes. head's checksum adjustment is left 0 for
+// the file to set.
+Bytes HeadTable(const SfntFace& face);
+Bytes HheaTable(const SfntFace& face);
+Bytes MaxpTable(const SfntFace& face, int max_points, int max_contours);
+Bytes Os2Table(const SfntFace& face);
+Bytes HmtxTable(const SfntFace& face);
+Bytes CmapTable(const SfntFace& face);
+Bytes NameTable(const SfntFace& face);
+Bytes PostTable(const SfntFace& face);
+Bytes GaspTable();
+
+// glyf and loca (long offsets) of the glyphs' traced ink, and the largest
+// point and contour counts for maxp.
+struct GlyphOutlines {
+  Bytes glyf;
+  Bytes loca;
+  int max_points = 0;
+  int max_contours = 0;
+};
+GlyphOutlines GlyfTables(const SfntFace& face);
+
+// COLR version 0 of the colour glyphs, CPAL of one palette of 256 colours.
+Bytes ColrTable(const SfntFace& face);
+Bytes CpalTable(const std::vector<pictures::Colour>& colours);
+
+// EBDT and EBLC: one strike of H pixels, each glyph its whole cell bit-aligned.
+struct BitmapTables {
+  Bytes ebdt;
+  Bytes eblc;
+};
+BitmapTables BitmapStrike(const SfntFace& face);
+
+struct SfntTable {
+  std::string tag;
+  Bytes bytes;
+};
+// The whole font file: the table directory (in tag order), the tables on
+// four-byte boundaries with their checksums, and head's checksum adjustment.
+Bytes SfntFile(std::vector<SfntTable> tables);
+
+}  // namespace font_exports

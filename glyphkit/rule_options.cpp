@@ -1,0 +1,62 @@
+#include "glyphkit/rule_options.h"
+
+#include <charconv>
+#include <map>
+
+#include "glyphkit/files.h"
+
+namespace glyphkit {
+
+void AddBackgroundOption(CLI::App& command, font_exports::PixelRulesAsked& asked) {
+  command
+      .add_option_function<std::string>(
+          "--background",
+          [&asked](const std::string& value) {
+            if (value == "none") {
+              asked.background = font_exports::BackgroundAsked::kNone;
+              return;
+            }
+            int colour = -1;
+            const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), colour);
+            if (fault != std::errc() || end != value.data() + value.size() || colour < 0 ||
+                colour > 255) {
+              throw CLI::ValidationError("--background", "a colour 0..255 or none, not " + value);
+            }
+            asked.background = font_exports::BackgroundAsked::kColour;
+            asked.background_colour = static_cast<std::uint8_t>(colour);
+          },
+          "The colour that is not ink, 0..255, or none (default: the space glyph's top-left "
+          "pixel)")
+      ->type_name("N|none");
+}
+
+void AddPixelRuleOptions(CLI::App& command, font_exports::PixelRulesAsked& asked) {
+  command
+      .add_option("--baseline", asked.baseline,
+                  "Rows from the top to the baseline, 1..H (default: below the capitals' ink)")
+      ->check(CLI::Range(1, fonts::kMaxHeight));
+  AddBackgroundOption(command, asked);
+}
+
+void AddColourOption(CLI::App& command, font_exports::ColourLayers& colour) {
+  const std::map<std::string, font_exports::ColourLayers> choices = {
+      {"auto", font_exports::ColourLayers::kAuto},
+      {"on", font_exports::ColourLayers::kOn},
+      {"off", font_exports::ColourLayers::kOff}};
+  command
+      .add_option("--colour", colour,
+                  "ttf, woff2: the glyphs' colours as layers: auto (when two or more ink "
+                  "colours), on or off")
+      ->transform(CLI::CheckedTransformer(choices));
+}
+
+font_exports::PixelRules RulesFor(const fonts::Font& font,
+                                  const font_exports::PixelRulesAsked& asked) {
+  if (asked.baseline && *asked.baseline > fonts::FontHeight(font)) {
+    Fail("--baseline", std::to_string(*asked.baseline) + " is below the " +
+                           std::to_string(fonts::FontHeight(font)) + " rows of the font");
+  }
+  return font_exports::ChoosePixelRules(font, asked);
+}
+
+}  // namespace glyphkit
