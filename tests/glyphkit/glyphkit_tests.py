@@ -614,7 +614,7 @@ class Refusals(Scratch):
                      ["sheet", "f.fon", "o.gif"], ["sheet", "f.fon", "o.png", "--scale", "9"],
                      ["sheet", "f.fon", "o.bmp", "--scale", "2"],
                      ["render", "f.fon", "o.bmp", "a"], ["render", "f.fon", "o.png"],
-                     ["export", "f.fon", "o", "--format", "ttf"], ["info"]]:
+                     ["export", "f.fon", "o", "--format", "otf"], ["info"]]:
             with self.subTest(" ".join(args)):
                 result = run(*args, check=False)
                 self.assertEqual(result.returncode, 2, result.stderr)
