@@ -101,7 +101,8 @@ std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::strin
   const std::string h = std::to_string(fonts::FontHeight(font));
   std::string text = "STARTFONT 2.1\n";
   text += "FONT " + XlfdName(font, name) + "\n";
-  text += "SIZE " + h + " " + std::to_string(kResolution) + " " + std::to_string(kResolution) + "\n";
+  text +=
+      "SIZE " + h + " " + std::to_string(kResolution) + " " + std::to_string(kResolution) + "\n";
   text += "FONTBOUNDINGBOX " + CellBox(font, rules) + "\n";
   text += "STARTPROPERTIES 5\n";
   text += "FONT_ASCENT " + std::to_string(rules.baseline) + "\nFONT_DESCENT " +

@@ -11,13 +11,17 @@ namespace font_exports {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void PutU8(Bytes& out, unsigned value) { out.push_back(static_cast<std::uint8_t>(value)); }
+inline void PutU8(Bytes& out, unsigned value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+}
 inline void PutU16(Bytes& out, unsigned value) {
   PutU8(out, value >> 8 & 0xFFU);
   PutU8(out, value & 0xFFU);
 }
 // A signed 16-bit field (FWORD, int16) in two's complement.
-inline void PutI16(Bytes& out, int value) { PutU16(out, static_cast<unsigned>(value) & 0xFFFFU); }
+inline void PutI16(Bytes& out, int value) {
+  PutU16(out, static_cast<unsigned>(value) & 0xFFFFU);
+}
 inline void PutU32(Bytes& out, std::uint32_t value) {
   PutU16(out, value >> 16);
   PutU16(out, value & 0xFFFFU);
@@ -29,7 +33,8 @@ inline void PutI64(Bytes& out, std::int64_t value) {
 }
 // A four-letter table tag or vendor code.
 inline void PutTag(Bytes& out, std::string_view tag) {
-  for (std::size_t i = 0; i < 4; ++i) PutU8(out, i < tag.size() ? static_cast<unsigned char>(tag[i]) : ' ');
+  for (std::size_t i = 0; i < 4; ++i)
+    PutU8(out, i < tag.size() ? static_cast<unsigned char>(tag[i]) : ' ');
 }
 // Overwrites the 16-bit field at offset, which the buffer already holds.
 inline void SetU16At(Bytes& out, std::size_t offset, unsigned value) {

@@ -12,7 +12,9 @@ constexpr std::uint32_t kVersion2 = 0x00020000;
 constexpr unsigned kImageFormat = 7;  // big metrics, bit-aligned
 constexpr unsigned kIndexFormat = 1;  // 32-bit offsets, one a glyph
 
-void PutI8(Bytes& out, int value) { PutU8(out, static_cast<unsigned>(value) & 0xFFU); }
+void PutI8(Bytes& out, int value) {
+  PutU8(out, static_cast<unsigned>(value) & 0xFFU);
+}
 
 // The cell's rows, bit after bit, the whole glyph padded to a byte.
 void PutBits(Bytes& out, const std::vector<bool>& ink) {
@@ -49,8 +51,8 @@ void PutLineMetrics(Bytes& out, const SfntFace& face, int min_advance) {
   PutU8(out, static_cast<unsigned>(face.width));  // widthMax
   PutI8(out, 1);                                  // caret slope: upright
   PutI8(out, 0);
-  PutI8(out, 0);  // caretOffset
-  PutI8(out, 0);  // minOriginSB
+  PutI8(out, 0);                         // caretOffset
+  PutI8(out, 0);                         // minOriginSB
   PutI8(out, min_advance - face.width);  // minAdvanceSB
   PutI8(out, face.baseline);             // maxBeforeBL
   PutI8(out, -Descent(face));            // minAfterBL

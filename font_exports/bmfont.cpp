@@ -45,7 +45,8 @@ std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::st
   text += "page id=0 file=\"" + std::string(page_file) + "\"\n";
   text += "chars count=" + std::to_string(fonts::kCodeCount) + "\n";
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const auto id = static_cast<std::uint32_t>(pc::CodePointFromCode(static_cast<std::uint8_t>(code)));
+    const auto id =
+        static_cast<std::uint32_t>(pc::CodePointFromCode(static_cast<std::uint8_t>(code)));
     text += "char id=";
     text += std::to_string(id);
     text += " x=";
@@ -74,8 +75,9 @@ std::vector<pictures::Colour> ShownColours(const PaletteBytes& palette) {
 
 pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rules,
                                   const PaletteBytes& palette) {
-  pictures::IndexedImage page = fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
-                                                 fonts::kSheetRows * fonts::FontHeight(font));
+  pictures::IndexedImage page =
+      fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
+                       fonts::kSheetRows * fonts::FontHeight(font));
   page.colours = ShownColours(palette);
   page.transparent = rules.background;
   return page;

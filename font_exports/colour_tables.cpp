@@ -13,8 +13,8 @@ Bytes ColrTable(const SfntFace& face) {
   PutU16(out, 0);
   PutU16(out, static_cast<unsigned>(face.colour_glyphs.size()));
   PutU32(out, kHeaderBytes);
-  PutU32(out, static_cast<std::uint32_t>(kHeaderBytes +
-                                         kBaseRecordBytes * face.colour_glyphs.size()));
+  PutU32(out,
+         static_cast<std::uint32_t>(kHeaderBytes + kBaseRecordBytes * face.colour_glyphs.size()));
   PutU16(out, static_cast<unsigned>(layer_count));
   unsigned first_layer = 0;
   for (const ColourGlyph& glyph : face.colour_glyphs) {

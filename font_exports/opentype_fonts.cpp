@@ -25,7 +25,7 @@ SfntGlyph NotDefGlyph(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-      glyph.ink[static_cast<std::size_t>(y * width + x)] = edge;
+      glyph.ink[CellIndex(x, y, width)] = edge;
     }
   }
   return glyph;
@@ -134,7 +134,8 @@ bool HasColourLayers(const fonts::Font& font, const PixelRules& rules, ColourLay
   if (colour != ColourLayers::kAuto) return colour == ColourLayers::kOn;
   std::array<bool, 256> used{};
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    for (std::uint8_t pixel : fonts::Glyph(font, code)) used[pixel] = used[pixel] || IsInk(rules, pixel);
+    for (std::uint8_t pixel : fonts::Glyph(font, code))
+      used[pixel] = used[pixel] || IsInk(rules, pixel);
   }
   return std::count(used.begin(), used.end(), true) >= 2;
 }

@@ -22,12 +22,14 @@ struct EdgeGrid {
 };
 
 std::size_t CornerIndex(const EdgeGrid& grid, GridPoint p) {
-  return static_cast<std::size_t>(p.y * grid.columns + p.x);
+  return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(grid.columns) +
+         static_cast<std::size_t>(p.x);
 }
 
 bool InkAt(const std::vector<bool>& ink, int width, int height, int x, int y_up) {
   if (x < 0 || x >= width || y_up < 0 || y_up >= height) return false;
-  return ink[static_cast<std::size_t>((height - 1 - y_up) * width + x)];
+  return ink[static_cast<std::size_t>(height - 1 - y_up) * static_cast<std::size_t>(width) +
+             static_cast<std::size_t>(x)];
 }
 
 void AddEdge(EdgeGrid& grid, GridPoint from, int direction) {
@@ -38,7 +40,7 @@ void AddEdge(EdgeGrid& grid, GridPoint from, int direction) {
 EdgeGrid BoundaryEdges(const std::vector<bool>& ink, int width, int height) {
   EdgeGrid grid;
   grid.columns = width + 1;
-  grid.leaves.resize(static_cast<std::size_t>((width + 1) * (height + 1)));
+  grid.leaves.resize(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1));
   grid.used = grid.leaves;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -12,7 +12,7 @@ int RowBelowInk(const fonts::Font& font, const PixelRules& rules, int code) {
   const auto glyph = fonts::Glyph(font, code);
   for (int y = fonts::FontHeight(font); y > 0; --y) {
     for (int x = 0; x < width; ++x) {
-      if (IsInk(rules, glyph[static_cast<std::size_t>((y - 1) * width + x)])) return y;
+      if (IsInk(rules, glyph[CellIndex(x, y - 1, width)])) return y;
     }
   }
   return 0;
@@ -40,8 +40,7 @@ void ChooseBaseline(const fonts::Font& font, const PixelRulesAsked& asked, Pixel
   }
   int best = height;
   for (int row = height; row >= 1; --row) {
-    if (capitals_at[static_cast<std::size_t>(row)] >
-        capitals_at[static_cast<std::size_t>(best)]) {
+    if (capitals_at[static_cast<std::size_t>(row)] > capitals_at[static_cast<std::size_t>(best)]) {
       best = row;
     }
   }

@@ -4,6 +4,7 @@
 // rendered picture agree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ PixelRules ChoosePixelRules(const fonts::Font& font, const PixelRulesAsked& aske
 
 inline bool IsInk(const PixelRules& rules, std::uint8_t pixel) {
   return !rules.background || pixel != *rules.background;
+}
+
+// Where pixel (x, row) of a W-wide cell is in its row-major bytes or flags.
+inline std::size_t CellIndex(int x, int row, int width) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
 }
 
 // The ink of a glyph: W x H flags, row-major, top row first.

@@ -30,7 +30,7 @@ void PutGlyphRows(Bytes& out, const fonts::Font& font, const PixelRules& rules, 
   for (int y = 0; y < height; ++y) {
     Bytes row(row_bytes);
     for (int x = 0; x < width; ++x) {
-      if (ink[static_cast<std::size_t>(y * width + x)]) {
+      if (ink[CellIndex(x, y, width)]) {
         row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
       }
     }

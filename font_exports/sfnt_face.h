@@ -9,6 +9,7 @@
 
 #include "font_exports/big_endian.h"
 #include "font_exports/pixel_outlines.h"
+#include "font_exports/pixel_rules.h"
 #include "pictures/indexed_image.h"
 
 namespace font_exports {
@@ -52,13 +53,13 @@ struct ColourGlyph {
 struct SfntFace {
   int width = 0;
   int height = 0;
-  int baseline = 0;  // rows from the top: the ascent in pixels
-  std::string family;  // UTF-8
+  int baseline = 0;     // rows from the top: the ascent in pixels
+  std::string family;   // UTF-8
   std::string version;  // "2.0.0"
   bool monospaced = false;
-  std::vector<SfntGlyph> glyphs;  // .notdef first
-  std::vector<InkBox> boxes;      // one a glyph
-  std::vector<CodeGlyph> code_glyphs;  // by code point
+  std::vector<SfntGlyph> glyphs;           // .notdef first
+  std::vector<InkBox> boxes;               // one a glyph
+  std::vector<CodeGlyph> code_glyphs;      // by code point
   std::vector<ColourGlyph> colour_glyphs;  // by glyph
 };
 

@@ -56,8 +56,7 @@ Bytes SfntFile(std::vector<SfntTable> tables) {
     while (out.size() % 4 != 0) PutU8(out, 0);
   }
   if (head_offset != 0) {
-    SetU32At(out, head_offset + kHeadAdjustmentOffset,
-             0xB1B0AFBAU - Checksum(out, 0, out.size()));
+    SetU32At(out, head_offset + kHeadAdjustmentOffset, 0xB1B0AFBAU - Checksum(out, 0, out.size()));
   }
   return out;
 }

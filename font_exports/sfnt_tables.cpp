@@ -19,7 +19,9 @@ constexpr std::uint32_t kVersion1 = 0x00010000;
 // that the same font always makes the same file.
 constexpr std::int64_t kFontDate = 3850070400;  // 2026-01-01
 
-int UnitsPerEm(const SfntFace& face) { return face.height * kUnit; }
+int UnitsPerEm(const SfntFace& face) {
+  return face.height * kUnit;
+}
 
 InkBox FontBox(const SfntFace& face) {
   InkBox all;
@@ -49,17 +51,21 @@ std::pair<int, int> MajorMinor(std::string_view version) {
   return {std::clamp(major, 0, 32767), std::clamp(minor, 0, 999)};
 }
 
-int LeftBearing(const InkBox& box) { return box.empty ? 0 : box.x_min * kUnit; }
+int LeftBearing(const InkBox& box) {
+  return box.empty ? 0 : box.x_min * kUnit;
+}
 
 }  // namespace
 
-int Descent(const SfntFace& face) { return face.height - face.baseline; }
+int Descent(const SfntFace& face) {
+  return face.height - face.baseline;
+}
 
 InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph) {
   InkBox box;
   for (int row = 0; row < face.height; ++row) {
     for (int x = 0; x < face.width; ++x) {
-      if (!glyph.ink[static_cast<std::size_t>(row * face.width + x)]) continue;
+      if (!glyph.ink[CellIndex(x, row, face.width)]) continue;
       const int y_top = face.baseline - row;  // the pixel spans y_top - 1 .. y_top
       if (box.empty) box = {false, x, y_top - 1, x + 1, y_top};
       box.x_min = std::min(box.x_min, x);
@@ -90,10 +96,10 @@ Bytes HeadTable(const SfntFace& face) {
   PutI16(out, box.y_min * kUnit);
   PutI16(out, box.x_max * kUnit);
   PutI16(out, box.y_max * kUnit);
-  PutU16(out, 0);  // macStyle: regular
+  PutU16(out, 0);                                   // macStyle: regular
   PutU16(out, static_cast<unsigned>(face.height));  // lowestRecPPEM
-  PutI16(out, 2);  // fontDirectionHint
-  PutI16(out, 1);  // indexToLocFormat: long offsets
+  PutI16(out, 2);                                   // fontDirectionHint
+  PutI16(out, 1);                                   // indexToLocFormat: long offsets
   PutI16(out, 0);
   return out;
 }
@@ -142,7 +148,7 @@ Bytes MaxpTable(const SfntFace& face, int max_points, int max_contours) {
   PutU16(out, static_cast<unsigned>(max_contours));
   PutU16(out, 0);  // composite points and contours: there are no composites
   PutU16(out, 0);
-  PutU16(out, 2);  // maxZones
+  PutU16(out, 2);                              // maxZones
   for (int i = 0; i < 8; ++i) PutU16(out, 0);  // no instructions of any kind
   return out;
 }
@@ -318,12 +324,8 @@ Bytes NameTable(const SfntFace& face) {
   minor_digits.insert(0, 3 - minor_digits.size(), '0');
   const std::string version = "Version " + std::to_string(major) + "." + minor_digits;
   const std::vector<std::pair<unsigned, std::string>> names = {
-      {1, face.family},
-      {2, "Regular"},
-      {3, face.family + ";" + face.version + ";glyphora"},
-      {4, face.family},
-      {5, version},
-      {6, PostScriptName(face.family)},
+      {1, face.family}, {2, "Regular"}, {3, face.family + ";" + face.version + ";glyphora"},
+      {4, face.family}, {5, version},   {6, PostScriptName(face.family)},
   };
   Bytes records;
   Bytes strings;

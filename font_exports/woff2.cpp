@@ -45,8 +45,8 @@ Woff2Result Woff2Bytes(const Bytes& true_type) {
   bool converted = false;
   {
     const QuietStandardError quiet;
-    converted = woff2::ConvertTTFToWOFF2(true_type.data(), true_type.size(), result.bytes.data(),
-                                         &length);
+    converted =
+        woff2::ConvertTTFToWOFF2(true_type.data(), true_type.size(), result.bytes.data(), &length);
   }
   if (!converted) {
     result.bytes.clear();

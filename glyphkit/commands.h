@@ -31,7 +31,7 @@ struct SheetOptions {
 };
 struct RenderOptions {
   std::string font;
-  std::string out;  // .png
+  std::string out;                 // .png
   std::vector<std::string> lines;  // UTF-8
   std::optional<std::string> palette;
   int scale = 1;

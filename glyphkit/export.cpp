@@ -18,7 +18,8 @@ std::string FileStem(const std::string& path) {
 // OUT without a ".fnt" it may end in: the .fnt and its page are named from it.
 std::string BmFontBase(const std::string& out) {
   const std::string ending = ".fnt";
-  if (out.size() > ending.size() && out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
+  if (out.size() > ending.size() &&
+      out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
     return out.substr(0, out.size() - ending.size());
   }
   return out;
@@ -63,8 +64,8 @@ font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
 std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::Font& font,
                                     const font_exports::PixelRules& rules,
                                     const font_exports::PaletteBytes& palette) {
-  font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(font_exports::TrueTypeBytes(
-      font, rules, FontNames(options), options.colour, palette));
+  font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(
+      font_exports::TrueTypeBytes(font, rules, FontNames(options), options.colour, palette));
   if (!woff2.fault.empty()) Fail(options.out, woff2.fault);
   return std::move(woff2.bytes);
 }
@@ -89,8 +90,9 @@ void RunExport(const ExportOptions& options) {
       WriteOutputs(BmFontFiles(options, font, rules, palette));
       break;
     case ExportFormat::kBdf:
-      WriteOutputs({{options.out, TextBytes(font_exports::BdfText(
-                                      font, rules, options.name.value_or(FileStem(options.font))))}});
+      WriteOutputs(
+          {{options.out, TextBytes(font_exports::BdfText(
+                             font, rules, options.name.value_or(FileStem(options.font))))}});
       break;
     case ExportFormat::kTtf:
       WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
@@ -109,8 +111,8 @@ void RunExport(const ExportOptions& options) {
     case ExportFormat::kC: {
       std::optional<font_exports::PaletteBytes> dac_palette;
       if (options.palette) dac_palette = palette;
-      WriteOutputs({{options.out, TextBytes(font_exports::CHeaderText(font, CName(options),
-                                                                       dac_palette))}});
+      WriteOutputs(
+          {{options.out, TextBytes(font_exports::CHeaderText(font, CName(options), dac_palette))}});
       break;
     }
   }

@@ -49,7 +49,9 @@ std::string Character(int code) {
 }
 
 // "65 'A'": a code with its character.
-std::string CodeName(int code) { return std::to_string(code) + " '" + Character(code) + "'"; }
+std::string CodeName(int code) {
+  return std::to_string(code) + " '" + Character(code) + "'";
+}
 
 void PrintText(const std::string& path, const FontFacts& facts) {
   std::string text = "font:              " + path + "\n";

@@ -17,7 +17,8 @@ void AddBackgroundOption(CLI::App& command, font_exports::PixelRulesAsked& asked
               return;
             }
             int colour = -1;
-            const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), colour);
+            const auto [end, fault] =
+                std::from_chars(value.data(), value.data() + value.size(), colour);
             if (fault != std::errc() || end != value.data() + value.size() || colour < 0 ||
                 colour > 255) {
               throw CLI::ValidationError("--background", "a colour 0..255 or none, not " + value);

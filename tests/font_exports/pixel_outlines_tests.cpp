@@ -73,7 +73,9 @@ void ExpectOutlinesOf(const Mask& mask, const std::vector<Contour>& contours) {
   long ink = 0;
   for (int row = 0; row < mask.height; ++row) {
     for (int x = 0; x < mask.width; ++x) {
-      const bool inked = mask.ink[static_cast<std::size_t>(row * mask.width + x)];
+      const bool inked =
+          mask.ink[static_cast<std::size_t>(row) * static_cast<std::size_t>(mask.width) +
+                   static_cast<std::size_t>(x)];
       ink += inked ? 1 : 0;
       EXPECT_EQ(Winding(contours, x + 0.5, mask.height - row - 0.5), inked ? -1 : 0)
           << "pixel " << x << ", row " << row;
