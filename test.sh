@@ -26,7 +26,9 @@ tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nloh
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick \
   fonts-dejavu-core clang-tidy clang-format clang libclang-rt-14-dev emscripten chromium nodejs attr acl \
   e2fsprogs openbox python3-pil python3-png xfonts-utils hyperfine scdoc lintian \
-  desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck
+  desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck pkgconf libwoff-dev \
+  python3-fonttools python3-brotli opentype-sanitizer python3-freetype libharfbuzz-bin \
+  python3-fontforge fontconfig kbd
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 # glyphkit's BMFont files are read back by a pinned npm package.

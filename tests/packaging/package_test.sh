@@ -32,6 +32,10 @@ for library in libc6 libsdl2-2.0-0 libpng16-16; do
   [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [[ "$depends" != *"libstdc++"* ]] || fail "Depends names libstdc++: $depends"
+# glyphkit loads the WOFF2 encoder when it needs it.
+if [ -e "$build/glyphkit/glyphkit" ]; then
+  [[ "$depends" == *"libwoff1"* ]] || fail "Depends lacks libwoff1: $depends"
+fi
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
