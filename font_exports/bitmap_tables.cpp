@@ -17,11 +17,11 @@ void PutI8(Bytes& out, int value) {
 }
 
 // The cell's rows, bit after bit, the whole glyph padded to a byte.
-void PutBits(Bytes& out, const std::vector<bool>& ink) {
+void PutBits(Bytes& out, const InkCells& ink) {
   unsigned byte = 0;
   int bits = 0;
-  for (bool pixel : ink) {
-    byte = byte << 1 | (pixel ? 1U : 0U);
+  for (std::uint8_t pixel : ink) {
+    byte = byte << 1 | (pixel != 0 ? 1U : 0U);
     if (++bits == 8) {
       PutU8(out, byte);
       byte = 0;

@@ -21,11 +21,11 @@ std::string GlyphName(char32_t code_point) {
 
 // .notdef: the frame of the cell, one pixel wide.
 SfntGlyph NotDefGlyph(int width, int height) {
-  SfntGlyph glyph{".notdef", width, std::vector<bool>(static_cast<std::size_t>(width * height))};
+  SfntGlyph glyph{".notdef", width, InkCells(static_cast<std::size_t>(width * height))};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-      glyph.ink[CellIndex(x, y, width)] = edge;
+      glyph.ink[CellIndex(x, y, width)] = edge ? 1 : 0;
     }
   }
   return glyph;
@@ -80,8 +80,8 @@ void AddColourLayers(SfntFace& face, const fonts::Font& font, const PixelRules& 
     const auto pixels = fonts::Glyph(font, code);
     for (std::uint8_t colour : InkColours(font, rules, code)) {
       SfntGlyph layer{face.glyphs[base].name + ".c" + std::to_string(colour),
-                      face.glyphs[base].advance, std::vector<bool>(pixels.size())};
-      for (std::size_t i = 0; i < pixels.size(); ++i) layer.ink[i] = pixels[i] == colour;
+                      face.glyphs[base].advance, InkCells(pixels.size())};
+      for (std::size_t i = 0; i < pixels.size(); ++i) layer.ink[i] = pixels[i] == colour ? 1 : 0;
       colour_glyph.layers.push_back({static_cast<std::uint16_t>(face.glyphs.size()), colour});
       face.glyphs.push_back(std::move(layer));
     }

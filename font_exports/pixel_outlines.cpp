@@ -45,7 +45,7 @@ struct PaddedInk {
   int y_max = -1;
 };
 
-PaddedInk PadInk(const std::vector<bool>& ink, int width, int height) {
+PaddedInk PadInk(const InkCells& ink, int width, int height) {
   PaddedInk padded;
   padded.columns = width + 2;
   padded.pixels.resize(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2));
@@ -53,8 +53,8 @@ PaddedInk PadInk(const std::vector<bool>& ink, int width, int height) {
   padded.y_min = height;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (!ink[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(x)]) {
+      if (ink[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+              static_cast<std::size_t>(x)] == 0) {
         continue;
       }
       padded.pixels[static_cast<std::size_t>(y + 1) * static_cast<std::size_t>(padded.columns) +
@@ -112,29 +112,26 @@ int NextDirection(const EdgeGrid& grid, GridPoint at, int direction) {
 // The contour that starts with the edge leaving `start` going `direction`,
 // with a point only where it turns.
 Contour FollowContour(EdgeGrid& grid, GridPoint start, int direction) {
-  std::vector<GridPoint> corners;
-  std::vector<int> directions;
+  Contour contour;
   const int first_direction = direction;
+  int previous = -1;  // the direction of the edge into `at`
   GridPoint at = start;
   do {
     grid.used[CornerIndex(grid, at)] |= Bit(direction);
-    corners.push_back(at);
-    directions.push_back(direction);
+    if (direction != previous) contour.push_back(at);
+    previous = direction;
     at = {at.x + kStep[static_cast<std::size_t>(direction)].x,
           at.y + kStep[static_cast<std::size_t>(direction)].y};
     direction = NextDirection(grid, at, direction);
   } while (at != start || direction != first_direction);
-  Contour contour;
-  const std::size_t count = corners.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (directions[(i + count - 1) % count] != directions[i]) contour.push_back(corners[i]);
-  }
+  // The start is a point only if the contour turns there.
+  if (previous == first_direction) contour.erase(contour.begin());
   return contour;
 }
 
 }  // namespace
 
-std::vector<Contour> TraceInk(const std::vector<bool>& ink, int width, int height) {
+std::vector<Contour> TraceInk(const InkCells& ink, int width, int height) {
   const PaddedInk padded = PadInk(ink, width, height);
   EdgeGrid grid = BoundaryEdges(padded, width, height);
   std::vector<Contour> contours;

@@ -1,6 +1,7 @@
 // A glyph's ink as TrueType outlines: contours along the pixels' edges.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace font_exports {
@@ -13,12 +14,14 @@ struct GridPoint {
 };
 using Contour = std::vector<GridPoint>;
 
-// The contours that enclose exactly the ink (W x H flags, row-major, top row
-// first): closed, with a point at each corner and nowhere else, the ink always
-// on the right, so outer contours run clockwise and holes counter-clockwise.
-// Each pixel edge is used once, so no two contours overlap; pixels that touch
-// only at a corner belong to different turns of the outline and share that
-// corner point. No ink, no contours.
-std::vector<Contour> TraceInk(const std::vector<bool>& ink, int width, int height);
+// A cell's ink: W x H flags (1 ink, 0 none), row-major, top row first; bytes,
+// not bits, since they are read far more often than stored.
+using InkCells = std::vector<std::uint8_t>;
+
+// The contours that enclose exactly the ink: closed, with a point at each corner and nowhere else,
+// the ink always on the right, so outer contours run clockwise and holes counter-clockwise. Each
+// pixel edge is used once, so no two contours overlap; pixels that touch only at a corner belong to
+// different turns of the outline and share that corner point. No ink, no contours.
+std::vector<Contour> TraceInk(const InkCells& ink, int width, int height);
 
 }  // namespace font_exports

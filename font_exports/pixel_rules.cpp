@@ -76,10 +76,10 @@ PixelRules ChoosePixelRules(const fonts::Font& font, const PixelRulesAsked& aske
   return rules;
 }
 
-std::vector<bool> GlyphInk(const fonts::Font& font, const PixelRules& rules, int code) {
+InkCells GlyphInk(const fonts::Font& font, const PixelRules& rules, int code) {
   const auto glyph = fonts::Glyph(font, code);
-  std::vector<bool> ink(glyph.size());
-  for (std::size_t i = 0; i < glyph.size(); ++i) ink[i] = IsInk(rules, glyph[i]);
+  InkCells ink(glyph.size());
+  for (std::size_t i = 0; i < glyph.size(); ++i) ink[i] = IsInk(rules, glyph[i]) ? 1 : 0;
   return ink;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "font_exports/pixel_outlines.h"
 #include "fonts/font.h"
 
 namespace font_exports {
@@ -49,6 +50,6 @@ inline std::size_t CellIndex(int x, int row, int width) {
 }
 
 // The ink of a glyph: W x H flags, row-major, top row first.
-std::vector<bool> GlyphInk(const fonts::Font& font, const PixelRules& rules, int code);
+InkCells GlyphInk(const fonts::Font& font, const PixelRules& rules, int code);
 
 }  // namespace font_exports

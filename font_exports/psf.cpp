@@ -24,13 +24,13 @@ void PutGlyphRows(Bytes& out, const fonts::Font& font, const PixelRules& rules, 
   const int width = fonts::FontWidth(font);
   const int height = fonts::FontHeight(font);
   const auto row_bytes = static_cast<std::size_t>((width + 7) / 8);
-  const std::vector<bool> ink = code >= fonts::kFirstCode && code <= fonts::kLastCode
-                                    ? GlyphInk(font, rules, code)
-                                    : std::vector<bool>(static_cast<std::size_t>(width * height));
+  const InkCells ink = code >= fonts::kFirstCode && code <= fonts::kLastCode
+                           ? GlyphInk(font, rules, code)
+                           : InkCells(static_cast<std::size_t>(width * height));
   for (int y = 0; y < height; ++y) {
     Bytes row(row_bytes);
     for (int x = 0; x < width; ++x) {
-      if (ink[CellIndex(x, y, width)]) {
+      if (ink[CellIndex(x, y, width)] != 0) {
         row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
       }
     }

@@ -20,9 +20,9 @@ namespace font_exports {
 inline constexpr int kUnitsPerPixel = 100;
 
 struct SfntGlyph {
-  std::string name;       // its post name
-  int advance = 0;        // pixels
-  std::vector<bool> ink;  // W x H, top row first
+  std::string name;  // its post name
+  int advance = 0;   // pixels
+  InkCells ink;      // W x H, top row first
 };
 
 // The ink's box in pixels: x from the cell's left, y up from the baseline.

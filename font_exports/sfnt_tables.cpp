@@ -65,7 +65,7 @@ InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph) {
   InkBox box;
   for (int row = 0; row < face.height; ++row) {
     for (int x = 0; x < face.width; ++x) {
-      if (!glyph.ink[CellIndex(x, row, face.width)]) continue;
+      if (glyph.ink[CellIndex(x, row, face.width)] == 0) continue;
       const int y_top = face.baseline - row;  // the pixel spans y_top - 1 .. y_top
       if (box.empty) box = {false, x, y_top - 1, x + 1, y_top};
       box.x_min = std::min(box.x_min, x);

@@ -17,9 +17,9 @@ namespace {
 // looked up by their C++ names.
 using MaxSizeFunction = decltype(static_cast<std::size_t (*)(const std::uint8_t*, std::size_t)>(
     &woff2::MaxWOFF2CompressedSize));
-using ConvertFunction = decltype(static_cast<bool (*)(const std::uint8_t*, std::size_t,
-                                                      std::uint8_t*, std::size_t*)>(
-    &woff2::ConvertTTFToWOFF2));
+using ConvertFunction =
+    decltype(static_cast<bool (*)(const std::uint8_t*, std::size_t, std::uint8_t*, std::size_t*)>(
+        &woff2::ConvertTTFToWOFF2));
 constexpr const char* kMaxSizeSymbol = "_ZN5woff222MaxWOFF2CompressedSizeEPKhm";
 constexpr const char* kConvertSymbol = "_ZN5woff217ConvertTTFToWOFF2EPKhmPhPm";
 

@@ -43,6 +43,11 @@ commands=(
   "$glyphkit export font.fon game --format bmfont"
   "$glyphkit export font.fon font.bdf --format bdf"
   "$glyphkit export font.fon font.h --format c"
+  "$glyphkit export font.fon mono.ttf --format ttf --colour off"
+  "$glyphkit export font.fon colour.ttf --format ttf --colour on"
+  "$glyphkit export font.fon mono.woff2 --format woff2 --colour off"
+  "$glyphkit export font.fon font.otb --format otb"
+  "$glyphkit export font.fon font.psf --format psf"
 )
 hyperfine -N --warmup 30 --runs "$runs" --export-json times.json "${commands[@]}" >/dev/null
 

@@ -15,14 +15,14 @@ using font_exports::GridPoint;
 struct Mask {
   int width = 0;
   int height = 0;
-  std::vector<bool> ink;
+  font_exports::InkCells ink;
 };
 
 // Rows of '#' (ink) and '.', top row first.
 Mask MaskOf(const std::vector<std::string>& rows) {
   Mask mask{static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), {}};
   for (const std::string& row : rows) {
-    for (char c : row) mask.ink.push_back(c == '#');
+    for (char c : row) mask.ink.push_back(c == '#' ? 1 : 0);
   }
   return mask;
 }
@@ -75,7 +75,7 @@ void ExpectOutlinesOf(const Mask& mask, const std::vector<Contour>& contours) {
     for (int x = 0; x < mask.width; ++x) {
       const bool inked =
           mask.ink[static_cast<std::size_t>(row) * static_cast<std::size_t>(mask.width) +
-                   static_cast<std::size_t>(x)];
+                   static_cast<std::size_t>(x)] != 0;
       ink += inked ? 1 : 0;
       EXPECT_EQ(Winding(contours, x + 0.5, mask.height - row - 0.5), inked ? -1 : 0)
           << "pixel " << x << ", row " << row;
@@ -120,7 +120,7 @@ TEST(TraceInk, OutlinesEnclosePreciselyTheInkOfAnyGlyph) {
   for (int round = 0; round < 400; ++round) {
     Mask mask{1 + round % 14, 1 + round % 17, {}};
     std::bernoulli_distribution inked(0.2 + 0.6 * (round % 5) / 4.0);
-    for (int i = 0; i < mask.width * mask.height; ++i) mask.ink.push_back(inked(random));
+    for (int i = 0; i < mask.width * mask.height; ++i) mask.ink.push_back(inked(random) ? 1 : 0);
     SCOPED_TRACE("round " + std::to_string(round));
     ExpectOutlinesOf(mask, font_exports::TraceInk(mask.ink, mask.width, mask.height));
   }
