@@ -48,7 +48,8 @@ void AddColourOption(CLI::App& command, font_exports::ColourLayers& colour) {
       .add_option("--colour", colour,
                   "ttf, woff2: the glyphs' colours as layers: auto (when two or more ink "
                   "colours), on or off")
-      ->transform(CLI::CheckedTransformer(choices));
+      ->transform(CLI::CheckedTransformer(choices).description(""))
+      ->type_name("auto|on|off");
 }
 
 font_exports::PixelRules RulesFor(const fonts::Font& font,

@@ -355,7 +355,7 @@ class TrueType(Scratch):
     def test_fontforge_finds_closed_rightly_turned_contours(self):
         self.export("f.fon", "ttf", "f.ttf", "--colour", "on")
         # validate(): 0x2 an open contour, 0x4 one that meets itself, 0x8 one
-        # turned the wrong way. Pixels that touch only at a corner share a
+        # turned the wrong way, 0x20 a point missing at an extreme. Pixels that touch only at a corner share a
         # point, which it counts as meeting: exactly the glyphs with such a
         # corner may have 0x4.
         script = ("import fontforge, json, sys\n"
