@@ -1,6 +1,7 @@
 // export: the font for other programs, as BMFont, BDF or a C header.
 #include <filesystem>
 
+#include "command_line/version.h"
 #include "font_exports/font_exports.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
@@ -58,7 +59,7 @@ font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
   if (const std::string fault = font_exports::FamilyNameFault(family); !fault.empty()) {
     Fail("--name", "\"" + family + "\": " + fault);
   }
-  return {family, GLYPH_VERSION};
+  return {family, command_line::kProjectVersion};
 }
 
 std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::Font& font,

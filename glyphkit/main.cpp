@@ -79,7 +79,8 @@ void AddSheet(CLI::App& app, Options& options) {
   sheet->add_option("--scale", options.sheet.scale, "Each pixel N x N (PNG only), 1..8")
       ->check(kScaleRange);
   sheet->callback([&options] {
-    if (options.sheet.scale != 1 && pictures::FormatForName(options.sheet.out)->extension != ".png") {
+    if (options.sheet.scale != 1 &&
+        pictures::FormatForName(options.sheet.out)->extension != ".png") {
       throw CLI::ValidationError("--scale", "a BMP sheet is always 320 x 200; --scale needs .png");
     }
     glyphkit::RunSheet(options.sheet);
@@ -106,18 +107,17 @@ void AddExport(CLI::App& app, Options& options) {
   CLI::App* exported = app.add_subcommand(
       "export", "Write a font as BMFont, BDF, a C header, TrueType, WOFF2, OpenType bitmap or PSF");
   exported->add_option("FONT", options.exported.font, "The font file")->required();
-  exported->add_option("OUT", options.exported.out,
-                       "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
+  exported
+      ->add_option("OUT", options.exported.out,
+                   "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
       ->required();
   const std::map<std::string, glyphkit::ExportFormat> formats = {
-      {"bmfont", glyphkit::ExportFormat::kBmFont},
-      {"bdf", glyphkit::ExportFormat::kBdf},
-      {"c", glyphkit::ExportFormat::kC},
-      {"ttf", glyphkit::ExportFormat::kTtf},
-      {"woff2", glyphkit::ExportFormat::kWoff2},
-      {"otb", glyphkit::ExportFormat::kOtb},
+      {"bmfont", glyphkit::ExportFormat::kBmFont}, {"bdf", glyphkit::ExportFormat::kBdf},
+      {"c", glyphkit::ExportFormat::kC},           {"ttf", glyphkit::ExportFormat::kTtf},
+      {"woff2", glyphkit::ExportFormat::kWoff2},   {"otb", glyphkit::ExportFormat::kOtb},
       {"psf", glyphkit::ExportFormat::kPsf}};
-  exported->add_option("--format", options.exported.format, "bmfont, bdf, c, ttf, woff2, otb or psf")
+  exported
+      ->add_option("--format", options.exported.format, "bmfont, bdf, c, ttf, woff2, otb or psf")
       ->required()
       ->transform(CLI::CheckedTransformer(formats));
   exported->add_option("--palette", options.exported.palette,
@@ -131,9 +131,10 @@ void AddExport(CLI::App& app, Options& options) {
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app("Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF, "
-               "C headers, TrueType, WOFF2, OpenType bitmap and PSF out.",
-               "glyphkit");
+  CLI::App app(
+      "Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF, "
+      "C headers, TrueType, WOFF2, OpenType bitmap and PSF out.",
+      "glyphkit");
   app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
   app.require_subcommand(1);
   Options options;
