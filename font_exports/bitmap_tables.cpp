@@ -51,11 +51,12 @@ void PutLineMetrics(Bytes& out, const SfntFace& face, int min_advance) {
   PutU8(out, static_cast<unsigned>(face.width));  // widthMax
   PutI8(out, 1);                                  // caret slope: upright
   PutI8(out, 0);
-  PutI8(out, 0);                         // caretOffset
-  PutI8(out, 0);                         // minOriginSB
-  PutI8(out, min_advance - face.width);  // minAdvanceSB
-  PutI8(out, face.baseline);             // maxBeforeBL
-  PutI8(out, -Descent(face));            // minAfterBL
+  PutI8(out, 0);  // caretOffset
+  PutI8(out, 0);  // minOriginSB
+  // minAdvanceSB: advances reach 255, past what the field holds.
+  PutI8(out, std::clamp(min_advance - face.width, -128, 127));
+  PutI8(out, face.baseline);   // maxBeforeBL
+  PutI8(out, -Descent(face));  // minAfterBL
   PutI8(out, 0);
   PutI8(out, 0);
 }
