@@ -42,8 +42,9 @@ std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::F
   }
   const pictures::PictureFormat* png = pictures::FormatForName(page_path);
   if (png == nullptr) Fail(page_path, "this glyphkit writes no PNG");
-  return {{page_path, PictureBytes(page_path, *png, font_exports::BmFontPage(font, rules, palette))},
-          {base + ".fnt", TextBytes(font_exports::BmFontText(font, rules, face, page_file))}};
+  return {
+      {page_path, PictureBytes(page_path, *png, font_exports::BmFontPage(font, rules, palette))},
+      {base + ".fnt", TextBytes(font_exports::BmFontText(font, rules, face, page_file))}};
 }
 
 std::string CName(const ExportOptions& options) {
