@@ -4,6 +4,8 @@
 
 #include "font_exports/font_exports.h"
 
+#include "pictures/vga_colour.h"
+
 namespace font_exports {
 
 namespace {
@@ -38,7 +40,7 @@ std::string ByteLines(std::span<const std::uint8_t> bytes) {
 
 std::array<std::uint8_t, 768> DacValues(const PaletteBytes& palette) {
   std::array<std::uint8_t, 768> dac{};
-  for (std::size_t i = 0; i < dac.size(); ++i) dac[i] = static_cast<std::uint8_t>(palette[i] >> 2);
+  for (std::size_t i = 0; i < dac.size(); ++i) dac[i] = pictures::DacLevelOf(palette[i]);
   return dac;
 }
 

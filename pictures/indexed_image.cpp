@@ -1,5 +1,7 @@
 #include "pictures/indexed_image.h"
 
+#include "pictures/vga_colour.h"
+
 #include <algorithm>
 
 namespace pictures {
@@ -12,8 +14,7 @@ std::size_t Position(const IndexedImage& image, int x, int y) {
 }
 
 std::uint8_t Shown(std::uint8_t component) {
-  const int v = component >> 2;
-  return static_cast<std::uint8_t>((v << 2) | (v >> 4));
+  return ShownLevelOfFileLevel(component);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/devices.h"
 
+#include "pictures/vga_colour.h"
+
 #include <algorithm>
 
 namespace pc {
@@ -84,7 +86,7 @@ std::array<std::uint8_t, 3> ShownColour(const Dac& dac, std::uint8_t pixel) {
   const auto& entry = dac.entries[pixel & dac.pel_mask];
   std::array<std::uint8_t, 3> rgb{};
   for (int c = 0; c < 3; ++c) {
-    rgb[c] = static_cast<std::uint8_t>((entry[c] << 2) | (entry[c] >> 4));
+    rgb[c] = pictures::ShownLevelOf(entry[c]);
   }
   return rgb;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pictures/vga_colour.h"
 #include "platform/pc.h"
 
 namespace screen {
@@ -48,7 +49,7 @@ void WaitForRetrace() {
 void ProgramEntries(const Palette& palette, int first, int last) {
   for (int entry = first; entry <= last; ++entry) {
     pc::OutPort(pc::kPortDacWriteIndex, static_cast<std::uint8_t>(entry));
-    for (int c = 0; c < 3; ++c) pc::OutPort(pc::kPortDacData, palette[entry * 3 + c] >> 2);
+    for (int c = 0; c < 3; ++c) pc::OutPort(pc::kPortDacData, pictures::DacLevelOf(palette[entry * 3 + c]));
   }
 }
 
