@@ -1,16 +1,10 @@
 #include "editor/font_edits.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace editor {
 
 namespace {
-
-// The base letter of code 128 + i is the i-th letter here: Č is C, ř is r.
-constexpr std::string_view kCzechBaseLetters = "CuedaDTceELIllAAEzZooOuUyOUSLYRtaiounNUOsr";
-constexpr int kFirstCzechCode = 128;
-static_assert(kCzechBaseLetters.size() == fonts::kLastCode - kFirstCzechCode + 1);
 
 void RotateRows(std::span<std::uint8_t> glyph, int width, Direction direction) {
   for (std::size_t start = 0; start + width <= glyph.size(); start += width) {
@@ -70,17 +64,6 @@ fonts::Font ResizedFont(const fonts::Font& font, int width, int height, std::uin
     }
   }
   return resized;
-}
-
-void CopyCzechBaseLetters(fonts::Font& font) {
-  for (std::size_t i = 0; i < kCzechBaseLetters.size(); ++i) {
-    const int code = kFirstCzechCode + static_cast<int>(i);
-    const int base = static_cast<unsigned char>(kCzechBaseLetters[i]);
-    const auto from = fonts::Glyph(font, base);
-    const auto to = fonts::Glyph(font, code);
-    std::copy(from.begin(), from.end(), to.begin());
-    fonts::SetAdvanceWidth(font, code, fonts::AdvanceWidth(font, base));
-  }
 }
 
 void SwapGlyphColours(fonts::Font& font, std::uint8_t a, std::uint8_t b) {

@@ -23,9 +23,6 @@ void RotateGlyph(fonts::Font& font, int code, Direction direction);
 // top-left corner, and the columns and rows it did not have are `fill`.
 fonts::Font ResizedFont(const fonts::Font& font, int width, int height, std::uint8_t fill);
 
-// Copies each Czech letter's base letter (glyph and advance width) over it.
-void CopyCzechBaseLetters(fonts::Font& font);
-
 // Every glyph byte a becomes b and every b becomes a.
 void SwapGlyphColours(fonts::Font& font, std::uint8_t a, std::uint8_t b);
 // Every glyph byte `from` becomes `to`.

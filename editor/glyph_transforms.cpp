@@ -5,6 +5,7 @@
 #include "dialogs/menu.h"
 #include "editor/commands.h"
 #include "editor/font_edits.h"
+#include "fonts/czech_letters.h"
 #include "editor/panels.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
@@ -120,7 +121,7 @@ void ClearAllGlyphs() {
 
 void AddCzechLetters() {
   SaveItemUndo();
-  CopyCzechBaseLetters(Editor().edited_font);
+  fonts::CopyCzechBaseLetters(Editor().edited_font);
   screen::MouseHide();
   DrawZoomedGlyph(Editor().current_character);
   DrawWidthBar();

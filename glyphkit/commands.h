@@ -49,6 +49,18 @@ struct ExportOptions {
   font_exports::ColourLayers colour = font_exports::ColourLayers::kAuto;
 };
 
+struct ImportOptions {
+  std::string source;
+  std::string font;  // .fon
+  std::optional<int> raw_height;  // --raw 8x8, 8x14, 8x16
+  std::optional<int> size_px;
+  bool crop = false;
+  bool fill_czech = false;
+  int ink = 15;
+  std::optional<int> background;
+  std::optional<std::string> palette;
+};
+
 // Each prints or writes what its command makes, and throws Failure when it
 // cannot.
 void RunInfo(const InfoOptions& options);
@@ -56,5 +68,6 @@ void RunCut(const CutOptions& options);
 void RunSheet(const SheetOptions& options);
 void RunRender(const RenderOptions& options);
 void RunExport(const ExportOptions& options);
+void RunImport(const ImportOptions& options);
 
 }  // namespace glyphkit

@@ -3,6 +3,7 @@
 // needs, or could not be written (one line "glyphkit: NAME: reason"); 2 a
 // usage error.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@ struct Options {
   glyphkit::SheetOptions sheet;
   glyphkit::RenderOptions render;
   glyphkit::ExportOptions exported;
+  glyphkit::ImportOptions imported;
 };
 
 // An output name that must end in one of the extensions (any letter case).
@@ -130,6 +132,45 @@ void AddExport(CLI::App& app, Options& options) {
   exported->callback([&options] { glyphkit::RunExport(options.exported); });
 }
 
+void AddImport(CLI::App& app, Options& options) {
+  CLI::App* imported =
+      app.add_subcommand("import", "Make a font file of a BDF, PCF, PSF, BMFont, TrueType or "
+                                   "OpenType font, or of a raw VGA ROM dump");
+  imported->add_option("SOURCE", options.imported.source,
+                       "The font to import (also gzipped); its format is known by its content")
+      ->required();
+  imported->add_option("FONT", options.imported.font, "The font file to write: .fon")
+      ->required()
+      ->check(CLI::Validator(
+          [](std::string& name) -> std::string {
+            const std::string ending = ".fon";
+            std::string tail = name.size() >= ending.size() ? name.substr(name.size() - ending.size()) : "";
+            for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return tail == ending ? "" : "FONT must end in .fon";
+          },
+          "", ""));
+  const std::map<std::string, int> raw_sizes = {{"8x8", 8}, {"8x14", 14}, {"8x16", 16}};
+  imported->add_option("--raw", options.imported.raw_height,
+                       "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
+      ->transform(CLI::CheckedTransformer(raw_sizes));
+  imported->add_option("--size", options.imported.size_px,
+                       "The strike to take, or the size in pixels to draw an outline font at")
+      ->check(CLI::Range(1, 255));
+  imported->add_flag("--crop", options.imported.crop,
+                     "Cut glyphs larger than 14 x 17 to it from the top left");
+  imported->add_option("--ink", options.imported.ink, "The ink colour of a one-colour font (15)")
+      ->check(CLI::Range(0, 255));
+  imported->add_option("--background", options.imported.background,
+                       "The background colour (0; a BMFont page's transparent index)")
+      ->check(CLI::Range(0, 255));
+  imported->add_option("--palette", options.imported.palette,
+                       "A palette file a true-colour BMFont page is matched to (default: the "
+                       "editor's)");
+  imported->add_flag("--fill-czech", options.imported.fill_czech,
+                     "Fill missing Czech letters with copies of their base letters");
+  imported->callback([&options] { glyphkit::RunImport(options.imported); });
+}
+
 int Run(int argc, char** argv) {
   CLI::App app(
       "Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF, "
@@ -143,6 +184,7 @@ int Run(int argc, char** argv) {
   AddSheet(app, options);
   AddRender(app, options);
   AddExport(app, options);
+  AddImport(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {

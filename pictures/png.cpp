@@ -158,10 +158,24 @@ bool ReadHeader(PngReader& reader, ReadState& state, PngHeader& header) {
   return true;
 }
 
+// The first palette entry that tRNS makes wholly see-through; -1 for none.
+int ClearEntry(png_structp png, png_infop info, const PngHeader& header) {
+  png_bytep alpha = nullptr;
+  int count = 0;
+  if (header.colour_type != PNG_COLOR_TYPE_PALETTE ||
+      png_get_tRNS(png, info, &alpha, &count, nullptr) == 0 || alpha == nullptr) {
+    return -1;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (alpha[i] == 0) return i;
+  }
+  return -1;
+}
+
 // Reads the palette (if any) and the pixels, one byte an index, into rows
 // that the caller made.
 bool ReadPixels(PngReader& reader, const PngHeader& header, std::span<png_bytep> rows,
-                png_colorp& palette, int& palette_size) {
+                png_colorp& palette, int& palette_size, int& transparent) {
   png_structp png = reader.png;
   png_infop info = reader.info;
   if (setjmp(png_jmpbuf(png))) return false;
@@ -171,6 +185,7 @@ bool ReadPixels(PngReader& reader, const PngHeader& header, std::span<png_bytep>
   if (png_get_rowbytes(png, info) != header.width) png_error(png, "unexpected row size");
   palette_size = 0;
   if (png_get_PLTE(png, info, &palette, &palette_size) == 0) palette_size = 0;
+  transparent = ClearEntry(png, info, header);
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   return true;
@@ -251,7 +266,11 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   }
   png_colorp palette = nullptr;
   int palette_size = 0;
-  if (!ReadPixels(reader, header, rows, palette, palette_size)) return Refused(LibpngFault(state));
+  int transparent = -1;
+  if (!ReadPixels(reader, header, rows, palette, palette_size, transparent)) {
+    return Refused(LibpngFault(state));
+  }
+  if (transparent >= 0) read.image.transparent = static_cast<std::uint8_t>(transparent);
   if (header.colour_type == PNG_COLOR_TYPE_GRAY) {
     read.image.colours = GreyRamp(header.bit_depth);
   } else {
@@ -259,6 +278,35 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
       read.image.colours.push_back({palette[i].red, palette[i].green, palette[i].blue});
     }
   }
+  return read;
+}
+
+RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes) {
+  RgbaRead read;
+  if (!LooksLikePng(bytes)) {
+    read.fault = "it is not a PNG file";
+    return read;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    read.fault = "it is a damaged PNG (" + std::string(image.message) + ")";
+    return read;
+  }
+  if (std::string fault = SizeFault(image.width, image.height); !fault.empty()) {
+    png_image_free(&image);
+    read.fault = fault;
+    return read;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  read.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, read.rgba.data(), 0, nullptr) == 0) {
+    read.rgba.clear();
+    read.fault = "it is a damaged PNG (" + std::string(image.message) + ")";
+    return read;
+  }
+  read.width = static_cast<int>(image.width);
+  read.height = static_cast<int>(image.height);
   return read;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pictures/indexed_image.h"
@@ -24,6 +25,19 @@ std::vector<std::uint8_t> PngBytes(const IndexedImage& image);
 // unchanged and its PLTE; a greyscale image of 8 bits or fewer gives its grey
 // levels as indices with a grey ramp as colours. Any other kind (true colour,
 // an alpha channel, 16 bits) and any damage is refused with the reason.
+// A palette image's first entry that tRNS makes wholly see-through is its
+// transparent index.
 PictureRead ReadPng(std::span<const std::uint8_t> bytes);
+
+// Any PNG as 8-bit red, green, blue and alpha, for pictures that hold colours
+// rather than indices; a damaged one or one larger than the readers accept is
+// refused.
+struct RgbaRead {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // 4 bytes a pixel, row-major, top row first
+  std::string fault;               // empty when read
+};
+RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes);
 
 }  // namespace pictures

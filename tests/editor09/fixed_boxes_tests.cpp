@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/font_edits.h"
+#include "fonts/czech_letters.h"
 #include "glyphora09_run.h"
 
 namespace glyphora09_tests {
@@ -124,7 +125,7 @@ TEST_F(FixedBoxes, FontMenuTakesTheUndoCopyBeforeItsItems) {
   EXPECT_EQ(Run(kPaint255Then9 + kFontCell + BoxPress(220, 50) + Wait(200)), std::nullopt);
   EXPECT_EQ(Undo().bytes, painted.bytes);
   fonts::Font czech = painted;
-  editor::CopyCzechBaseLetters(czech);
+  fonts::CopyCzechBaseLetters(czech);
   EXPECT_EQ(Edited().bytes, czech.bytes);
 
   EXPECT_EQ(Run(kPaint255Then9 + kFontCell + BoxPress(220, 50) + Wait(200) + kUndoCell + Wait(20)),

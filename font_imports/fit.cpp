@@ -1,0 +1,161 @@
+// The cell: W is the widest advance or bitmap among the glyphs taken, H the
+// ascent and descent, widened where a bitmap reaches above or below them, so
+// that no ink is lost; each glyph sits on the common baseline at its own
+// offset from the pen.
+#include "font_imports/fit.h"
+
+#include <algorithm>
+
+#include "fonts/czech_letters.h"
+
+namespace font_imports {
+
+namespace {
+
+constexpr int kMinAdvance = 1;
+constexpr int kMaxAdvance = 15;
+
+struct Box {
+  int left = 0;    // columns left of the pen (0 or negative)
+  int right = 1;   // columns right of the pen
+  int top = 0;     // rows above the baseline
+  int bottom = 0;  // rows below it
+  int Width() const { return right - left; }
+  int Height() const { return std::max(1, top + bottom); }
+};
+
+void Claim(std::vector<const SourceGlyph*>& by_code, const SourceGlyph& glyph, int code) {
+  if (code < fonts::kFirstCode || code > fonts::kLastCode) return;
+  if (by_code[static_cast<std::size_t>(code)] == nullptr) by_code[static_cast<std::size_t>(code)] = &glyph;
+}
+
+// The glyph for each code 32..169: the first that names it, a stand-in only
+// where none does.
+std::vector<const SourceGlyph*> GlyphsByCode(const SourceFont& source) {
+  std::vector<const SourceGlyph*> by_code(fonts::kLastCode + 1, nullptr);
+  for (const SourceGlyph& glyph : source.glyphs) {
+    for (int code : glyph.font_codes) Claim(by_code, glyph, code);
+  }
+  for (const SourceGlyph& glyph : source.glyphs) {
+    for (int code : glyph.stand_in_codes) Claim(by_code, glyph, code);
+  }
+  return by_code;
+}
+
+Box CommonBox(const SourceFont& source, const std::vector<const SourceGlyph*>& by_code) {
+  Box box;
+  box.top = std::max(0, source.ascent);
+  box.bottom = std::max(0, source.descent);
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    const SourceGlyph* glyph = by_code[static_cast<std::size_t>(code)];
+    if (glyph == nullptr) continue;
+    box.right = std::max(box.right, glyph->advance);
+    if (glyph->width == 0 || glyph->height == 0) continue;
+    box.left = std::min(box.left, glyph->left);
+    box.right = std::max(box.right, glyph->left + glyph->width);
+    box.top = std::max(box.top, glyph->top);
+    box.bottom = std::max(box.bottom, glyph->height - glyph->top);
+  }
+  return box;
+}
+
+std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink, std::uint8_t background) {
+  if (pixel == kClear) return background;
+  if (!coloured) return ink;
+  return static_cast<std::uint8_t>(pixel - 1);
+}
+
+// Draws the glyph into its cell; what falls outside (a crop) is cut off.
+void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height, bool coloured,
+                std::uint8_t ink, std::uint8_t background, std::span<std::uint8_t> cell) {
+  const int column0 = glyph.left - box.left;
+  const int row0 = box.top - glyph.top;
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      const int column = column0 + x;
+      const int row = row0 + y;
+      if (column < 0 || row < 0 || column >= width || row >= height) continue;
+      const std::uint16_t pixel = glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                                               static_cast<std::size_t>(x)];
+      if (pixel == kClear) continue;
+      cell[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)] =
+          PixelColour(pixel, coloured, ink, background);
+    }
+  }
+}
+
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::string TooLargeFault(const SourceFont& source, const Box& box) {
+  const bool outline = source.kind == "TrueType" || source.kind == "CFF";
+  return "its glyphs need a cell of " + SizeText(box.Width(), box.Height()) +
+         " pixels, larger than 14 x 17; " +
+         (outline ? "give a smaller --size, or --crop" : "--crop") +
+         " cuts it to 14 x 17 from the top left";
+}
+
+}  // namespace
+
+ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& options) {
+  ImportResult result;
+  result.kind = source.kind;
+  result.warnings = source.warnings;
+  const auto by_code = GlyphsByCode(source);
+  if (std::none_of(by_code.begin(), by_code.end(), [](const SourceGlyph* g) { return g != nullptr; })) {
+    result.fault = "it has none of the font's characters (ASCII and the Czech letters)";
+    return result;
+  }
+  const Box box = CommonBox(source, by_code);
+  int width = box.Width();
+  int height = box.Height();
+  if (!fonts::IsFontSize(width, height)) {
+    if (!options.crop) {
+      result.fault = TooLargeFault(source, box);
+      return result;
+    }
+    result.warnings.push_back("cut from " + SizeText(width, height) + " to " +
+                              SizeText(std::min(width, fonts::kMaxWidth), std::min(height, fonts::kMaxHeight)) +
+                              " from the top left");
+    width = std::min(width, fonts::kMaxWidth);
+    height = std::min(height, fonts::kMaxHeight);
+  }
+  const std::uint8_t background = options.background.value_or(source.background.value_or(kDefaultBackground));
+  result.font = fonts::MakeFont(width, height);
+  std::vector<std::string> clamped;
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    const auto cell = fonts::Glyph(result.font, code);
+    std::fill(cell.begin(), cell.end(), background);
+    const SourceGlyph* glyph = by_code[static_cast<std::size_t>(code)];
+    if (glyph == nullptr) {
+      result.missing.push_back(code);
+      fonts::SetAdvanceWidth(result.font, code, static_cast<std::uint8_t>(width));
+      continue;
+    }
+    PlaceGlyph(*glyph, box, width, height, source.coloured, options.ink, background, cell);
+    const int advance = std::clamp(glyph->advance, kMinAdvance, kMaxAdvance);
+    if (advance != glyph->advance) clamped.push_back(std::to_string(code));
+    fonts::SetAdvanceWidth(result.font, code, static_cast<std::uint8_t>(advance));
+  }
+  if (!clamped.empty()) {
+    result.warnings.push_back(std::to_string(clamped.size()) +
+                              " advance widths outside 1..15 were clamped to it");
+  }
+  if (options.fill_czech) {
+    std::vector<int> still_missing;
+    for (int code : result.missing) {
+      const int base = fonts::CzechBaseLetter(code);
+      if (base != 0 && by_code[static_cast<std::size_t>(base)] != nullptr) {
+        fonts::CopyCzechBaseLetter(result.font, code);
+        result.filled.push_back(code);
+      } else {
+        still_missing.push_back(code);
+      }
+    }
+    result.missing = std::move(still_missing);
+  }
+  return result;
+}
+
+}  // namespace font_imports

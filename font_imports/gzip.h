@@ -1,0 +1,23 @@
+// gzip-packed fonts (.psf.gz, .pcf.gz): recognised by their first bytes and
+// unpacked through zlib.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace font_imports {
+
+bool LooksLikeGzip(std::span<const std::uint8_t> bytes);
+
+struct Unpacked {
+  std::vector<std::uint8_t> bytes;
+  std::string fault;  // empty when unpacked whole
+};
+
+// The unpacked bytes of a gzip stream, refused when the data is damaged, cut
+// short, or unpacks to more than max_bytes.
+Unpacked Gunzip(std::span<const std::uint8_t> packed, std::size_t max_bytes);
+
+}  // namespace font_imports

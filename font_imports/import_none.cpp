@@ -1,0 +1,19 @@
+// The build that imports nothing (the browser's): LOAD keeps its own rule for
+// every name.
+#include "font_imports/font_imports.h"
+
+namespace font_imports {
+
+ImportResult ImportFontFile(const std::string& /*path*/, const ImportOptions& /*options*/) {
+  ImportResult result;
+  result.fault = "this build imports no fonts";
+  return result;
+}
+
+std::string SummaryLine(const ImportResult& /*result*/) { return {}; }
+
+bool NamesImportableFont(const std::string& /*path*/) { return false; }
+
+std::string ImportedFontName(const std::string& path) { return path; }
+
+}  // namespace font_imports

@@ -1,0 +1,32 @@
+// import: a font of another program made into a font file; the summary line
+// on standard output, warnings on standard error.
+#include <cstdio>
+
+#include "font_imports/font_imports.h"
+#include "glyphkit/commands.h"
+#include "glyphkit/files.h"
+
+namespace glyphkit {
+
+void RunImport(const ImportOptions& options) {
+  std::vector<std::string> inputs = {options.source};
+  if (options.palette) inputs.push_back(*options.palette);
+  RefuseOutputOverInput(options.font, inputs);
+  font_imports::ImportOptions how;
+  how.raw_height = options.raw_height;
+  how.size_px = options.size_px;
+  how.crop = options.crop;
+  how.fill_czech = options.fill_czech;
+  how.ink = static_cast<std::uint8_t>(options.ink);
+  if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
+  how.palette = ReadPalette(options.palette);
+  const font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
+  if (!result.fault.empty()) Fail(options.source, result.fault);
+  WriteOutputs({{options.font, result.font.bytes}});
+  for (const std::string& warning : result.warnings) {
+    std::fprintf(stderr, "glyphkit: %s: warning: %s\n", options.source.c_str(), warning.c_str());
+  }
+  std::printf("%s\n", font_imports::SummaryLine(result).c_str());
+}
+
+}  // namespace glyphkit
