@@ -8,7 +8,9 @@
 #include "editor/panels.h"
 #include "editor/size_areas.h"
 #include "editor/state.h"
+#include "font_imports/font_imports.h"
 #include "fonts/font.h"
+#include "fonts/text.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
@@ -62,7 +64,33 @@ std::string_view FontSearchMessage(std::uint8_t search) {
   return " DosError ";
 }
 
+namespace {
+
+// A font of another program, made into a font with the import's defaults;
+// it is kept under NAME.fon, which holds nothing yet, so it shows as changed
+// and SAVE offers that name, never the source's.
+std::optional<std::string_view> ImportEditedFont(const std::string& path) {
+  font_imports::ImportOptions options;
+  options.outline_px = font_imports::kDefaultOutlinePixels;
+  const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
+  if (!result.fault.empty()) {
+    ReportFileFault("load", path, result.fault);
+    return " Not a font file ";
+  }
+  ReportFileFault("load", path, font_imports::SummaryLine(result));
+  TakeLoadedFont(result.font);
+  const std::string name = font_imports::ImportedFontName(path);
+  Editor().kept_font_name = name;
+  Editor().kept_font.clear();
+  const fonts::Text text = fonts::MakeText(name);
+  if (fonts::TextToUtf8(text) == name) Editor().font_file_name = text;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string_view> LoadEditedFont(const std::string& path) {
+  if (font_imports::NamesImportableFont(path)) return ImportEditedFont(path);
   fonts::FontFileResult file = fonts::ReadFontFile(path);
   switch (file.status) {
     case fonts::FontFileStatus::kNotAFont:

@@ -20,7 +20,10 @@ void ReportFileError(std::string_view command, const std::string& path, int erro
 // " Path not found ", " File not found " or " DosError ".
 std::string_view FontSearchMessage(std::uint8_t search);
 
-// Reads the whole file first. A font becomes the edited font with a fresh
+// Reads the whole file first; a name ending in .bdf, .pcf, .psf, .fnt, .ttf
+// or .otf goes through the import, with its default colours (outline fonts at
+// their first strike or 16 px), and the font is kept under NAME.fon, not yet
+// written. A font becomes the edited font with a fresh
 // undo copy equal to it, drawn at its size, and it and the path are the kept
 // font and name of the window title; the current character and colour stay.
 // Otherwise the edited font is untouched, the reason is on standard error and

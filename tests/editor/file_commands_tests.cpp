@@ -1,9 +1,11 @@
 // LOAD (font, palette), SAVE and DOS.., in a fresh directory of their own.
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "command_fixture.h"
 #include "editor/resources/resources.h"
@@ -169,6 +171,111 @@ TEST_F(FileCommandTest, LoadFontFailuresShowTheirMessageAndLoseNothing) {
     EXPECT_EQ(fonts::CurrentWidth(), 7);
     EXPECT_TRUE(headless::ErrorReports().empty());
   }
+}
+
+// The 5 x 7 letter the import fixtures draw, '#' ink: rows of a small A.
+constexpr std::array<const char*, 7> kLetterRows = {".###.", "#...#", "#...#", "#####",
+                                                    "#...#", "#...#", "....."};
+
+// A PSF2 of two 5 x 7 glyphs, the letter for "A" and its mirror image for "Č"
+// (the Unicode table gives each its character).
+std::vector<std::uint8_t> LetterPsf2() {
+  std::vector<std::uint8_t> bytes;
+  const auto le32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  for (std::uint32_t v : {0x864AB572u, 0u, 32u, 1u, 2u, 7u, 7u, 5u}) le32(v);
+  for (bool mirrored : {false, true}) {
+    for (const char* row : kLetterRows) {
+      std::uint8_t bits = 0;
+      for (int x = 0; x < 5; ++x) {
+        if (row[mirrored ? 4 - x : x] == '#') bits |= static_cast<std::uint8_t>(0x80 >> x);
+      }
+      bytes.push_back(bits);
+    }
+  }
+  for (const char* entry : {"A\xFF", "\xC4\x8C\xFF"}) {
+    for (const char* c = entry; *c != 0; ++c) bytes.push_back(static_cast<std::uint8_t>(*c));
+  }
+  return bytes;
+}
+
+// The same letter's first six rows as a BDF: ascent 6, descent 1, the bitmap
+// 5 x 6 from one row below the baseline, advance 6.
+std::string LetterBdf() {
+  std::string text =
+      "STARTFONT 2.1\nFONT -test-letter-medium-r-normal--7-70-75-75-c-60-ISO10646-1\n"
+      "SIZE 7 75 75\nFONTBOUNDINGBOX 5 6 0 -1\nSTARTPROPERTIES 4\nFONT_ASCENT 6\n"
+      "FONT_DESCENT 1\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n"
+      "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 600 0\nDWIDTH 6 0\nBBX 5 6 0 -1\nBITMAP\n";
+  for (int y = 0; y < 6; ++y) {
+    unsigned bits = 0;
+    for (int x = 0; x < 5; ++x) {
+      if (kLetterRows[static_cast<std::size_t>(y)][x] == '#') bits |= 0x80u >> x;
+    }
+    const char hex[] = "0123456789ABCDEF";
+    text += hex[bits >> 4];
+    text += hex[bits & 15];
+    text += '\n';
+  }
+  return text + "ENDCHAR\nENDFONT\n";
+}
+
+// The cell of a code drawn from the letter rows: ink 15, background 0; rows
+// below the letter's 7 (or columns right of its 5) are background.
+std::vector<std::uint8_t> LetterCell(int width, int height, int first_row, bool mirrored) {
+  std::vector<std::uint8_t> cell(static_cast<std::size_t>(width * height), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 5 && x < width; ++x) {
+      const int row = y - first_row;
+      if (row < 0 || row >= 7) continue;
+      if (kLetterRows[static_cast<std::size_t>(row)][mirrored ? 4 - x : x] == '#') {
+        cell[static_cast<std::size_t>(y * width + x)] = 15;
+      }
+    }
+  }
+  return cell;
+}
+
+TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
+  struct Case {
+    const char* file;
+    const char* saved;
+    int width, height, advance;
+    int first_row;  // where the letter's top row lands: the BDF's is 5 above a baseline at 6
+    bool has_czech;
+  };
+  WriteBytes("letter.psf", LetterPsf2());
+  const std::string bdf = LetterBdf();
+  WriteBytes("letter.bdf", {bdf.begin(), bdf.end()});
+  const Case cases[] = {{"letter.psf", "letter.fon", 5, 7, 5, 0, true},
+                        {"letter.bdf", "letter.fon", 6, 7, 6, 1, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    std::filesystem::remove("letter.fon");
+    UseFont(PatternFont(7, 11));
+    MakeCurrentCharacter('A');
+    editor::Editor().font_file_name = {};
+    LoadFont(test.file);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+    ASSERT_EQ(fonts::FontWidth(Edited()), test.width);
+    ASSERT_EQ(fonts::FontHeight(Edited()), test.height);
+    const auto a = fonts::Glyph(std::as_const(Edited()), 'A');
+    EXPECT_EQ(std::vector<std::uint8_t>(a.begin(), a.end()),
+              LetterCell(test.width, test.height, test.first_row, false));
+    const auto czech = fonts::Glyph(std::as_const(Edited()), 128);
+    EXPECT_EQ(std::vector<std::uint8_t>(czech.begin(), czech.end()),
+              test.has_czech ? LetterCell(test.width, test.height, 0, true)
+                             : std::vector<std::uint8_t>(static_cast<std::size_t>(test.width * test.height), 0));
+    EXPECT_EQ(fonts::AdvanceWidth(Edited(), 'A'), test.advance);
+    ExpectShowsFont(Edited(), 'A');
+    // SAVE offers NAME.fon and writes the font there, never over the source.
+    EXPECT_EQ(fonts::TextToUtf8(editor::Editor().font_file_name), test.saved);
+    Save("");
+    ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
+    EXPECT_EQ(ReadBytes(test.saved), Edited().bytes);
+  }
+  EXPECT_EQ(ReadBytes("letter.psf"), LetterPsf2());
 }
 
 TEST_F(FileCommandTest, LoadFontWithoutConfirmationAsksNothing) {
