@@ -1,7 +1,9 @@
-// The cell: W is the widest advance or bitmap among the glyphs taken, H the
-// ascent and descent, widened where a bitmap reaches above or below them, so
-// that no ink is lost; each glyph sits on the common baseline at its own
-// offset from the pen.
+// The cell: W is the widest bitmap among the glyphs taken, from the leftmost
+// column any of them reaches; H the ascent and descent, widened where a
+// bitmap reaches above or below them, so that no ink is lost. Each glyph sits
+// on the common baseline at its own offset from the pen. The advance does not
+// widen the cell: a font's advance is its own, up to 15 whatever its width, so
+// a font whose advances pass its width comes back as it was.
 #include "font_imports/fit.h"
 
 #include <algorithm>
@@ -49,7 +51,6 @@ Box CommonBox(const SourceFont& source, const std::vector<const SourceGlyph*>& b
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     const SourceGlyph* glyph = by_code[static_cast<std::size_t>(code)];
     if (glyph == nullptr) continue;
-    box.right = std::max(box.right, glyph->advance);
     if (glyph->width == 0 || glyph->height == 0) continue;
     box.left = std::min(box.left, glyph->left);
     box.right = std::max(box.right, glyph->left + glyph->width);

@@ -1,0 +1,488 @@
+#!/usr/bin/python3
+"""glyphkit import over fonts nobody here wrote (Debian's console, X11,
+Terminus and Unifont fonts), each glyph's ink compared with an independent
+reader: FreeType through python3-freetype, or this file's own PSF decoder.
+Then the round trips through the exports, the refusals, and the editor's
+LOAD and SAVE through the glyphplay binary.
+
+    import_tests.py GLYPHKIT GLYPHPLAY
+"""
+
+import glob
+import gzip
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import freetype
+from fontTools.ttLib import TTFont
+from PIL import Image
+
+import sheets
+
+GLYPHKIT, GLYPHPLAY = (os.path.abspath(p) for p in sys.argv[1:3])
+del sys.argv[1:3]
+
+CONSOLE_FONTS = "/usr/share/consolefonts"
+X11_MISC = "/usr/share/fonts/X11/misc"
+TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb"
+UNIFONT = "/usr/share/fonts/opentype/unifont/unifont.otf"
+INK, BACKGROUND = 15, 0  # the documented defaults for one-colour fonts
+FULL_BLOCK, DELETE = 0x2588, 0x7F
+
+
+def run(*args, check=True):
+    result = subprocess.run([GLYPHKIT, *args], capture_output=True, text=True)
+    if check and result.returncode != 0:
+        raise AssertionError(f"glyphkit {' '.join(args)}: {result.returncode} {result.stderr}")
+    return result
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write_bytes(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def character_name(code):
+    if code == 32:
+        return "space"
+    if code == 127:
+        return chr(FULL_BLOCK)
+    return chr(sheets.code_point(code))
+
+
+def wanted(code):
+    """The characters a source glyph may draw code with, the best first: code
+    127, the block cursor, is the full block, or DEL where there is none."""
+    if code == 127:
+        return [FULL_BLOCK, DELETE]
+    return [sheets.code_point(code)]
+
+
+class SourceGlyph:
+    """Ink as (x right of the pen, y up from the baseline), and the advance."""
+
+    def __init__(self, ink, advance):
+        self.ink = frozenset(ink)
+        self.advance = advance
+
+
+# ---- An independent PSF decoder ----------------------------------------------------
+
+def psf_decode(data):
+    """(width, height, {code point: SourceGlyph}) of a PSF1 or PSF2 file; a
+    file without a Unicode table maps glyph n to the font's code n. The first
+    glyph listed for a character wins."""
+    if data[:2] == b"\x36\x04":
+        mode, size = data[2], data[3]
+        count, width, height, offset = (512 if mode & 1 else 256), 8, size, 4
+        has_table, utf8 = bool(mode & 6), False
+    else:
+        magic, _, offset, flags, count, size, height, width = struct.unpack("<8I", data[:32])
+        assert magic == 0x864AB572
+        has_table, utf8 = bool(flags & 1), True
+    row_bytes = (width + 7) // 8
+    glyphs = []
+    for n in range(count):
+        rows = data[offset + n * size: offset + (n + 1) * size]
+        ink = {(x, height - y) for y in range(height) for x in range(width)
+               if rows[y * row_bytes + x // 8] & (0x80 >> (x % 8))}
+        glyphs.append(SourceGlyph(ink, width))
+    characters = {}
+    if not has_table:
+        for n, glyph in enumerate(glyphs):
+            if 32 <= n <= 169:
+                characters.setdefault(sheets.code_point(n) if n != 127 else FULL_BLOCK, glyph)
+        return width, height, characters
+    at = offset + count * size
+    for glyph in glyphs:
+        if utf8:
+            end = data.index(b"\xff", at)
+            entry = data[at:end].split(b"\xfe")[0].decode("utf-8", "replace")
+            points = [ord(c) for c in entry]
+            at = end + 1
+        else:
+            points, sequence = [], False
+            while True:
+                (value,) = struct.unpack("<H", data[at:at + 2])
+                at += 2
+                if value == 0xFFFF:
+                    break
+                if value == 0xFFFE:
+                    sequence = True
+                elif not sequence:
+                    points.append(value)
+        for point in points:
+            characters.setdefault(point, glyph)
+    return width, height, characters
+
+
+# ---- FreeType as the independent reader of the others --------------------------------
+
+def freetype_glyphs(path, size=None, codec=None):
+    """{code point: SourceGlyph} of the characters the font has, drawn in one
+    colour; codec: the code page of a font whose charmap is not Unicode."""
+    face = freetype.Face(path)
+    if face.num_fixed_sizes and (size is None or any(
+            s.height == size or round(s.y_ppem) == size for s in face.available_sizes)):
+        index = 0 if size is None else next(
+            i for i, s in enumerate(face.available_sizes) if s.height == size or round(s.y_ppem) == size)
+        face.select_size(index)
+    else:
+        face.set_pixel_sizes(0, size)
+    if codec:
+        face.set_charmap(face.charmaps[0])
+    characters = {}
+    for code in list(range(32, 170)) + [FULL_BLOCK]:
+        for point in (wanted(code) if code != FULL_BLOCK else [FULL_BLOCK]):
+            key = point
+            if codec:
+                try:
+                    key = chr(point).encode(codec)[0]
+                except UnicodeEncodeError:
+                    continue
+            index = face.get_char_index(key)
+            if index == 0 or point in characters:
+                continue
+            face.load_glyph(index, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_MONOCHROME
+                            | freetype.FT_LOAD_TARGET_MONO)
+            slot = face.glyph
+            bitmap = slot.bitmap
+            ink = set()
+            for y in range(bitmap.rows):
+                for x in range(bitmap.width):
+                    if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8)):
+                        ink.add((slot.bitmap_left + x, slot.bitmap_top - y))
+            characters[point] = SourceGlyph(ink, (slot.advance.x + 32) >> 6)
+    return characters
+
+
+# ---- Comparing an imported font with a source ------------------------------------------
+
+def font_ink(font, code, ink_colour=INK):
+    width, height = font[0], font[1]
+    cell = sheets.glyph(font, code)
+    return {(x, y) for y in range(height) for x in range(width) if cell[y * width + x] == ink_colour}
+
+
+def source_glyph_of(characters, code):
+    for point in wanted(code):
+        if point in characters:
+            return characters[point]
+    return None
+
+
+class Scratch(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="glyphkit-import-")
+        self.old = os.getcwd()
+        os.chdir(self.directory)
+
+    def tearDown(self):
+        os.chdir(self.old)
+        shutil.rmtree(self.directory)
+
+    def assertImportedAs(self, font, summary, characters, what, size=None):
+        """Every code's ink is its source glyph's, all on one pen and baseline;
+        every advance is the source's; the summary names the codes the source
+        lacks."""
+        if size:
+            self.assertEqual((font[0], font[1]), size, what)
+        self.assertEqual(len(font), 140 + 138 * font[0] * font[1], what)
+        offset = None
+        missing = []
+        for code in range(32, 170):
+            glyph = source_glyph_of(characters, code)
+            ours = font_ink(font, code)
+            if glyph is None:
+                missing.append(code)
+                self.assertEqual(ours, set(), f"{what}: code {code} is missing, left empty")
+                continue
+            self.assertEqual(font[code - 30], min(max(glyph.advance, 1), 15), f"{what}: advance {code}")
+            if not glyph.ink:
+                self.assertEqual(ours, set(), f"{what}: code {code}")
+                continue
+            if offset is None:  # the pen's column and the baseline's row in the cell
+                left, top = min(x for x, _ in glyph.ink), max(y for _, y in glyph.ink)
+                offset = (min(x for x, _ in ours) - left, min(y for _, y in ours) + top)
+            moved = {(x + offset[0], offset[1] - y) for x, y in glyph.ink}
+            self.assertEqual(ours, moved, f"{what}: code {code} ({character_name(code)})")
+        expected = f"imported {138 - len(missing)} of 138"
+        if missing:
+            expected += "; missing: " + " ".join(character_name(c) for c in missing) + " (left empty)"
+        self.assertEqual(summary, expected + "\n", what)
+
+
+class RealFonts(Scratch):
+    """Fonts nobody here wrote, read by an independent reader."""
+
+    def test_console_fonts_that_fit_import_and_the_others_are_refused(self):
+        imported, refused = 0, 0
+        for path in sorted(glob.glob(os.path.join(CONSOLE_FONTS, "*.psf.gz"))):
+            name = os.path.basename(path)
+            with self.subTest(name):
+                width, height, characters = psf_decode(gzip.decompress(read_bytes(path)))
+                result = run("import", path, "f.fon", check=False)
+                if width <= 14 and height <= 17:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertImportedAs(read_bytes("f.fon"), result.stdout, characters, name)
+                    os.remove("f.fon")
+                    imported += 1
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr,
+                                     f"glyphkit: {path}: its glyphs need a cell of {width} x {height}"
+                                     " pixels, larger than 14 x 17; --crop cuts it to 14 x 17 from"
+                                     " the top left\n")
+                    self.assertFalse(os.path.exists("f.fon"))
+                    refused += 1
+        print(f"\nconsole fonts: {imported} imported, {refused} refused as larger than 14 x 17",
+              file=sys.stderr)
+        self.assertGreater(imported, 100)
+        self.assertGreater(refused, 10)
+
+    def test_x11_terminus_and_unifont(self):
+        cases = [
+            (os.path.join(X11_MISC, "6x13.pcf.gz"), [], None, None, (6, 13)),
+            (os.path.join(X11_MISC, "ter-u12n_unicode.pcf.gz"), [], None, None, (6, 12)),
+            (os.path.join(X11_MISC, "ter-u16n_unicode.pcf.gz"), [], None, None, (8, 16)),
+            (os.path.join(X11_MISC, "ter-u16n_iso-8859-2.pcf.gz"), [], None, "iso8859_2", (8, 16)),
+            (os.path.join(X11_MISC, "6x13-ISO8859-1.pcf.gz"), [], None, "latin_1", (6, 13)),
+            (TERMINUS_OTB, ["--size", "12"], 12, None, (6, 12)),
+            (TERMINUS_OTB, ["--size", "16"], 16, None, (8, 16)),
+            (UNIFONT, ["--size", "16"], 16, None, (8, 16)),
+        ]
+        for path, options, size, codec, cell in cases:
+            what = f"{os.path.basename(path)} {' '.join(options)}"
+            with self.subTest(what):
+                result = run("import", path, "f.fon", *options)
+                characters = freetype_glyphs(path, size, codec)
+                self.assertImportedAs(read_bytes("f.fon"), result.stdout, characters, what, cell)
+        # The comparison sees one pixel moved.
+        font = bytearray(read_bytes("f.fon"))
+        a = 140 + (ord("a") - 32) * font[0] * font[1]
+        font[a] = INK if font[a] != INK else BACKGROUND
+        with self.assertRaises(AssertionError):
+            self.assertImportedAs(bytes(font), result.stdout, characters, "mutated", cell)
+
+    def test_woff_and_woff2_give_the_fonts_they_wrap(self):
+        run("import", UNIFONT, "plain.fon", "--size", "16")
+        for flavor in ["woff", "woff2"]:
+            with self.subTest(flavor):
+                font = TTFont(UNIFONT)
+                font.flavor = flavor
+                font.save(f"u.{flavor}")
+                run("import", f"u.{flavor}", "f.fon", "--size", "16")
+                self.assertEqual(read_bytes("f.fon"), read_bytes("plain.fon"))
+
+    def test_a_raw_rom_dump_in_code_page_437_and_the_czech_letters_filled(self):
+        _, _, characters = psf_decode(gzip.decompress(read_bytes(
+            os.path.join(CONSOLE_FONTS, "Lat2-Terminus16.psf.gz"))))
+        # The dump: 256 glyphs of 16 rows in code page 437 order, made here
+        # from the console font by Python's own code page 437.
+        dump = bytearray()
+        in_437 = {}
+        for byte in range(256):
+            point = ord(bytes([byte]).decode("cp437")) if byte >= 32 else None
+            if byte == 0xDB:
+                point = FULL_BLOCK
+            glyph = characters.get(point) if point else None
+            rows = [0] * 16
+            if glyph and point != 0x7F:
+                in_437[point] = glyph
+                for x, y in glyph.ink:
+                    rows[16 - y] |= 0x80 >> x
+            dump += bytes(rows)
+        write_bytes("rom.bin", dump)
+        result = run("import", "rom.bin", "rom.fon", "--raw", "8x16")
+        self.assertImportedAs(read_bytes("rom.fon"), result.stdout, in_437, "raw 8x16", (8, 16))
+        self.assertIn("missing: Č ď Ď Ť č ě Ě", result.stdout)
+
+        result = run("import", "rom.bin", "filled.fon", "--raw", "8x16", "--fill-czech")
+        font = read_bytes("filled.fon")
+        czech_bases = "CuedaDTceELIllAAEzZooOuUyOUSLYRtaiounNUOsr"
+        filled = [c for c in range(128, 170) if sheets.code_point(c) not in in_437]
+        self.assertEqual(result.stdout, f"imported {138 - len(filled)} of 138; filled from their base "
+                         "letters: " + " ".join(chr(sheets.code_point(c)) for c in filled) + "\n")
+        for code in filled:
+            base = ord(czech_bases[code - 128])
+            self.assertEqual(sheets.glyph(font, code), sheets.glyph(font, base), code)
+            self.assertEqual(font[code - 30], font[base - 30])
+        plain = read_bytes("rom.fon")
+        for code in set(range(32, 170)) - set(filled):
+            self.assertEqual(sheets.glyph(font, code), sheets.glyph(plain, code), code)
+
+
+class RoundTrips(Scratch):
+    """A font exported and imported again is the same font, byte for byte."""
+
+    def two_colour_font(self, width, height, ink, background):
+        out = bytearray([width, height])
+        out += bytes(1 + (code * 7) % width for code in range(32, 170))
+        for code in range(32, 170):
+            for y in range(height):
+                for x in range(width):
+                    on = code != 32 and (x * 3 + y * 5 + code) % 4 == 0
+                    out.append(ink if on else background)
+        return bytes(out)
+
+    def test_export_bdf_then_import(self):
+        for width, height, ink, background in [(8, 16, INK, BACKGROUND), (14, 17, 9, 3), (1, 1, 40, 64)]:
+            with self.subTest(f"{width} x {height}"):
+                font = self.two_colour_font(width, height, ink, background)
+                write_bytes("f.fon", font)
+                run("export", "f.fon", "f.bdf", "--format", "bdf")
+                run("import", "f.bdf", "back.fon", "--ink", str(ink), "--background", str(background))
+                self.assertEqual(read_bytes("back.fon"), font)
+
+    def test_export_bmfont_then_import_keeps_the_colours(self):
+        for width, height in [(7, 11), (14, 17), (3, 4)]:
+            with self.subTest(f"{width} x {height}"):
+                font = sheets.font_bytes(width, height, advance=lambda c: 1 + c % 15, seed=5)
+                write_bytes("f.fon", font)
+                run("export", "f.fon", "f", "--format", "bmfont")
+                run("import", "f.fnt", "back.fon")
+                self.assertEqual(read_bytes("back.fon"), font)
+
+    def test_a_true_colour_page_takes_the_nearest_palette_colour(self):
+        # A palette whose 256 colours stay apart on the display's 6-bit DAC.
+        palette = bytes(c for i in range(256) for c in ((i & 0x3F) << 2, (i >> 6) << 6, 0))
+        write_bytes("p.pal", palette)
+        font = sheets.font_bytes(5, 6, seed=2)
+        write_bytes("f.fon", font)
+        run("export", "f.fon", "f", "--format", "bmfont", "--palette", "p.pal")
+        with Image.open("f_0.png") as page:
+            page.convert("RGBA").save("f_0.png")
+        run("import", "f.fnt", "back.fon", "--palette", "p.pal", "--background", "64")
+        self.assertEqual(read_bytes("back.fon"), font)
+        # The comparison sees a changed colour.
+        with Image.open("f_0.png") as page:
+            page.putpixel((5 * 1 + 1, 0), (255, 255, 255, 255))
+            page.save("f_0.png")
+        run("import", "f.fnt", "back.fon", "--palette", "p.pal", "--background", "64")
+        self.assertNotEqual(read_bytes("back.fon"), font)
+
+
+class Refusals(Scratch):
+    """Damaged and hostile sources: exit 1, one line naming the file and the
+    fault, nothing written."""
+
+    def psf2(self, count=2, width=8, height=8, glyph_bytes=None, table=b"", flags=0, glyphs=None):
+        if glyph_bytes is None:
+            glyph_bytes = height * ((width + 7) // 8)
+        header = struct.pack("<8I", 0x864AB572, 0, 32, flags, count, glyph_bytes, height, width)
+        return header + (glyphs if glyphs is not None else bytes(count * glyph_bytes)) + table
+
+    def test_each_refusal(self):
+        good = self.psf2(table=b"A\xffB\xff", flags=1)
+        write_bytes("good.psf", good)
+        write_bytes("cut.psf", good[:20])
+        write_bytes("huge.psf", self.psf2(width=0x7FFFFFFF, height=0x7FFFFFFF, glyph_bytes=8,
+                                          glyphs=b""))
+        write_bytes("lying.psf", self.psf2(count=1000, glyphs=bytes(16)))
+        write_bytes("table.psf", self.psf2(table=b"A\xffB", flags=1))
+        write_bytes("table1.psf", b"\x36\x04\x02\x08" + bytes(256 * 8) + b"A\x00\xff\xff")
+        write_bytes("empty.psf", b"")
+        write_bytes("packed.psf.gz", gzip.compress(good)[:-12])
+        write_bytes("tall.psf", self.psf2(width=8, height=18, table=b"A\xffB\xff", flags=1))
+        write_bytes("nopage.fnt", b"info face=\"x\" unicode=1\ncommon lineHeight=8 base=8 pages=1\n"
+                    b"page id=0 file=\"gone.png\"\nchar id=65 x=0 y=0 width=4 height=4 xoffset=0 "
+                    b"yoffset=0 xadvance=4 page=0\n")
+        write_bytes("dirpage.fnt", read_bytes("nopage.fnt").replace(b"gone.png", b"pages"))
+        os.mkdir("pages")
+        Image.new("P", (2, 2)).save("small.png")
+        write_bytes("outside.fnt", read_bytes("nopage.fnt").replace(b"gone.png", b"small.png"))
+        write_bytes("binary.fnt", b"BMF\x03" + bytes(40))
+        write_bytes("rom.bin", bytes(4095))
+        write_bytes("text.txt", b"hello, world\n")
+        cases = [
+            (["cut.psf"], "cut.psf: it ends inside its PSF2 header"),
+            (["huge.psf"], "huge.psf: its glyphs are 2147483647 x 2147483647 pixels, not 1..1024"),
+            (["lying.psf"], "lying.psf: it claims 1000 glyphs of 8 bytes but holds 16 bytes of glyphs"),
+            (["table.psf"], "table.psf: its Unicode table ends before its last glyph's entry"),
+            (["table1.psf"], "table1.psf: its Unicode table ends before its last glyph's entry"),
+            (["empty.psf"], "empty.psf: it is empty"),
+            (["packed.psf.gz"], "packed.psf.gz: its gzip data ends before its end"),
+            (["tall.psf"], "tall.psf: its glyphs need a cell of 8 x 18 pixels, larger than 14 x 17"),
+            (["nopage.fnt"], "nopage.fnt: its page 0 gone.png: No such file or directory"),
+            (["dirpage.fnt"], "dirpage.fnt: its page 0 pages: Is a directory"),
+            (["outside.fnt"], "outside.fnt: char 65's rectangle runs outside its page"),
+            (["binary.fnt"], "binary.fnt: it is a binary BMFont file; save it in the text format"),
+            (["rom.bin", "--raw", "8x16"], "rom.bin: it has 4095 bytes, not the 4096 of 256 glyphs of 8 x 16"),
+            (["text.txt"], "text.txt: it is not a font that can be imported"),
+            (["none.psf"], "none.psf: No such file or directory"),
+            ([UNIFONT], "it is an outline font without bitmap strikes: give the size in pixels with --size"),
+            ([UNIFONT, "--size", "32"], "its glyphs need a cell of 16 x 32 pixels, larger than 14 x 17; "
+             "give a smaller --size, or --crop"),
+            ([TERMINUS_OTB, "--size", "13"],
+             "it has no strike of 13 px; its sizes: 12, 14, 16, 18, 20, 22, 24, 28, 32 px"),
+        ]
+        for args, reason in cases:
+            with self.subTest(" ".join(args)):
+                before = sorted(os.listdir("."))
+                result = run("import", args[0], "out.fon", *args[1:], check=False)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stderr.startswith("glyphkit: "), result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn(reason, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(sorted(os.listdir(".")), before, "a refusal writes no file")
+        result = run("import", "good.psf", "good.psf", check=False)
+        self.assertEqual(result.returncode, 2, "FONT must end in .fon")
+        self.assertEqual(read_bytes("good.psf"), good)
+
+    def test_crop_cuts_from_the_top_left_with_a_warning(self):
+        glyphs = bytes(b for n in range(2) for b in [0xFF, 0xFF] * 18)
+        write_bytes("tall.psf", self.psf2(width=16, height=18, glyphs=glyphs, table=b"A\xffB\xff", flags=1))
+        result = run("import", "tall.psf", "cut.fon", "--crop")
+        self.assertEqual(result.stderr, "glyphkit: tall.psf: warning: cut from 16 x 18 to 14 x 17 from "
+                         "the top left\nglyphkit: tall.psf: warning: 2 advance widths outside 1..15 "
+                         "were clamped to it\n")
+        font = read_bytes("cut.fon")
+        self.assertEqual(font[:2], bytes([14, 17]))
+        self.assertEqual(sheets.glyph(font, ord("A")), bytes([INK] * 14 * 17))
+        self.assertEqual(font[ord("A") - 30], 15)
+
+
+class EditorLoad(Scratch):
+    """glyphora's LOAD > Font of a console font and of a BDF through the
+    glyphplay binary, then SAVE under the name it offers."""
+
+    @staticmethod
+    def press(x, y):
+        return f"move {x} {y}\nwait 5\ndown\nwait 30\nup\n"
+
+    def test_load_then_save_writes_name_fon(self):
+        write_bytes("lat2.psf", gzip.decompress(read_bytes(
+            os.path.join(CONSOLE_FONTS, "Lat2-Terminus16.psf.gz"))))
+        write_bytes("f.fon", sheets.font_bytes(6, 9))
+        run("export", "f.fon", "six.bdf", "--format", "bdf")
+        for source, saved in [("lat2.psf", "lat2.fon"), ("six.bdf", "six.fon")]:
+            with self.subTest(source):
+                run("import", source, "expected.fon")
+                script = ("wait 100\n" + self.press(230, 62) + "wait 50\n"
+                          + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
+                          + "wait 300\n" + self.press(180, 38)
+                          + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
+                          + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
+                write_bytes("script.txt", script.encode())
+                result = subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True,
+                                        text=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(f"glyphora: load {source}: imported ", result.stderr)
+                self.assertEqual(read_bytes(saved), read_bytes("expected.fon"))
+                os.remove(saved)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
