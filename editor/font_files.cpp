@@ -90,7 +90,9 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
 }  // namespace
 
 std::optional<std::string_view> LoadEditedFont(const std::string& path) {
-  if (font_imports::NamesImportableFont(path)) return ImportEditedFont(path);
+  if (Editor().profile.loads_other_fonts && font_imports::NamesImportableFont(path)) {
+    return ImportEditedFont(path);
+  }
   fonts::FontFileResult file = fonts::ReadFontFile(path);
   switch (file.status) {
     case fonts::FontFileStatus::kNotAFont:

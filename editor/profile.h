@@ -30,6 +30,9 @@ struct EditorProfile {
   // The confining reset shows the pointer by itself; after the plain one the
   // repaint shows it.
   screen::MouseResetForm mouse_reset = screen::MouseResetForm::kPlain;
+  // LOAD > Font takes the fonts of other programs (.bdf, .psf, .ttf, ...)
+  // through the import; otherwise every name is read as a font file.
+  bool loads_other_fonts = true;
   // The look of the prompts of the shared commands (Resize's questions).
   dialogs::PromptLook prompt_look = dialogs::kRingedPrompt;
 };

@@ -39,6 +39,7 @@ editor::EditorProfile Glyphora09Profile() {
   profile.palette_timing = screen::PaletteTiming::kOneRun;
   profile.mouse_reset = screen::MouseResetForm::kConfinedAndShown;
   profile.prompt_look = dialogs::kPlainPrompt;
+  profile.loads_other_fonts = false;
   return profile;
 }
 

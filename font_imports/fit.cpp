@@ -90,10 +90,9 @@ std::string SizeText(int width, int height) {
 }
 
 std::string TooLargeFault(const SourceFont& source, const Box& box) {
-  const bool outline = source.kind == "TrueType" || source.kind == "CFF";
   return "its glyphs need a cell of " + SizeText(box.Width(), box.Height()) +
          " pixels, larger than 14 x 17; " +
-         (outline ? "give a smaller --size, or --crop" : "--crop") +
+         (source.sized ? "give a smaller --size, or --crop" : "--crop") +
          " cuts it to 14 x 17 from the top left";
 }
 

@@ -42,6 +42,10 @@ struct ImportResult {
 // Reads and fits the font file at path (gzip-packed or not). Changes nothing
 // but its result.
 ImportResult ImportFontFile(const std::string& path, const ImportOptions& options);
+// The same for a file's bytes already read; path tells where a BMFont's pages
+// lie.
+ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string& path,
+                             const ImportOptions& options);
 
 // "imported 96 of 138; missing: Č Ď Ě … (left empty)"
 std::string SummaryLine(const ImportResult& result);

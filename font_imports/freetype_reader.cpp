@@ -199,6 +199,7 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoic
   FT_Face face = loaded.face;
   SourceRead read;
   read.font.kind = FontKind(face);
+  read.font.sized = true;
   read.font.encoding = ChooseCharmap(face, read.font.kind);
   if (face->charmap == nullptr) return SourceFault("it has no character map");
   if (std::string fault = ChooseSize(face, size); !fault.empty()) return SourceFault(fault);

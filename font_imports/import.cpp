@@ -44,7 +44,11 @@ ImportResult ImportFontFile(const std::string& path, const ImportOptions& option
   if (front.bytes.size() > kMaxSourceBytes) {
     return ImportFault("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");
   }
-  std::vector<std::uint8_t> bytes = std::move(front.bytes);
+  return ImportFontBytes(std::move(front.bytes), path, options);
+}
+
+ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string& path,
+                             const ImportOptions& options) {
   if (LooksLikeGzip(bytes)) {
     Unpacked unpacked = Gunzip(bytes, kMaxSourceBytes);
     if (!unpacked.fault.empty()) return ImportFault(unpacked.fault);

@@ -10,6 +10,11 @@ ImportResult ImportFontFile(const std::string& /*path*/, const ImportOptions& /*
   return result;
 }
 
+ImportResult ImportFontBytes(std::vector<std::uint8_t> /*bytes*/, const std::string& path,
+                             const ImportOptions& options) {
+  return ImportFontFile(path, options);
+}
+
 std::string SummaryLine(const ImportResult& /*result*/) { return {}; }
 
 bool NamesImportableFont(const std::string& /*path*/) { return false; }

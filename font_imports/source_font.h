@@ -35,6 +35,7 @@ struct SourceFont {
   int ascent = 0;   // pixels above the baseline
   int descent = 0;  // pixels below it
   bool coloured = false;
+  bool sized = false;  // drawn at a size --size chooses (a strike or outlines)
   std::optional<std::uint8_t> background;  // a coloured source's own background index
   std::vector<SourceGlyph> glyphs;
   std::vector<std::string> warnings;

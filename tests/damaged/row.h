@@ -49,6 +49,9 @@ struct Row {
   int status = 0;
   Message message = Message::kNone;
   std::string text;  // UTF-8: the console line, the box's text, or the report's file
+  // Words the reason on standard error must hold, where it matters which
+  // fault was found (an import's).
+  std::string reason;
   // Standard output must be exactly this (glyphora09's refused start-ups).
   std::optional<std::string> whole_stdout;
   // The screen never came up: the run ended before its first input poll, so

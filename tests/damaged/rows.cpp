@@ -1,4 +1,5 @@
 // The table: each group of rows in a function of its own.
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -575,6 +576,79 @@ void AddSheetRows(std::vector<Row>& rows) {
   }
 }
 
+// ---- Fonts of other programs ------------------------------------------------------
+
+Bytes Le32Bytes(std::initializer_list<std::uint32_t> values) {
+  Bytes bytes;
+  for (std::uint32_t value : values) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  }
+  return bytes;
+}
+
+// A PSF2 header: glyph count, bytes a glyph, height and width as given, a
+// Unicode table flagged.
+Bytes Psf2Header(std::uint32_t count, std::uint32_t glyph_bytes, std::uint32_t height,
+                 std::uint32_t width) {
+  return Le32Bytes({0x864AB572u, 0, 32, 1, count, glyph_bytes, height, width});
+}
+
+Bytes Joined(Bytes bytes, const std::string& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  return bytes;
+}
+
+// A good font is loaded, then the damaged source through the import, which
+// is refused; saved afterwards, the edited font is still the good one.
+Row RefusedImportRow(const std::string& name, const std::string& file, const Bytes& bytes,
+                     const std::string& reason, const std::vector<std::string>& directories = {}) {
+  const Bytes good = PatternFont(5, 6);
+  Row row = EditorRow(Program::kGlyphora, std::string("glyphora_import_") + name);
+  row.files = {{"good.fon", good}, {file, bytes}};
+  row.directories = directories;
+  row.script = glyphora::Start() + glyphora::LoadFont("good") +
+               glyphora::LoadFont(file, kEraseAll) + glyphora::DumpAndCloseMessage() +
+               glyphora::Save("after", kEraseAll);
+  ExpectFontMessage(row, kNotAFont);
+  row.reason = reason;
+  ExpectLeft(row, {{"after.fon", good}});
+  return row;
+}
+
+void AddImportRows(std::vector<Row>& rows) {
+  const Bytes psf = Joined(Psf2Header(2, 8, 8, 8), std::string(16, '\x81') + "A\xFF" "B\xFF");
+  const std::string fnt_head =
+      "info face=\"x\" unicode=1\ncommon lineHeight=8 base=8 pages=1\npage id=0 file=\"";
+  const std::string fnt_char =
+      "\"\nchar id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n";
+  const std::string gzip_head = "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03";
+  rows.push_back(RefusedImportRow("psf_truncated", "damaged.psf", Bytes(psf.begin(), psf.begin() + 20),
+                                  "it ends inside its PSF2 header"));
+  rows.push_back(RefusedImportRow("psf_huge", "damaged.psf",
+                                  Joined(Psf2Header(1, 8, 0x7FFFFFFF, 0x7FFFFFFF), "A\xFF"),
+                                  "not 1..1024 on a side"));
+  rows.push_back(RefusedImportRow("psf_count_lies", "damaged.psf",
+                                  Joined(Psf2Header(100000, 8, 8, 8), std::string(16, '\x81')),
+                                  "it claims 100000 glyphs of 8 bytes but holds 16"));
+  rows.push_back(RefusedImportRow("psf_table_past_end", "damaged.psf",
+                                  Bytes(psf.begin(), psf.end() - 1),
+                                  "its Unicode table ends before its last glyph's entry"));
+  rows.push_back(RefusedImportRow("psf_gzip_cut", "damaged.psf", Joined({}, gzip_head + "\x01\x02"),
+                                  "its gzip data"));
+  rows.push_back(RefusedImportRow("fnt_page_missing", "damaged.fnt",
+                                  Joined({}, fnt_head + "gone.png" + fnt_char),
+                                  "its page 0 gone.png: No such file or directory"));
+  rows.push_back(RefusedImportRow("fnt_page_is_a_directory", "damaged.fnt",
+                                  Joined({}, fnt_head + "pages" + fnt_char),
+                                  "its page 0 pages: Is a directory", {"pages"}));
+  rows.push_back(RefusedImportRow("bdf_garbage", "damaged.bdf",
+                                  Joined({}, "STARTFONT 2.1\nCHARS 4294967295\nSTARTCHAR"),
+                                  "it is not a font that can be imported"));
+  rows.push_back(RefusedImportRow("ttf_garbage", "damaged.ttf",
+                                  Joined(Le32Bytes({0x00000100u, 0x0400FFFFu}), std::string(64, '\xFF')),
+                                  "it is not a font that can be imported"));
+}
+
 }  // namespace
 
 std::vector<Row> AllRows() {
@@ -589,6 +663,7 @@ std::vector<Row> AllRows() {
   AddSheetRows(rows);
   AddGlyphcutNameRows(rows);
   AddGlyphcutSaveFaultRows(rows);
+  AddImportRows(rows);
   return rows;
 }
 

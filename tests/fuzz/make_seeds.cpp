@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "editor09/data_files.h"
+#include "font_exports/font_exports.h"
 #include "fonts/font.h"
 #include "pictures/picture_formats.h"
 #include "session_encoding.h"
@@ -224,6 +225,60 @@ void AppendText(Bytes& to, std::string_view text) {
 void AppendKeys(Bytes& to, std::initializer_list<std::uint8_t> keys) {
   to.push_back(static_cast<std::uint8_t>(keys.size()));
   to.insert(to.end(), keys);
+}
+
+// gzip-packed bytes, as console fonts come.
+Bytes Gzipped(const Bytes& bytes) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  Bytes packed(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
+  stream.next_in = const_cast<Bytef*>(bytes.data());
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = packed.data();
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+// Each seed of the import harness: the options byte, then the file.
+void ImportSeeds() {
+  const std::string harness = "font_imports_fuzzer";
+  const auto seed = [&](const std::string& name, std::uint8_t options, const Bytes& file) {
+    Bytes bytes = {options};
+    Append(bytes, file);
+    WriteSeed(harness, name, bytes);
+  };
+  Bytes psf2(32);
+  const std::uint32_t header[] = {0x864AB572u, 0u, 32u, 1u, 3u, 8u, 8u, 6u};
+  for (std::size_t i = 0; i < 8; ++i) Put32(psf2, 4 * i, header[i]);
+  for (int i = 0; i < 24; ++i) psf2.push_back(static_cast<std::uint8_t>(0x84 >> (i % 3)));
+  Append(psf2, TextBytes("A\xFF\xC4\x8C\xFE" "C\xCC\x8C\xFF\xE2\x96\x88\xFF"));
+  seed("small.psf", 0, psf2);
+  seed("small.psf.gz", 0x80, Gzipped(psf2));
+  Bytes psf1 = {0x36, 0x04, 0x02, 4};
+  for (int i = 0; i < 256 * 4; ++i) psf1.push_back(static_cast<std::uint8_t>(i * 37));
+  for (int i = 0; i < 256; ++i) {
+    Append16(psf1, i);
+    if (i == 65) Append16(psf1, 0x010C);
+    Append16(psf1, 0xFFFF);
+  }
+  seed("small.psf1", 0x80, psf1);
+  Bytes rom(256 * 8);
+  for (std::size_t i = 0; i < rom.size(); ++i) rom[i] = static_cast<std::uint8_t>(i * 13);
+  seed("rom8.bin", 1, rom);
+  fonts::Font font = fonts::MakeFont(3, 4);
+  for (std::size_t i = fonts::kGlyphsOffset; i < font.bytes.size(); ++i) {
+    font.bytes[i] = static_cast<std::uint8_t>(i % 3);
+  }
+  seed("small.bdf", 0, TextBytes(font_exports::BdfText(font, "seed")));
+  seed("small.fnt", 0,
+       TextBytes("info face=\"s\" size=8 unicode=1\ncommon lineHeight=8 base=6 pages=1\n"
+                 "page id=0 file=\"p.png\"\nchars count=3\n"
+                 "char id=65 x=0 y=0 width=5 height=7 xoffset=0 yoffset=1 xadvance=6 page=0\n"
+                 "char id=268 x=5 y=0 width=5 height=8 xoffset=1 yoffset=0 xadvance=6 page=0\n"
+                 "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0\n"));
 }
 
 void TextSeeds() {
@@ -680,6 +735,7 @@ int main(int argc, char** argv) {
   PaletteSeeds();
   ScriptSeeds();
   TextSeeds();
+  ImportSeeds();
   SessionSeeds();
   Session09Seeds();
   DataFileSeeds();

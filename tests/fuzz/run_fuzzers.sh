@@ -32,6 +32,7 @@ max_len() {
     font_reader_fuzzer) echo 34000 ;;
     bmp_sheet_fuzzer | picture_readers_fuzzer) echo 66000 ;;
     palette_reader_fuzzer) echo 2048 ;;
+    font_imports_fuzzer) echo 20000 ;;
     text_drawing_fuzzer) echo 36000 ;;
     data_files09_fuzzer) echo 50000 ;;
     editor_session_fuzzer | editor09_session_fuzzer) echo 603 ;;
