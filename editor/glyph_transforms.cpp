@@ -5,11 +5,11 @@
 #include "dialogs/menu.h"
 #include "editor/commands.h"
 #include "editor/font_edits.h"
-#include "fonts/czech_letters.h"
 #include "editor/panels.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
+#include "fonts/czech_letters.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 

@@ -38,12 +38,14 @@ Line ParseLine(std::string_view text) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
   };
   skip_blanks();
-  while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r') line.tag += text[at++];
+  while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
+    line.tag += text[at++];
   for (;;) {
     skip_blanks();
     if (at >= text.size()) break;
     std::string key;
-    while (at < text.size() && text[at] != '=' && text[at] != ' ' && text[at] != '\t') key += text[at++];
+    while (at < text.size() && text[at] != '=' && text[at] != ' ' && text[at] != '\t')
+      key += text[at++];
     std::string value;
     if (at < text.size() && text[at] == '=') {
       ++at;
@@ -52,7 +54,8 @@ Line ParseLine(std::string_view text) {
         while (at < text.size() && text[at] != '"') value += text[at++];
         if (at < text.size()) ++at;
       } else {
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r') value += text[at++];
+        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
+          value += text[at++];
       }
     }
     line.fields[key] = value;
@@ -67,7 +70,8 @@ std::optional<int> Number(const Fields& fields, std::string_view key) {
   const std::string& text = found->second;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < -kMaxValue || value > kMaxValue) {
+  if (error != std::errc() || end != text.data() + text.size() || value < -kMaxValue ||
+      value > kMaxValue) {
     return std::nullopt;
   }
   return value;
@@ -78,10 +82,14 @@ struct CharLine {
 };
 
 std::string ParseChar(const Line& line, CharLine& c) {
-  const std::pair<std::string_view, int*> keys[] = {
-      {"id", &c.id},         {"x", &c.x},           {"y", &c.y},
-      {"width", &c.width},   {"height", &c.height}, {"xoffset", &c.xoffset},
-      {"yoffset", &c.yoffset}, {"xadvance", &c.xadvance}};
+  const std::pair<std::string_view, int*> keys[] = {{"id", &c.id},
+                                                    {"x", &c.x},
+                                                    {"y", &c.y},
+                                                    {"width", &c.width},
+                                                    {"height", &c.height},
+                                                    {"xoffset", &c.xoffset},
+                                                    {"yoffset", &c.yoffset},
+                                                    {"xadvance", &c.xadvance}};
   for (const auto& [key, value] : keys) {
     const std::optional<int> number = Number(line.fields, key);
     if (!number) return "a char line has no whole number " + std::string(key);
@@ -104,13 +112,14 @@ struct Page {
   std::optional<std::uint8_t> background;
 };
 
-std::uint16_t NearestColour(const std::uint8_t* rgba, const std::array<std::uint8_t, 768>& palette) {
+std::uint16_t NearestColour(const std::uint8_t* rgba,
+                            const std::array<std::uint8_t, 768>& palette) {
   if (rgba[3] == 0) return kClear;
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 256; ++i) {
-    const pictures::Colour shown = pictures::ShownOnDisplay(
-        {palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]});
+    const pictures::Colour shown =
+        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]});
     const long dr = rgba[0] - shown.red;
     const long dg = rgba[1] - shown.green;
     const long db = rgba[2] - shown.blue;
@@ -123,7 +132,8 @@ std::uint16_t NearestColour(const std::uint8_t* rgba, const std::array<std::uint
   return static_cast<std::uint16_t>(best + 1);
 }
 
-std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette, Page& page) {
+std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette,
+                     Page& page) {
   const pc::FileFront front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (front.error_number != 0) return std::strerror(front.error_number);
   if (front.bytes.size() > pictures::kMaxPictureFileBytes) return "it is too large";
@@ -134,7 +144,8 @@ std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768
     page.background = indexed.image.transparent;
     page.pixels.reserve(indexed.image.indices.size());
     for (std::uint8_t index : indexed.image.indices) {
-      page.pixels.push_back(page.background == index ? kClear : static_cast<std::uint16_t>(index + 1));
+      page.pixels.push_back(page.background == index ? kClear
+                                                     : static_cast<std::uint16_t>(index + 1));
     }
     return {};
   }
@@ -162,8 +173,9 @@ std::string CutGlyph(const CharLine& c, const Page& page, int base, SourceGlyph&
   glyph.pixels.reserve(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
   for (int y = 0; y < c.height; ++y) {
     for (int x = 0; x < c.width; ++x) {
-      glyph.pixels.push_back(page.pixels[static_cast<std::size_t>(c.y + y) * static_cast<std::size_t>(page.width) +
-                                         static_cast<std::size_t>(c.x + x)]);
+      glyph.pixels.push_back(
+          page.pixels[static_cast<std::size_t>(c.y + y) * static_cast<std::size_t>(page.width) +
+                      static_cast<std::size_t>(c.x + x)]);
     }
   }
   return {};
@@ -218,7 +230,8 @@ Parsed ParseText(std::string_view text) {
 }  // namespace
 
 bool LooksLikeBmFontText(std::span<const std::uint8_t> bytes) {
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 64));
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                        std::min<std::size_t>(bytes.size(), 64));
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return text.starts_with("info ") || text.starts_with("common ");
 }
@@ -229,7 +242,8 @@ bool LooksLikeBmFontBinary(std::span<const std::uint8_t> bytes) {
 
 SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& path,
                       const std::array<std::uint8_t, 768>& palette) {
-  const Parsed parsed = ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const Parsed parsed =
+      ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!parsed.fault.empty()) return SourceFault(parsed.fault);
   const std::optional<int> line_height = Number(parsed.common, "lineHeight");
   const std::optional<int> base = Number(parsed.common, "base");
@@ -255,7 +269,11 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
       const std::string page_path = (directory / page_name->second).string();
       Page page;
       if (std::string fault = ReadPage(page_path, palette, page); !fault.empty()) {
-        return SourceFault("its page " + std::to_string(c.page) + " " + page_path + ": " + fault);
+        std::string why = "its page " + std::to_string(c.page) + " ";
+        why += page_path;
+        why += ": ";
+        why += fault;
+        return SourceFault(why);
       }
       if (page.background && !read.font.background) read.font.background = page.background;
       pages.emplace(c.page, std::move(page));

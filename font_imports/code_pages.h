@@ -11,11 +11,11 @@
 namespace font_imports {
 
 enum class Encoding : std::uint8_t {
-  kUnicode,    // the code is a code point
-  kCp437,      // the VGA's own page: ROM dumps, X fonts without a registry
+  kUnicode,  // the code is a code point
+  kCp437,    // the VGA's own page: ROM dumps, X fonts without a registry
   kIso8859_1,
   kIso8859_2,
-  kPosition,   // no known page: source code c is font code c
+  kPosition,  // no known page: source code c is font code c
 };
 
 // The character a source code stands for; none for a code the page leaves

@@ -28,7 +28,8 @@ struct Box {
 
 void Claim(std::vector<const SourceGlyph*>& by_code, const SourceGlyph& glyph, int code) {
   if (code < fonts::kFirstCode || code > fonts::kLastCode) return;
-  if (by_code[static_cast<std::size_t>(code)] == nullptr) by_code[static_cast<std::size_t>(code)] = &glyph;
+  if (by_code[static_cast<std::size_t>(code)] == nullptr)
+    by_code[static_cast<std::size_t>(code)] = &glyph;
 }
 
 // The glyph for each code 32..169: the first that names it, a stand-in only
@@ -60,7 +61,8 @@ Box CommonBox(const SourceFont& source, const std::vector<const SourceGlyph*>& b
   return box;
 }
 
-std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink, std::uint8_t background) {
+std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink,
+                         std::uint8_t background) {
   if (pixel == kClear) return background;
   if (!coloured) return ink;
   return static_cast<std::uint8_t>(pixel - 1);
@@ -76,11 +78,12 @@ void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height,
       const int column = column0 + x;
       const int row = row0 + y;
       if (column < 0 || row < 0 || column >= width || row >= height) continue;
-      const std::uint16_t pixel = glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                                               static_cast<std::size_t>(x)];
+      const std::uint16_t pixel =
+          glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                       static_cast<std::size_t>(x)];
       if (pixel == kClear) continue;
-      cell[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)] =
-          PixelColour(pixel, coloured, ink, background);
+      cell[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(column)] = PixelColour(pixel, coloured, ink, background);
     }
   }
 }
@@ -103,7 +106,8 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   result.kind = source.kind;
   result.warnings = source.warnings;
   const auto by_code = GlyphsByCode(source);
-  if (std::none_of(by_code.begin(), by_code.end(), [](const SourceGlyph* g) { return g != nullptr; })) {
+  if (std::none_of(by_code.begin(), by_code.end(),
+                   [](const SourceGlyph* g) { return g != nullptr; })) {
     result.fault = "it has none of the font's characters (ASCII and the Czech letters)";
     return result;
   }
@@ -115,13 +119,15 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
       result.fault = TooLargeFault(source, box);
       return result;
     }
-    result.warnings.push_back("cut from " + SizeText(width, height) + " to " +
-                              SizeText(std::min(width, fonts::kMaxWidth), std::min(height, fonts::kMaxHeight)) +
-                              " from the top left");
+    result.warnings.push_back(
+        "cut from " + SizeText(width, height) + " to " +
+        SizeText(std::min(width, fonts::kMaxWidth), std::min(height, fonts::kMaxHeight)) +
+        " from the top left");
     width = std::min(width, fonts::kMaxWidth);
     height = std::min(height, fonts::kMaxHeight);
   }
-  const std::uint8_t background = options.background.value_or(source.background.value_or(kDefaultBackground));
+  const std::uint8_t background =
+      options.background.value_or(source.background.value_or(kDefaultBackground));
   result.font = fonts::MakeFont(width, height);
   std::vector<std::string> clamped;
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {

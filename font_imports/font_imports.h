@@ -20,20 +20,20 @@ inline constexpr std::uint8_t kDefaultBackground = 0;
 inline constexpr int kDefaultOutlinePixels = 16;
 
 struct ImportOptions {
-  std::optional<int> raw_height;   // 8, 14 or 16: the file is a raw ROM dump
-  std::optional<int> size_px;      // the strike, or the size outlines are drawn at
-  std::optional<int> outline_px;   // without size_px: the size for an outline font
-  bool crop = false;               // cut a larger box to 14 x 17 from its top left
-  bool fill_czech = false;         // missing Czech letters copied from their base letters
+  std::optional<int> raw_height;  // 8, 14 or 16: the file is a raw ROM dump
+  std::optional<int> size_px;     // the strike, or the size outlines are drawn at
+  std::optional<int> outline_px;  // without size_px: the size for an outline font
+  bool crop = false;              // cut a larger box to 14 x 17 from its top left
+  bool fill_czech = false;        // missing Czech letters copied from their base letters
   std::uint8_t ink = kDefaultInk;
-  std::optional<std::uint8_t> background;  // default: the source's own, else kDefaultBackground
+  std::optional<std::uint8_t> background;   // default: the source's own, else kDefaultBackground
   std::array<std::uint8_t, 768> palette{};  // what a true-colour BMFont page is matched to
 };
 
 struct ImportResult {
   fonts::Font font;
-  std::string fault;  // empty when imported; else why not, e.g. "it is 16 x 32 pixels, ..."
-  std::string kind;   // what the source was: "PSF2", "PCF", "TrueType", ...
+  std::string fault;         // empty when imported; else why not, e.g. "it is 16 x 32 pixels, ..."
+  std::string kind;          // what the source was: "PSF2", "PCF", "TrueType", ...
   std::vector<int> missing;  // codes the source has no glyph for, left empty
   std::vector<int> filled;   // missing Czech codes filled from their base letters
   std::vector<std::string> warnings;

@@ -25,7 +25,8 @@ struct FreeTypeFace {
   explicit FreeTypeFace(std::span<const std::uint8_t> bytes) {
     error = FT_Init_FreeType(&library);
     if (error == 0) {
-      error = FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face);
+      error =
+          FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face);
     }
   }
   FreeTypeFace(const FreeTypeFace&) = delete;
@@ -42,7 +43,9 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool IsXFont(const std::string& kind) { return kind == "BDF" || kind == "PCF"; }
+bool IsXFont(const std::string& kind) {
+  return kind == "BDF" || kind == "PCF";
+}
 
 // An X font's code page from its CHARSET_REGISTRY and CHARSET_ENCODING; a font
 // without a registry is the VGA's code page 437.
@@ -95,8 +98,8 @@ std::string ChooseSize(FT_Face face, const SizeChoice& size) {
       }
     }
     if (!scalable) {
-      return "it has no strike of " + std::to_string(*size.size_px) + " px; its sizes: " +
-             StrikeList(face) + " px";
+      return "it has no strike of " + std::to_string(*size.size_px) +
+             " px; its sizes: " + StrikeList(face) + " px";
     }
     return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(*size.size_px)) == 0
                ? ""
@@ -113,7 +116,9 @@ std::string ChooseSize(FT_Face face, const SizeChoice& size) {
   return "it is an outline font without bitmap strikes: give the size in pixels with --size";
 }
 
-int Pixels26Dot6(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
+int Pixels26Dot6(FT_Pos value) {
+  return static_cast<int>((value + 32) >> 6);
+}
 
 // FONT_ASCENT and FONT_DESCENT of an X font, else the size's metrics.
 void ReadAscentDescent(FT_Face face, const std::string& kind, SourceFont& font) {
@@ -132,7 +137,8 @@ void ReadAscentDescent(FT_Face face, const std::string& kind, SourceFont& font) 
 }
 
 bool PixelIsInk(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
-  const unsigned char* row = bitmap.buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.pitch);
+  const unsigned char* row =
+      bitmap.buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.pitch);
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80 >> (x % 8))) != 0;
   return row[x] >= 128;  // FT_PIXEL_MODE_GRAY
 }
@@ -146,7 +152,8 @@ std::string TakeBitmap(FT_GlyphSlot slot, SourceGlyph& glyph) {
       return "its glyphs are stored in a pixel mode that is not read (" +
              std::to_string(bitmap.pixel_mode) + ")";
     }
-    if (bitmap.pitch < 0 || bitmap.buffer == nullptr) return "FreeType gave a bitmap stored bottom up";
+    if (bitmap.pitch < 0 || bitmap.buffer == nullptr)
+      return "FreeType gave a bitmap stored bottom up";
     if (bitmap.width > kMaxGlyphSide || bitmap.rows > kMaxGlyphSide) {
       return "a glyph is " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.rows) +
              " pixels, larger than " + std::to_string(kMaxGlyphSide) + " on a side";
@@ -157,7 +164,8 @@ std::string TakeBitmap(FT_GlyphSlot slot, SourceGlyph& glyph) {
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   glyph.advance = Pixels26Dot6(slot->advance.x);
-  glyph.pixels.assign(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height), kClear);
+  glyph.pixels.assign(
+      static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height), kClear);
   for (unsigned y = 0; y < bitmap.rows; ++y) {
     for (unsigned x = 0; x < bitmap.width; ++x) {
       if (PixelIsInk(bitmap, x, y)) glyph.pixels[y * bitmap.width + x] = kInk;
@@ -177,7 +185,8 @@ std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, Encoding encoding) {
     AddSourceCode(codes, encoding, static_cast<std::uint32_t>(code));
     if (codes.font_codes.empty() && codes.stand_in_codes.empty()) continue;
     SourceGlyph& glyph = wanted[index];
-    glyph.font_codes.insert(glyph.font_codes.end(), codes.font_codes.begin(), codes.font_codes.end());
+    glyph.font_codes.insert(glyph.font_codes.end(), codes.font_codes.begin(),
+                            codes.font_codes.end());
     glyph.stand_in_codes.insert(glyph.stand_in_codes.end(), codes.stand_in_codes.begin(),
                                 codes.stand_in_codes.end());
   }
@@ -211,7 +220,8 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoic
                                    "; its characters are left out");
       continue;
     }
-    if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty()) return SourceFault(fault);
+    if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty())
+      return SourceFault(fault);
     read.font.glyphs.push_back(std::move(glyph));
   }
   return read;

@@ -55,7 +55,8 @@ Unpacked Gunzip(std::span<const std::uint8_t> packed, std::size_t max_bytes) {
     if (unpacked.bytes.size() + produced > max_bytes) {
       return UnpackFault("it unpacks to more than " + std::to_string(max_bytes) + " bytes");
     }
-    unpacked.bytes.insert(unpacked.bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
+    unpacked.bytes.insert(unpacked.bytes.end(), chunk.begin(),
+                          chunk.begin() + static_cast<std::ptrdiff_t>(produced));
     if (status == Z_STREAM_END) return unpacked;
     if (stream.avail_in == 0 && stream.avail_out != 0) {
       return UnpackFault("its gzip data ends before its end");

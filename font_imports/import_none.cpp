@@ -15,10 +15,16 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> /*bytes*/, const std::str
   return ImportFontFile(path, options);
 }
 
-std::string SummaryLine(const ImportResult& /*result*/) { return {}; }
+std::string SummaryLine(const ImportResult& /*result*/) {
+  return {};
+}
 
-bool NamesImportableFont(const std::string& /*path*/) { return false; }
+bool NamesImportableFont(const std::string& /*path*/) {
+  return false;
+}
 
-std::string ImportedFontName(const std::string& path) { return path; }
+std::string ImportedFontName(const std::string& path) {
+  return path;
+}
 
 }  // namespace font_imports

@@ -40,8 +40,10 @@ std::size_t ImportedExtensionLength(const std::string& path) {
 }  // namespace
 
 std::string SummaryLine(const ImportResult& result) {
-  const int found = fonts::kCodeCount - static_cast<int>(result.missing.size() + result.filled.size());
-  std::string line = "imported " + std::to_string(found) + " of " + std::to_string(fonts::kCodeCount);
+  const int found =
+      fonts::kCodeCount - static_cast<int>(result.missing.size() + result.filled.size());
+  std::string line =
+      "imported " + std::to_string(found) + " of " + std::to_string(fonts::kCodeCount);
   const auto names = [](const std::vector<int>& codes) {
     std::string text;
     for (int code : codes) {
@@ -62,7 +64,9 @@ std::string SummaryLine(const ImportResult& result) {
   return line;
 }
 
-bool NamesImportableFont(const std::string& path) { return ImportedExtensionLength(path) != 0; }
+bool NamesImportableFont(const std::string& path) {
+  return ImportedExtensionLength(path) != 0;
+}
 
 std::string ImportedFontName(const std::string& path) {
   return path.substr(0, path.size() - ImportedExtensionLength(path)) + ".fon";

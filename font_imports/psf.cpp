@@ -24,7 +24,8 @@ constexpr std::size_t kPsf1HeaderBytes = 4;
 constexpr std::size_t kPsf2HeaderBytes = 32;
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+  return static_cast<std::uint32_t>(bytes[offset]) |
+         static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
          static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
          static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
@@ -43,15 +44,17 @@ struct PsfLayout {
 std::string LayoutFault(const PsfLayout& layout, std::size_t size) {
   if (layout.width < 1 || layout.height < 1 || layout.width > kMaxGlyphSide ||
       layout.height > kMaxGlyphSide) {
-    return "its glyphs are " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
-           " pixels, not 1.." + std::to_string(kMaxGlyphSide) + " on a side";
+    return "its glyphs are " + std::to_string(layout.width) + " x " +
+           std::to_string(layout.height) + " pixels, not 1.." + std::to_string(kMaxGlyphSide) +
+           " on a side";
   }
   if (layout.glyph_bytes != layout.height * ((layout.width + 7) / 8)) {
     return "its header says " + std::to_string(layout.glyph_bytes) + " bytes a glyph for " +
            std::to_string(layout.width) + " x " + std::to_string(layout.height) + " pixels";
   }
   if (layout.glyphs == 0) return "it holds no glyphs";
-  if (layout.data_offset > size || layout.glyphs > (size - layout.data_offset) / layout.glyph_bytes) {
+  if (layout.data_offset > size ||
+      layout.glyphs > (size - layout.data_offset) / layout.glyph_bytes) {
     return "it claims " + std::to_string(layout.glyphs) + " glyphs of " +
            std::to_string(layout.glyph_bytes) + " bytes but holds " +
            std::to_string(size > layout.data_offset ? size - layout.data_offset : 0) +
@@ -114,9 +117,11 @@ SourceGlyph PsfGlyph(std::span<const std::uint8_t> rows, int width, int height) 
   const std::size_t row_bytes = (static_cast<std::size_t>(width) + 7) / 8;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t byte = rows[static_cast<std::size_t>(y) * row_bytes + static_cast<std::size_t>(x) / 8];
+      const std::uint8_t byte =
+          rows[static_cast<std::size_t>(y) * row_bytes + static_cast<std::size_t>(x) / 8];
       if ((byte & (0x80 >> (x % 8))) != 0) {
-        glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = kInk;
+        glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)] = kInk;
       }
     }
   }
@@ -164,16 +169,19 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
   }
   const PsfLayout layout = psf2 ? Psf2Layout(bytes) : Psf1Layout(bytes);
   if (psf2 && layout.data_offset < kPsf2HeaderBytes) {
-    return SourceFault("its header size " + std::to_string(layout.data_offset) + " is smaller than 32");
+    return SourceFault("its header size " + std::to_string(layout.data_offset) +
+                       " is smaller than 32");
   }
-  if (std::string fault = LayoutFault(layout, bytes.size()); !fault.empty()) return SourceFault(fault);
+  if (std::string fault = LayoutFault(layout, bytes.size()); !fault.empty())
+    return SourceFault(fault);
   const std::size_t glyph_count = layout.glyphs;
   const std::size_t glyph_bytes = layout.glyph_bytes;
   const std::size_t table_offset = layout.data_offset + glyph_count * glyph_bytes;
   std::vector<SourceGlyph> codes(glyph_count);
   if (layout.has_table) {
     const auto table = bytes.subspan(table_offset);
-    const bool whole = layout.utf8_table ? ReadPsf2Table(table, codes) : ReadPsf1Table(table, codes);
+    const bool whole =
+        layout.utf8_table ? ReadPsf2Table(table, codes) : ReadPsf1Table(table, codes);
     if (!whole) return SourceFault("its Unicode table ends before its last glyph's entry");
   } else {
     for (std::size_t i = 0; i < glyph_count; ++i) {
@@ -199,7 +207,8 @@ SourceRead ReadRawRom(std::span<const std::uint8_t> bytes, int height) {
   const std::size_t expected = std::size_t{256} * static_cast<std::size_t>(height);
   if (bytes.size() != expected) {
     return SourceFault("it has " + std::to_string(bytes.size()) + " bytes, not the " +
-                       std::to_string(expected) + " of 256 glyphs of 8 x " + std::to_string(height));
+                       std::to_string(expected) + " of 256 glyphs of 8 x " +
+                       std::to_string(height));
   }
   SourceRead read;
   read.font.kind = "raw 8 x " + std::to_string(height);
@@ -209,7 +218,9 @@ SourceRead ReadRawRom(std::span<const std::uint8_t> bytes, int height) {
     SourceGlyph codes;
     AddSourceCode(codes, Encoding::kCp437, code);
     if (codes.font_codes.empty()) continue;  // unmapped codes are skipped
-    SourceGlyph glyph = PsfGlyph(bytes.subspan(code * static_cast<std::size_t>(height), static_cast<std::size_t>(height)), 8, height);
+    SourceGlyph glyph = PsfGlyph(
+        bytes.subspan(code * static_cast<std::size_t>(height), static_cast<std::size_t>(height)), 8,
+        height);
     glyph.font_codes = std::move(codes.font_codes);
     read.font.glyphs.push_back(std::move(glyph));
   }

@@ -39,8 +39,8 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
 // ---- Fonts FreeType reads: BDF, PCF, TrueType, OpenType, WOFF, WOFF2 ---------------
 
 struct SizeChoice {
-  std::optional<int> size_px;      // the strike, or the size outlines are drawn at
-  std::optional<int> outline_px;   // without size_px: the size for an outline font
+  std::optional<int> size_px;     // the strike, or the size outlines are drawn at
+  std::optional<int> outline_px;  // without size_px: the size for an outline font
 };
 // The bytes as FreeType reads them; a refusal when FreeType does not know them
 // or has no size to give. `recognised` tells whether FreeType took the bytes

@@ -19,13 +19,13 @@ inline constexpr std::uint16_t kClear = 0;
 inline constexpr std::uint16_t kInk = 1;
 
 struct SourceGlyph {
-  std::vector<int> font_codes;  // the codes 32..169 it draws, in the source's order
+  std::vector<int> font_codes;      // the codes 32..169 it draws, in the source's order
   std::vector<int> stand_in_codes;  // codes it draws only when no glyph has them in font_codes
-  int width = 0;                // of the bitmap
+  int width = 0;                    // of the bitmap
   int height = 0;
-  int left = 0;     // from the pen to the bitmap's left column
-  int top = 0;      // from the baseline up to the bitmap's top row
-  int advance = 0;  // in pixels
+  int left = 0;                       // from the pen to the bitmap's left column
+  int top = 0;                        // from the baseline up to the bitmap's top row
+  int advance = 0;                    // in pixels
   std::vector<std::uint16_t> pixels;  // width * height, row-major, top row first
 };
 
@@ -35,7 +35,7 @@ struct SourceFont {
   int ascent = 0;   // pixels above the baseline
   int descent = 0;  // pixels below it
   bool coloured = false;
-  bool sized = false;  // drawn at a size --size chooses (a strike or outlines)
+  bool sized = false;                      // drawn at a size --size chooses (a strike or outlines)
   std::optional<std::uint8_t> background;  // a coloured source's own background index
   std::vector<SourceGlyph> glyphs;
   std::vector<std::string> warnings;

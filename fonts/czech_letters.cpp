@@ -16,7 +16,8 @@ static_assert(kCzechBaseLetters.size() == kLastCode - kFirstCzechCode + 1);
 
 int CzechBaseLetter(int code) {
   if (code < kFirstCzechCode || code > kLastCode) return 0;
-  return static_cast<unsigned char>(kCzechBaseLetters[static_cast<std::size_t>(code - kFirstCzechCode)]);
+  return static_cast<unsigned char>(
+      kCzechBaseLetters[static_cast<std::size_t>(code - kFirstCzechCode)]);
 }
 
 void CopyCzechBaseLetter(Font& font, int code) {

@@ -51,7 +51,7 @@ struct ExportOptions {
 
 struct ImportOptions {
   std::string source;
-  std::string font;  // .fon
+  std::string font;               // .fon
   std::optional<int> raw_height;  // --raw 8x8, 8x14, 8x16
   std::optional<int> size_px;
   bool crop = false;

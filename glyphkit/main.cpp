@@ -134,34 +134,40 @@ void AddExport(CLI::App& app, Options& options) {
 
 void AddImport(CLI::App& app, Options& options) {
   CLI::App* imported =
-      app.add_subcommand("import", "Make a font file of a BDF, PCF, PSF, BMFont, TrueType or "
-                                   "OpenType font, or of a raw VGA ROM dump");
-  imported->add_option("SOURCE", options.imported.source,
-                       "The font to import (also gzipped); its format is known by its content")
+      app.add_subcommand("import",
+                         "Make a font file of a BDF, PCF, PSF, BMFont, TrueType or "
+                         "OpenType font, or of a raw VGA ROM dump");
+  imported
+      ->add_option("SOURCE", options.imported.source,
+                   "The font to import (also gzipped); its format is known by its content")
       ->required();
   imported->add_option("FONT", options.imported.font, "The font file to write: .fon")
       ->required()
       ->check(CLI::Validator(
           [](std::string& name) -> std::string {
             const std::string ending = ".fon";
-            std::string tail = name.size() >= ending.size() ? name.substr(name.size() - ending.size()) : "";
+            std::string tail =
+                name.size() >= ending.size() ? name.substr(name.size() - ending.size()) : "";
             for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return tail == ending ? "" : "FONT must end in .fon";
           },
           "", ""));
   const std::map<std::string, int> raw_sizes = {{"8x8", 8}, {"8x14", 14}, {"8x16", 16}};
-  imported->add_option("--raw", options.imported.raw_height,
-                       "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
+  imported
+      ->add_option("--raw", options.imported.raw_height,
+                   "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
       ->transform(CLI::CheckedTransformer(raw_sizes));
-  imported->add_option("--size", options.imported.size_px,
-                       "The strike to take, or the size in pixels to draw an outline font at")
+  imported
+      ->add_option("--size", options.imported.size_px,
+                   "The strike to take, or the size in pixels to draw an outline font at")
       ->check(CLI::Range(1, 255));
   imported->add_flag("--crop", options.imported.crop,
                      "Cut glyphs larger than 14 x 17 to it from the top left");
   imported->add_option("--ink", options.imported.ink, "The ink colour of a one-colour font (15)")
       ->check(CLI::Range(0, 255));
-  imported->add_option("--background", options.imported.background,
-                       "The background colour (0; a BMFont page's transparent index)")
+  imported
+      ->add_option("--background", options.imported.background,
+                   "The background colour (0; a BMFont page's transparent index)")
       ->check(CLI::Range(0, 255));
   imported->add_option("--palette", options.imported.palette,
                        "A palette file a true-colour BMFont page is matched to (default: the "

@@ -111,9 +111,10 @@ void ExpectMessage(const Row& row, const RunResult& run, const RowDirectory& dir
       EXPECT_FALSE(reasons.empty()) << "no reason on standard error: " << run.err;
     }
     if (!row.reason.empty()) {
-      EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const std::string& line) {
-        return line.find(row.reason) != std::string::npos;
-      })) << "no reason with \"" << row.reason << "\": " << run.err;
+      EXPECT_TRUE(std::any_of(
+          reasons.begin(), reasons.end(),
+          [&](const std::string& line) { return line.find(row.reason) != std::string::npos; }))
+          << "no reason with \"" << row.reason << "\": " << run.err;
     }
   }
 }

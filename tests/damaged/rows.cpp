@@ -616,13 +616,16 @@ Row RefusedImportRow(const std::string& name, const std::string& file, const Byt
 }
 
 void AddImportRows(std::vector<Row>& rows) {
-  const Bytes psf = Joined(Psf2Header(2, 8, 8, 8), std::string(16, '\x81') + "A\xFF" "B\xFF");
+  const Bytes psf = Joined(Psf2Header(2, 8, 8, 8), std::string(16, '\x81') +
+                                                       "A\xFF"
+                                                       "B\xFF");
   const std::string fnt_head =
       "info face=\"x\" unicode=1\ncommon lineHeight=8 base=8 pages=1\npage id=0 file=\"";
   const std::string fnt_char =
       "\"\nchar id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n";
   const std::string gzip_head = "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03";
-  rows.push_back(RefusedImportRow("psf_truncated", "damaged.psf", Bytes(psf.begin(), psf.begin() + 20),
+  rows.push_back(RefusedImportRow("psf_truncated", "damaged.psf",
+                                  Bytes(psf.begin(), psf.begin() + 20),
                                   "it ends inside its PSF2 header"));
   rows.push_back(RefusedImportRow("psf_huge", "damaged.psf",
                                   Joined(Psf2Header(1, 8, 0x7FFFFFFF, 0x7FFFFFFF), "A\xFF"),
@@ -644,9 +647,10 @@ void AddImportRows(std::vector<Row>& rows) {
   rows.push_back(RefusedImportRow("bdf_garbage", "damaged.bdf",
                                   Joined({}, "STARTFONT 2.1\nCHARS 4294967295\nSTARTCHAR"),
                                   "it is not a font that can be imported"));
-  rows.push_back(RefusedImportRow("ttf_garbage", "damaged.ttf",
-                                  Joined(Le32Bytes({0x00000100u, 0x0400FFFFu}), std::string(64, '\xFF')),
-                                  "it is not a font that can be imported"));
+  rows.push_back(
+      RefusedImportRow("ttf_garbage", "damaged.ttf",
+                       Joined(Le32Bytes({0x00000100u, 0x0400FFFFu}), std::string(64, '\xFF')),
+                       "it is not a font that can be imported"));
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
   const std::string bdf = LetterBdf();
   WriteBytes("letter.bdf", {bdf.begin(), bdf.end()});
   const Case cases[] = {{"letter.psf", "letter.fon", 5, 7, 5, 0, true},
-                        {"letter.bdf", "letter.fon", 6, 7, 6, 1, false}};
+                        {"letter.bdf", "letter.fon", 5, 7, 6, 1, false}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.file);
     std::filesystem::remove("letter.fon");
@@ -266,7 +266,8 @@ TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
     const auto czech = fonts::Glyph(std::as_const(Edited()), 128);
     EXPECT_EQ(std::vector<std::uint8_t>(czech.begin(), czech.end()),
               test.has_czech ? LetterCell(test.width, test.height, 0, true)
-                             : std::vector<std::uint8_t>(static_cast<std::size_t>(test.width * test.height), 0));
+                             : std::vector<std::uint8_t>(
+                                   static_cast<std::size_t>(test.width * test.height), 0));
     EXPECT_EQ(fonts::AdvanceWidth(Edited(), 'A'), test.advance);
     ExpectShowsFont(Edited(), 'A');
     // SAVE offers NAME.fon and writes the font there, never over the source.

@@ -32,7 +32,8 @@ font_imports::ImportOptions OptionsFrom(std::uint8_t choice) {
 const std::string& FontPath() {
   static const std::string path = [] {
     pictures::IndexedImage page = pictures::MakeIndexedImage(16, 16);
-    for (std::size_t i = 0; i < page.indices.size(); ++i) page.indices[i] = static_cast<std::uint8_t>(i % 5);
+    for (std::size_t i = 0; i < page.indices.size(); ++i)
+      page.indices[i] = static_cast<std::uint8_t>(i % 5);
     page.colours = {{0, 0, 0}, {255, 255, 255}, {9, 90, 200}};
     page.transparent = 0;
     fuzz::WriteFile("p.png", pictures::PngBytes(page));

@@ -254,7 +254,8 @@ void ImportSeeds() {
   const std::uint32_t header[] = {0x864AB572u, 0u, 32u, 1u, 3u, 8u, 8u, 6u};
   for (std::size_t i = 0; i < 8; ++i) Put32(psf2, 4 * i, header[i]);
   for (int i = 0; i < 24; ++i) psf2.push_back(static_cast<std::uint8_t>(0x84 >> (i % 3)));
-  Append(psf2, TextBytes("A\xFF\xC4\x8C\xFE" "C\xCC\x8C\xFF\xE2\x96\x88\xFF"));
+  Append(psf2, TextBytes("A\xFF\xC4\x8C\xFE"
+                         "C\xCC\x8C\xFF\xE2\x96\x88\xFF"));
   seed("small.psf", 0, psf2);
   seed("small.psf.gz", 0x80, Gzipped(psf2));
   Bytes psf1 = {0x36, 0x04, 0x02, 4};
