@@ -88,6 +88,20 @@ void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height,
   }
 }
 
+// Whether every offset and size the source gives lies within reach, so that
+// the box's sums cannot overflow.
+bool MetricsInRange(const SourceFont& source) {
+  constexpr int kReach = 1 << 20;
+  const auto within = [](int value) { return value >= -kReach && value <= kReach; };
+  if (!within(source.ascent) || !within(source.descent)) return false;
+  return std::all_of(source.glyphs.begin(), source.glyphs.end(), [&](const SourceGlyph& glyph) {
+    return within(glyph.left) && within(glyph.top) && within(glyph.advance) && glyph.width >= 0 &&
+           glyph.width <= kMaxGlyphSide && glyph.height >= 0 && glyph.height <= kMaxGlyphSide &&
+           glyph.pixels.size() ==
+               static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height);
+  });
+}
+
 std::string SizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
@@ -105,6 +119,10 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   ImportResult result;
   result.kind = source.kind;
   result.warnings = source.warnings;
+  if (!MetricsInRange(source)) {
+    result.fault = "its glyphs are placed more than a million pixels away";
+    return result;
+  }
   const auto by_code = GlyphsByCode(source);
   if (std::none_of(by_code.begin(), by_code.end(),
                    [](const SourceGlyph* g) { return g != nullptr; })) {

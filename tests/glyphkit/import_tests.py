@@ -32,6 +32,7 @@ CONSOLE_FONTS = "/usr/share/consolefonts"
 X11_MISC = "/usr/share/fonts/X11/misc"
 TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb"
 UNIFONT = "/usr/share/fonts/opentype/unifont/unifont.otf"
+UNIFONT_TTF = "/usr/share/fonts/truetype/unifont/unifont_sample.ttf"
 INK, BACKGROUND = 15, 0  # the documented defaults for one-colour fonts
 FULL_BLOCK, DELETE = 0x2588, 0x7F
 
@@ -261,6 +262,7 @@ class RealFonts(Scratch):
             (TERMINUS_OTB, ["--size", "12"], 12, None, (6, 12)),
             (TERMINUS_OTB, ["--size", "16"], 16, None, (8, 16)),
             (UNIFONT, ["--size", "16"], 16, None, (8, 16)),
+            (UNIFONT_TTF, ["--size", "16"], 16, None, (8, 16)),
         ]
         for path, options, size, codec, cell in cases:
             what = f"{os.path.basename(path)} {' '.join(options)}"
