@@ -277,6 +277,16 @@ class RealFonts(Scratch):
         with self.assertRaises(AssertionError):
             self.assertImportedAs(bytes(font), result.stdout, characters, "mutated", cell)
 
+    def test_a_psf_without_a_unicode_table_maps_by_position(self):
+        # Glyph n of a PSF1 of 256 glyphs without a table is code n: each
+        # glyph draws its own number in binary.
+        rows = b"".join(bytes([n, 0x80 | (n >> 1), 0, n ^ 0xFF]) for n in range(256))
+        write_bytes("plain.psf", b"\x36\x04\x00\x04" + rows)
+        _, _, characters = psf_decode(read_bytes("plain.psf"))
+        result = run("import", "plain.psf", "plain.fon")
+        self.assertImportedAs(read_bytes("plain.fon"), result.stdout, characters, "by position", (8, 4))
+        self.assertEqual(result.stdout, "imported 138 of 138\n")
+
     def test_woff_and_woff2_give_the_fonts_they_wrap(self):
         run("import", UNIFONT, "plain.fon", "--size", "16")
         for flavor in ["woff", "woff2"]:
