@@ -112,26 +112,6 @@ struct Page {
   std::optional<std::uint8_t> background;
 };
 
-std::uint16_t NearestColour(const std::uint8_t* rgba,
-                            const std::array<std::uint8_t, 768>& palette) {
-  if (rgba[3] == 0) return kClear;
-  int best = 0;
-  long best_distance = -1;
-  for (int i = 0; i < 256; ++i) {
-    const pictures::Colour shown =
-        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]});
-    const long dr = rgba[0] - shown.red;
-    const long dg = rgba[1] - shown.green;
-    const long db = rgba[2] - shown.blue;
-    const long distance = dr * dr + dg * dg + db * db;
-    if (best_distance < 0 || distance < best_distance) {
-      best = i;
-      best_distance = distance;
-    }
-  }
-  return static_cast<std::uint16_t>(best + 1);
-}
-
 std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette,
                      Page& page) {
   const pc::FileFront front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
@@ -156,7 +136,9 @@ std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768
   page.height = rgba.height;
   page.pixels.reserve(rgba.rgba.size() / 4);
   for (std::size_t i = 0; i + 4 <= rgba.rgba.size(); i += 4) {
-    page.pixels.push_back(NearestColour(&rgba.rgba[i], palette));
+    const std::uint8_t* pixel = &rgba.rgba[i];
+    page.pixels.push_back(
+        pixel[3] == 0 ? kClear : NearestPaletteColour(pixel[0], pixel[1], pixel[2], palette));
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 #include FT_FONT_FORMATS_H
+#include FT_COLOR_H
 
 #include <algorithm>
 #include <cctype>
@@ -89,7 +90,7 @@ std::string StrikeList(FT_Face face) {
 }
 
 // Selects the strike or outline size; the fault when there is none to give.
-std::string ChooseSize(FT_Face face, const SizeChoice& size) {
+std::string ChooseSize(FT_Face face, const FreeTypeChoice& size) {
   const bool scalable = FT_IS_SCALABLE(face);
   if (size.size_px) {
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
@@ -193,6 +194,92 @@ std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, Encoding encoding) {
   return wanted;
 }
 
+// The colours of the font's first palette, none without colour layers.
+std::vector<FT_Color> LayerColours(FT_Face face) {
+  FT_Palette_Data data{};
+  FT_Color* colours = nullptr;
+  if (FT_Palette_Data_Get(face, &data) != 0 || data.num_palettes == 0 ||
+      FT_Palette_Select(face, 0, &colours) != 0 || colours == nullptr) {
+    return {};
+  }
+  return {colours, colours + data.num_palette_entries};
+}
+
+// Paints one loaded layer into the glyph at its place, growing the glyph's
+// box to hold it; value is the pixel each ink pixel of the layer becomes.
+void PaintLayer(const SourceGlyph& layer, std::uint16_t value, SourceGlyph& glyph) {
+  if (layer.width == 0 || layer.height == 0) return;
+  if (glyph.width == 0 || glyph.height == 0) {
+    glyph.left = layer.left;
+    glyph.top = layer.top;
+    glyph.width = 0;
+    glyph.height = 0;
+  }
+  const int left = std::min(glyph.left, layer.left);
+  const int top = std::max(glyph.top, layer.top);
+  const int right = std::max(glyph.left + glyph.width, layer.left + layer.width);
+  const int bottom = std::min(glyph.top - glyph.height, layer.top - layer.height);
+  SourceGlyph grown;
+  grown.left = left;
+  grown.top = top;
+  grown.width = right - left;
+  grown.height = top - bottom;
+  grown.pixels.assign(
+      static_cast<std::size_t>(grown.width) * static_cast<std::size_t>(grown.height), kClear);
+  const auto copy = [&](const SourceGlyph& from, bool as_layer) {
+    for (int y = 0; y < from.height; ++y) {
+      for (int x = 0; x < from.width; ++x) {
+        const std::uint16_t pixel =
+            from.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(from.width) +
+                        static_cast<std::size_t>(x)];
+        if (pixel == kClear) continue;
+        const auto at =
+            static_cast<std::size_t>(top - from.top + y) * static_cast<std::size_t>(grown.width) +
+            static_cast<std::size_t>(from.left - left + x);
+        grown.pixels[at] = as_layer ? value : pixel;
+      }
+    }
+  };
+  copy(glyph, false);
+  copy(layer, true);
+  glyph.left = grown.left;
+  glyph.top = grown.top;
+  glyph.width = grown.width;
+  glyph.height = grown.height;
+  glyph.pixels = std::move(grown.pixels);
+}
+
+// The glyph drawn from its colour layers, bottom first; false when it has
+// none (it is then drawn in ink) or a layer cannot be loaded.
+bool TakeColourLayers(FT_Face face, FT_UInt index, const std::vector<FT_Color>& colours,
+                      const FreeTypeChoice& choice, SourceGlyph& glyph, std::string& fault) {
+  FT_LayerIterator iterator{};
+  FT_UInt layer_index = 0;
+  FT_UInt colour_index = 0;
+  bool any = false;
+  const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
+  while (FT_Get_Color_Glyph_Layer(face, index, &layer_index, &colour_index, &iterator) != 0) {
+    if (FT_Load_Glyph(face, layer_index, flags) != 0) return false;
+    SourceGlyph layer;
+    if (fault = TakeBitmap(face->glyph, layer); !fault.empty()) return false;
+    std::uint16_t value = static_cast<std::uint16_t>(choice.ink + 1);
+    if (colour_index < colours.size()) {
+      const FT_Color& colour = colours[colour_index];
+      value = NearestPaletteColour(colour.red, colour.green, colour.blue, choice.palette);
+    }
+    PaintLayer(layer, value, glyph);
+    any = true;
+  }
+  return any;
+}
+
+// A glyph without colour layers in a coloured font: its ink in the ink colour.
+void InkInColour(SourceGlyph& glyph, std::uint8_t ink) {
+  for (std::uint16_t& pixel : glyph.pixels) {
+    if (pixel == kInk) pixel = static_cast<std::uint16_t>(ink + 1);
+  }
+}
+
 std::string FontKind(FT_Face face) {
   const char* format = FT_Get_Font_Format(face);
   return format != nullptr ? format : "font";
@@ -200,7 +287,7 @@ std::string FontKind(FT_Face face) {
 
 }  // namespace
 
-SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoice& size,
+SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeChoice& choice,
                             bool& recognised) {
   FreeTypeFace loaded(bytes);
   recognised = loaded.face != nullptr;
@@ -211,8 +298,10 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoic
   read.font.sized = true;
   read.font.encoding = ChooseCharmap(face, read.font.kind);
   if (face->charmap == nullptr) return SourceFault("it has no character map");
-  if (std::string fault = ChooseSize(face, size); !fault.empty()) return SourceFault(fault);
+  if (std::string fault = ChooseSize(face, choice); !fault.empty()) return SourceFault(fault);
   ReadAscentDescent(face, read.font.kind, read.font);
+  const std::vector<FT_Color> colours = LayerColours(face);
+  read.font.coloured = !colours.empty();
   const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
   for (auto& [index, glyph] : WantedGlyphs(face, read.font.encoding)) {
     if (FT_Load_Glyph(face, index, flags) != 0) {
@@ -220,8 +309,23 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoic
                                    "; its characters are left out");
       continue;
     }
-    if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty())
+    if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty()) {
       return SourceFault(fault);
+    }
+    if (read.font.coloured) {
+      SourceGlyph layered;
+      std::string fault;
+      if (TakeColourLayers(face, index, colours, choice, layered, fault)) {
+        layered.font_codes = std::move(glyph.font_codes);
+        layered.stand_in_codes = std::move(glyph.stand_in_codes);
+        layered.advance = glyph.advance;
+        glyph = std::move(layered);
+      } else if (!fault.empty()) {
+        return SourceFault(fault);
+      } else {
+        InkInColour(glyph, choice.ink);
+      }
+    }
     read.font.glyphs.push_back(std::move(glyph));
   }
   return read;

@@ -27,7 +27,8 @@ SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& pa
     return SourceFault("it is a binary BMFont file; save it in the text format");
   }
   bool recognised = false;
-  SourceRead read = ReadWithFreeType(bytes, {options.size_px, options.outline_px}, recognised);
+  SourceRead read = ReadWithFreeType(
+      bytes, {options.size_px, options.outline_px, options.ink, options.palette}, recognised);
   if (!recognised) {
     return SourceFault(
         "it is not a font that can be imported (BDF, PCF, PSF, BMFont text, TrueType, OpenType, "

@@ -38,14 +38,18 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
 
 // ---- Fonts FreeType reads: BDF, PCF, TrueType, OpenType, WOFF, WOFF2 ---------------
 
-struct SizeChoice {
+struct FreeTypeChoice {
   std::optional<int> size_px;     // the strike, or the size outlines are drawn at
   std::optional<int> outline_px;  // without size_px: the size for an outline font
+  // A font with colour layers (COLR and CPAL) is read in colour: each layer
+  // in the nearest colour of the palette, the glyphs without layers in ink.
+  std::uint8_t ink = 15;
+  std::array<std::uint8_t, 768> palette{};
 };
 // The bytes as FreeType reads them; a refusal when FreeType does not know them
 // or has no size to give. `recognised` tells whether FreeType took the bytes
 // as a font at all.
-SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const SizeChoice& size,
+SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeChoice& choice,
                             bool& recognised);
 
 }  // namespace font_imports

@@ -1,6 +1,7 @@
 #include "font_imports/source_font.h"
 
 #include "fonts/text.h"
+#include "pictures/indexed_image.h"
 
 namespace font_imports {
 
@@ -16,6 +17,26 @@ void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {
   } else if (IsCursorStandIn(encoding, code)) {
     glyph.stand_in_codes.push_back(fonts::kCursorCode);
   }
+}
+
+std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                   const std::array<std::uint8_t, 768>& palette) {
+  int best = 0;
+  long best_distance = -1;
+  for (int i = 0; i < 256; ++i) {
+    const auto entry = static_cast<std::size_t>(3 * i);
+    const pictures::Colour shown =
+        pictures::ShownOnDisplay({palette[entry], palette[entry + 1], palette[entry + 2]});
+    const long dr = red - shown.red;
+    const long dg = green - shown.green;
+    const long db = blue - shown.blue;
+    const long distance = dr * dr + dg * dg + db * db;
+    if (best_distance < 0 || distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  return static_cast<std::uint16_t>(best + 1);
 }
 
 }  // namespace font_imports

@@ -3,6 +3,7 @@
 // codes 32..169 whose characters it draws.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -52,6 +53,11 @@ SourceRead SourceFault(std::string fault);
 // Adds the font code that one source code gives in the encoding (if any) to
 // the glyph's codes or stand-in codes.
 void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code);
+
+// The palette entry + 1 whose colour as the display shows it is nearest to
+// red, green, blue (the lowest of equals).
+std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                   const std::array<std::uint8_t, 768>& palette);
 
 // The largest source file (or unpacked .gz) any reader takes.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{64} << 20;

@@ -366,6 +366,42 @@ class RoundTrips(Scratch):
                 run("import", "f.fnt", "back.fon")
                 self.assertEqual(read_bytes("back.fon"), font)
 
+    def test_export_psf_otb_ttf_and_woff2_then_import(self):
+        # A PSF holds no advances: the font's are all W. Outlines are drawn
+        # to their ink, so one glyph fills the cell.
+        for width, height in [(7, 11), (14, 17), (2, 3)]:
+            font = bytearray(self.two_colour_font(width, height, INK, BACKGROUND))
+            font[2:140] = bytes([width] * 138)
+            start = 140 + (ord("#") - 32) * width * height
+            font[start:start + width * height] = bytes([INK] * width * height)
+            write_bytes("f.fon", font)
+            formats = [("psf", []), ("otb", []), ("ttf", ["--colour", "off"])]
+            # FreeType 2.12 refuses the WOFF2 of the 14 x 17 font as a broken
+            # table, which fontTools reads.
+            if (width, height) != (14, 17):
+                formats.append(("woff2", ["--colour", "off"]))
+            for fmt, options in formats:
+                with self.subTest(f"{fmt} {width} x {height}"):
+                    run("export", "f.fon", f"f.{fmt}", "--format", fmt, *options)
+                    sized = [] if fmt == "psf" else ["--size", str(height)]
+                    run("import", f"f.{fmt}", "back.fon", *sized)
+                    self.assertEqual(read_bytes("back.fon"), bytes(font))
+
+    def test_a_colour_ttf_then_import_keeps_the_colours(self):
+        # A palette whose 256 colours stay apart on the display's 6-bit DAC.
+        palette = bytes(c for i in range(256) for c in ((i & 0x3F) << 2, (i >> 6) << 6, 0))
+        write_bytes("p.pal", palette)
+        for width, height in [(7, 11), (14, 17), (3, 4)]:
+            with self.subTest(f"{width} x {height}"):
+                font = bytearray(sheets.font_bytes(width, height, advance=lambda c: 1 + c % 15, seed=5))
+                start = 140 + (ord("#") - 32) * width * height
+                font[start:start + width * height] = bytes([9] * width * height)
+                write_bytes("f.fon", font)
+                run("export", "f.fon", "f.ttf", "--format", "ttf", "--palette", "p.pal")
+                run("import", "f.ttf", "back.fon", "--size", str(height), "--palette", "p.pal",
+                    "--background", "64")
+                self.assertEqual(read_bytes("back.fon"), bytes(font))
+
     def test_a_true_colour_page_takes_the_nearest_palette_colour(self):
         # A palette whose 256 colours stay apart on the display's 6-bit DAC.
         palette = bytes(c for i in range(256) for c in ((i & 0x3F) << 2, (i >> 6) << 6, 0))
