@@ -24,7 +24,7 @@ std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::ui
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 256; ++i) {
-    const auto entry = static_cast<std::size_t>(3 * i);
+    const std::size_t entry = 3 * static_cast<std::size_t>(i);
     const pictures::Colour shown =
         pictures::ShownOnDisplay({palette[entry], palette[entry + 1], palette[entry + 2]});
     const long dr = red - shown.red;
