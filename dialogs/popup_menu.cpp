@@ -145,17 +145,18 @@ MenuAnswer PollMenu(const Menu& menu) {
   bool first_pass = true;
   bool opening_press_held = false;
   for (;;) {
-    const std::uint16_t px = screen::MouseX();
-    const std::uint16_t py = screen::MouseY();
+    const screen::PointerSample sample = screen::SamplePointer();
+    const std::uint16_t px = sample.x;
+    const std::uint16_t py = sample.y;
     screen::StoreLastPointer(px, py);
     if (InItemArea(menu, px, py) && OutsideBand(menu, answer.highlighted, py)) {
       screen::MouseHide();
       ShadeItem(menu, answer.highlighted, kUnhighlight);
-      answer.highlighted = ItemAtRow(menu, screen::MouseY());
+      answer.highlighted = ItemAtRow(menu, py);
       ShadeItem(menu, answer.highlighted, kHighlight);
       screen::MouseShow();
     }
-    const std::uint16_t buttons = screen::MouseButtons();
+    const std::uint16_t buttons = sample.buttons;
     if (first_pass) opening_press_held = buttons != 0;
     first_pass = false;
     if (opening_press_held) {

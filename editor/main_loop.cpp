@@ -45,10 +45,10 @@ bool UsesUpThePress(PressRegion region) {
 }  // namespace
 
 PressSample SamplePress() {
-  SamplePointer();
+  const std::uint16_t buttons = SamplePointer();
   TrackPointerOutsideGrid();
   PressSample sample;
-  sample.down = screen::MouseButtons() != 0;
+  sample.down = buttons != 0;
   if (sample.down) sample.region = RegionAt(Editor().pointer_x, Editor().pointer_y);
   return sample;
 }

@@ -71,16 +71,17 @@ void RepaintScreen() {
   ResetAndShowPointer();
 }
 
-void SamplePointer() {
+std::uint16_t SamplePointer() {
   EditorState& state = Editor();
-  state.pointer_x = screen::MouseX();
-  state.pointer_y = screen::MouseY();
+  const screen::PointerSample sample = screen::SamplePointer();
+  state.pointer_x = sample.x;
+  state.pointer_y = sample.y;
+  return sample.buttons;
 }
 
 void SamplePointerUntilPress() {
-  do {
-    SamplePointer();
-  } while (screen::MouseButtons() == 0);
+  while (SamplePointer() == 0) {
+  }
 }
 
 void SamplePointerUntilNewPress() {

@@ -68,9 +68,9 @@ void SaveItemUndo();
 // current and resets the mouse.
 void RepaintScreen();
 
-// One sample of the pointer: x, then y, each its own driver call, stored as
-// the editor's pointer position.
-void SamplePointer();
+// One sample of the pointer (screen::SamplePointer: x, y, then the buttons),
+// its position stored as the editor's pointer position; returns the buttons.
+std::uint16_t SamplePointer();
 // Samples until a button (any) is down; that sample's position is the
 // editor's pointer position. No pause before the first sample.
 void SamplePointerUntilPress();

@@ -111,8 +111,7 @@ void RunItemPressed(const FixedBox& box) {
 bool ReleasedOnItems(const FixedBox& box) {
   bool held = false;
   for (;;) {
-    editor::SamplePointer();
-    if (screen::MouseButtons() == 0) break;
+    if (editor::SamplePointer() == 0) break;
     held = true;
   }
   return held && PressedOnItems(box);

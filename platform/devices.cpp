@@ -97,13 +97,45 @@ void ResetMouseDriver(MouseDriver& mouse) {
   mouse.column_max = 639;
   mouse.row_min = 0;
   mouse.row_max = 199;
+  mouse.presses = {};
 }
 
-MouseState ReportMouse(const MouseDriver& mouse) {
-  const int column = std::clamp<int>(mouse.pixel_x * 2, mouse.column_min, mouse.column_max);
-  const int row = std::clamp<int>(mouse.pixel_y, mouse.row_min, mouse.row_max);
+namespace {
+
+// A position in screen pixels as functions 3 and 5 report it: clamped to the
+// screen and to the ranges of functions 7 and 8.
+MouseState ReportAt(const MouseDriver& mouse, std::uint16_t pixel_x, std::uint16_t pixel_y) {
+  const int column = std::clamp<int>(pixel_x * 2, mouse.column_min, mouse.column_max);
+  const int row = std::clamp<int>(pixel_y, mouse.row_min, mouse.row_max);
   return {mouse.buttons, static_cast<std::uint16_t>(std::clamp(column, 0, 639)),
           static_cast<std::uint16_t>(std::clamp(row, 0, kScreenHeight - 1))};
+}
+
+}  // namespace
+
+MouseState ReportMouse(const MouseDriver& mouse) {
+  return ReportAt(mouse, mouse.pixel_x, mouse.pixel_y);
+}
+
+void PressMouseButtons(MouseDriver& mouse, std::uint16_t bits) {
+  for (std::size_t button = 0; button < mouse.presses.size(); ++button) {
+    const auto bit = static_cast<std::uint16_t>(1U << button);
+    if ((bits & bit) == 0 || (mouse.buttons & bit) != 0) continue;
+    ButtonPresses& presses = mouse.presses[button];
+    if (presses.count < 0xFFFF) ++presses.count;
+    presses.pixel_x = mouse.pixel_x;
+    presses.pixel_y = mouse.pixel_y;
+  }
+  mouse.buttons |= bits;
+}
+
+MousePressState TakeButtonPresses(MouseDriver& mouse, std::uint16_t button) {
+  if (button >= mouse.presses.size()) return {mouse.buttons, 0, 0, 0};
+  ButtonPresses& presses = mouse.presses[button];
+  const MouseState at = ReportAt(mouse, presses.pixel_x, presses.pixel_y);
+  const MousePressState state{mouse.buttons, presses.count, at.column, at.row};
+  presses.count = 0;
+  return state;
 }
 
 bool PointerShown(const MouseDriver& mouse) { return mouse.show_counter >= 0; }

@@ -18,11 +18,21 @@ struct Dac {
   std::uint8_t component = 0;  // 0 red, 1 green, 2 blue: the next data write
 };
 
+// What function 5 reports of one button: the presses not yet asked for and
+// where the last one went down, in screen pixels.
+struct ButtonPresses {
+  std::uint16_t count = 0;
+  std::uint16_t pixel_x = 0;
+  std::uint16_t pixel_y = 0;
+};
+inline constexpr int kMouseButtonCount = 3;
+
 struct MouseDriver {
   int show_counter = -1;       // pointer seen while 0
   std::uint16_t pixel_x = 160;  // where the physical pointer is, in screen pixels
   std::uint16_t pixel_y = 100;
   std::uint16_t buttons = 0;
+  std::array<ButtonPresses, kMouseButtonCount> presses{};
   std::uint16_t column_min = 0, column_max = 639;
   std::uint16_t row_min = 0, row_max = 199;
 };
@@ -76,6 +86,13 @@ std::array<std::uint8_t, 3> ShownColour(const Dac& dac, std::uint8_t pixel);
 // and to the ranges of functions 7 and 8.
 void ResetMouseDriver(MouseDriver& mouse);
 MouseState ReportMouse(const MouseDriver& mouse);
+// The buttons in `bits` go down where the pointer is now; each one not
+// already down counts a press there. Every PC places the pointer at the
+// position that comes with a press before it calls this.
+void PressMouseButtons(MouseDriver& mouse, std::uint16_t bits);
+// Function 5's report for button 0..2 (another number reports no presses);
+// the button's count starts again from 0.
+MousePressState TakeButtonPresses(MouseDriver& mouse, std::uint16_t button);
 bool PointerShown(const MouseDriver& mouse);
 
 // Type-ahead buffer: push drops the keystroke when 15 are waiting.

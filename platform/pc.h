@@ -114,6 +114,18 @@ struct MouseState {
 };
 // Function 3: position and buttons now. Each call is a poll.
 MouseState MouseDriverState();
+// Function 5, for one button (0 left, 1 right, 2 middle): the buttons now,
+// how many times that button went down since the last call for it (or the
+// driver's reset), and where it last went down, in function 3's units. A
+// press made at the moment of a move goes down where the move ended. Each
+// call is a poll.
+struct MousePressState {
+  std::uint16_t buttons;  // AX
+  std::uint16_t presses;  // BX
+  std::uint16_t column;   // CX
+  std::uint16_t row;      // DX
+};
+MousePressState MouseDriverPressState(std::uint16_t button);
 // Functions 7 and 8: confine the pointer to columns min..max (driver units,
 // 0..639) and rows min..max.
 void MouseDriverSetColumnRange(std::uint16_t min, std::uint16_t max);
@@ -168,6 +180,9 @@ void SpeakerOff();
 // Waits delay_ms milliseconds (virtual time on the headless PC). The window
 // keeps responding meanwhile.
 void Delay(std::uint32_t delay_ms);
+// Milliseconds since the program started: real time on the window and web
+// PCs, the virtual clock on the headless PC. Not a poll: it lets no time pass.
+std::uint64_t ClockMs();
 
 // ---- Program --------------------------------------------------------------------
 

@@ -38,6 +38,19 @@ std::uint16_t MouseX() { return pc::MouseDriverState().column >> 1; }
 std::uint16_t MouseY() { return pc::MouseDriverState().row; }
 std::uint16_t MouseButtons() { return pc::MouseDriverState().buttons; }
 
+PointerSample SamplePointer() {
+  PointerSample sample;
+  sample.x = MouseX();
+  sample.y = MouseY();
+  const pc::MousePressState press = pc::MouseDriverPressState(0);
+  sample.buttons = press.buttons;
+  if (press.presses > 0 && (press.buttons & pc::kButtonLeft) != 0) {
+    sample.x = static_cast<std::uint16_t>(press.column >> 1);
+    sample.y = press.row;
+  }
+  return sample;
+}
+
 void WaitForButtonsUp() {
   while (MouseButtons() != 0) {
   }

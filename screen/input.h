@@ -24,6 +24,18 @@ std::uint16_t MouseX();        // 0..319: the driver's column halved
 std::uint16_t MouseY();        // 0..199
 std::uint16_t MouseButtons();  // bit 0 left, bit 1 right, bit 2 middle
 
+// One reading of the pointer: x, y, then the buttons, three driver calls.
+// The buttons come from function 5 for the left button: when it went down
+// since the last reading, x and y are where it went down, so a press made at
+// the moment of a move (a tap, a move-and-click) acts where it was made even
+// if x or y were read before the move arrived.
+struct PointerSample {
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+  std::uint16_t buttons = 0;
+};
+PointerSample SamplePointer();
+
 // Polls the buttons until none is down.
 void WaitForButtonsUp();
 

@@ -99,7 +99,7 @@ void PressButtons(const Step& step) {
   auto& mouse = pc::TheMachine().mouse;
   run.unsampled_buttons |= static_cast<std::uint16_t>(step.buttons & ~mouse.buttons);
   run.press_line = step.line_number;
-  mouse.buttons |= step.buttons;
+  pc::PressMouseButtons(mouse, step.buttons);
 }
 
 void ReleaseButtons(const Step& step) {
@@ -440,6 +440,13 @@ MouseState MouseDriverState() {
   return state;
 }
 
+MousePressState MouseDriverPressState(std::uint16_t button) {
+  headless::Poll();
+  const MousePressState state = TakeButtonPresses(TheMachine().mouse, button);
+  TheRun().unsampled_buttons &= static_cast<std::uint16_t>(~state.buttons);
+  return state;
+}
+
 bool BiosKeyWaiting() {
   headless::Poll();
   return TheMachine().keys.count > 0;
@@ -512,6 +519,10 @@ void Delay(std::uint32_t delay_ms) {
   headless::AdvanceTo(end_ms);
   // A delay is no wait for input: the screen must stay still after it.
   if (run.settling.active) run.settling.still_since_ms = end_ms;
+}
+
+std::uint64_t ClockMs() {
+  return TheRun().now_ms;
 }
 
 void ExitProgram(int code) {

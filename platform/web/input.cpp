@@ -60,7 +60,7 @@ void SetButtons(std::uint16_t held) {
   const auto pressed = static_cast<std::uint16_t>(held & ~before & kAllButtons);
   const auto released = static_cast<std::uint16_t>(before & ~held & kAllButtons);
   if (pressed != 0) {
-    mouse.buttons |= pressed;
+    pc::PressMouseButtons(mouse, pressed);
     input.pending_release &= static_cast<std::uint16_t>(~pressed);
     input.polls_since_press = 0;
   }
@@ -201,6 +201,13 @@ namespace pc {
 MouseState MouseDriverState() {
   web::AnswerPoll();
   const MouseState state = ReportMouse(TheMachine().mouse);
+  web::CountMousePoll();
+  return state;
+}
+
+MousePressState MouseDriverPressState(std::uint16_t button) {
+  web::AnswerPoll();
+  const MousePressState state = TakeButtonPresses(TheMachine().mouse, button);
   web::CountMousePoll();
   return state;
 }

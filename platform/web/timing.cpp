@@ -57,4 +57,8 @@ void Delay(std::uint32_t delay_ms) {
   }
 }
 
+std::uint64_t ClockMs() {
+  return web::NowUs() / 1000;
+}
+
 }  // namespace pc

@@ -83,7 +83,7 @@ bool SetButton(const SDL_MouseButtonEvent& event) {
   const std::uint16_t bit = ButtonBit(event.button);
   auto& events = TheEvents();
   if (event.state == SDL_PRESSED) {
-    mouse.buttons |= bit;
+    pc::PressMouseButtons(mouse, bit);
     events.pending_release &= static_cast<std::uint16_t>(~bit);
     events.polls_since_press = 0;
   } else if (events.polls_since_press < kPollsToSeeAPress) {
@@ -405,6 +405,13 @@ namespace pc {
 MouseState MouseDriverState() {
   window::AnswerPoll();
   const MouseState state = ReportMouse(TheMachine().mouse);
+  window::CountMousePoll();
+  return state;
+}
+
+MousePressState MouseDriverPressState(std::uint16_t button) {
+  window::AnswerPoll();
+  const MousePressState state = TakeButtonPresses(TheMachine().mouse, button);
   window::CountMousePoll();
   return state;
 }

@@ -39,4 +39,8 @@ void Delay(std::uint32_t delay_ms) {
   }
 }
 
+std::uint64_t ClockMs() {
+  return window::NowUs() / 1000;
+}
+
 }  // namespace pc
