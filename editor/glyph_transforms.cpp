@@ -25,6 +25,9 @@ constexpr int kRightArrowLeft = 219;
 constexpr int kUpArrowBottom = 78;
 constexpr int kDeadRow = 79;
 
+// The pace of a press held on the pad: one step as it goes down, and only
+// once it is held this long the steps repeat, one every pause.
+constexpr std::uint64_t kRepeatAfterMs = 400;
 constexpr std::uint32_t kShiftPauseMs = 100;
 constexpr std::uint32_t kShiftAllPauseMs = 50;
 
@@ -37,19 +40,42 @@ Direction ArrowPadDirection(int x, int y) {
   return Direction::kDown;
 }
 
+Direction PointerDirection() {
+  return ArrowPadDirection(Editor().pointer_x, Editor().pointer_y);
+}
+
+bool PointerOnPad() {
+  return InArrowPadPressRegion(Editor().pointer_x, Editor().pointer_y);
+}
+
+// One step for the press on the pad at the pointer; then, once the press is
+// held past kRepeatAfterMs, a step every pause_ms while the pointer is on
+// the pad (none while it strays off). Returns when the press is let go of.
+void StepWhileHeld(void (*step)(Direction), std::uint32_t pause_ms) {
+  const std::uint64_t pressed_ms = pc::ClockMs();
+  step(PointerDirection());
+  while (pc::ClockMs() - pressed_ms < kRepeatAfterMs) {
+    if (SamplePointer() == 0) return;
+  }
+  for (;;) {
+    if (PointerOnPad()) step(PointerDirection());
+    pc::Delay(pause_ms);
+    if (SamplePointer() == 0) return;
+  }
+}
+
 void RotateCurrentGlyph(Direction direction) {
+  SaveUndo();
   RotateGlyph(Editor().edited_font, Editor().current_character, direction);
+  screen::MouseHide();
+  RedrawGlyphs();
+  screen::MouseShow();
 }
 
 }  // namespace
 
 void ShiftGlyph() {
-  SaveUndo();
-  RotateCurrentGlyph(ArrowPadDirection(Editor().pointer_x, Editor().pointer_y));
-  screen::MouseHide();
-  RedrawGlyphs();
-  screen::MouseShow();
-  pc::Delay(kShiftPauseMs);
+  StepWhileHeld(RotateCurrentGlyph, kShiftPauseMs);
 }
 
 namespace {
@@ -80,33 +106,24 @@ void RotateAllGlyphs(Direction direction) {
   }
   screen::MouseHide();
   RedrawGlyphs();
-  pc::Delay(kShiftAllPauseMs);
   screen::MouseShow();
 }
 
 }  // namespace
 
 // Where the profile clicks as a command begins, the mode clicks once;
-// otherwise the menu has clicked. The press that chose the item is let go of first. A press on the pad
-// rotates the whole font for as long as it is held there (not while it
-// strays off the pad); a new press anywhere else ends the mode, and the
-// main loop does nothing more with it.
+// otherwise the menu has clicked. The press that chose the item is let go
+// of first. A press on the pad rotates the whole font by one pixel, and
+// held, repeats as the arrow pad does; a new press anywhere else ends the
+// mode, and the main loop does nothing more with it.
 void ShiftAllGlyphs() {
-  auto& editor = Editor();
-  if (editor.profile.clicks_as_command_begins) dialogs::ClickSound();
+  if (Editor().profile.clicks_as_command_begins) dialogs::ClickSound();
   ShowWaitingTitle(kShiftWaitTitle);
   screen::WaitForButtonsUp();
-  bool held_from_pad = false;
   for (;;) {
-    SamplePointer();
-    if (screen::MouseButtons() == 0) {
-      held_from_pad = false;
-      continue;
-    }
-    const bool on_pad = InArrowPadPressRegion(editor.pointer_x, editor.pointer_y);
-    if (!held_from_pad && !on_pad) return;
-    held_from_pad = true;
-    if (on_pad) RotateAllGlyphs(ArrowPadDirection(editor.pointer_x, editor.pointer_y));
+    if (SamplePointer() == 0) continue;
+    if (!PointerOnPad()) return;
+    StepWhileHeld(RotateAllGlyphs, kShiftAllPauseMs);
   }
 }
 

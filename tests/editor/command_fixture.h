@@ -67,11 +67,11 @@ inline std::vector<std::uint8_t> Screen() {
   return {video.begin(), video.end()};
 }
 
-// Script lines of a left click at (x, y). The pointer moves 5 ms before the
-// button goes down: a sample reads x and y in two driver calls, and must not
-// see the new row with the old column.
-inline std::string Press(int x, int y) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait 30\nup\n";
+// Script lines of a left press at (x, y), held for hold_ms. The pointer
+// rests 5 ms before the button goes down.
+inline std::string Press(int x, int y, int hold_ms = 30) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\ndown\nwait " +
+         std::to_string(hold_ms) + "\nup\n";
 }
 inline std::string Press(screen_places::Place at) {
   return Press(at.x, at.y);

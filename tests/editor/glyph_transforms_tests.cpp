@@ -72,7 +72,7 @@ TEST_F(GlyphTransformTest, RotationsMovePixelsAroundAndUndoEachOther) {
   }
 }
 
-TEST_F(GlyphTransformTest, ArrowPadPressRotatesByRegionWithUndoAndPause) {
+TEST_F(GlyphTransformTest, ArrowPadPressRotatesByRegionWithUndo) {
   struct Case {
     int x, y, dc, dr;
   };
@@ -92,12 +92,55 @@ TEST_F(GlyphTransformTest, ArrowPadPressRotatesByRegionWithUndoAndPause) {
     editor.pointer_x = static_cast<std::uint16_t>(test.x);
     editor.pointer_y = static_cast<std::uint16_t>(test.y);
     Play("wait 1000\n");
-    const auto start = headless::NowMs();
     ASSERT_EQ(RunCommand(editor::ShiftGlyph), Ending::kReturned);
     EXPECT_EQ(GlyphOf(Edited(), 'A'), Shifted(original, 'A', test.dc, test.dr));
     EXPECT_EQ(Undo().bytes, original.bytes);
-    EXPECT_GE(headless::NowMs() - start, 100u);
     ExpectShowsFont(Edited(), 'A');
+  }
+}
+
+// How many rows up the glyph of `code` in `font` lies from `from`'s; -1 for
+// none.
+int RowsUp(const fonts::Font& from, const fonts::Font& font, int code) {
+  for (int rows = 0; rows < fonts::FontHeight(from); ++rows) {
+    if (GlyphOf(font, code) == Shifted(from, code, 0, rows)) return rows;
+  }
+  return -1;
+}
+
+// A press on the up arrow moves one pixel however long people hold it; held
+// past 400 ms it repeats, one step every 100 ms (Font > Shift: 50 ms).
+TEST_F(GlyphTransformTest, APadPressMovesOnePixelUntilHeldPastTheRepeatDelay) {
+  struct Case {
+    int hold_ms;
+    int fewest, most;  // rows moved
+  };
+  const Case cases[] = {{30, 1, 1}, {150, 1, 1}, {300, 1, 1}, {390, 1, 1}, {700, 3, 5}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.hold_ms) + " ms");
+    UseFont(PatternFont(7, 11));
+    const fonts::Font original = Edited();
+    Play(Press(213, 75, test.hold_ms) + "wait 300\n");
+    ASSERT_EQ(RunCommand(editor::RunMainLoop), Ending::kInputExhausted);
+    const int rows = RowsUp(original, Edited(), 'A');
+    EXPECT_GE(rows, test.fewest);
+    EXPECT_LE(rows, test.most);
+    // UNDO takes back the last step.
+    EXPECT_EQ(RowsUp(original, Undo(), 'A'), rows - 1);
+  }
+  for (const Case& test : cases) {
+    SCOPED_TRACE("Font > Shift, " + std::to_string(test.hold_ms) + " ms");
+    UseFont(PatternFont(7, 11));
+    const fonts::Font original = Edited();
+    Play(std::string(kShiftItem) + "wait 400\n" + Press(213, 75, test.hold_ms) + "wait 300\n" +
+         Press(213, 122) + "wait 300\n");
+    ASSERT_EQ(RunCommand(editor::FontMenu), Ending::kReturned);
+    const int most = test.hold_ms > 400 ? 1 + (test.hold_ms - 400) / 50 + 1 : 1;
+    for (const int code : {'A', 'z'}) {
+      const int rows = RowsUp(original, Edited(), code);
+      EXPECT_GE(rows, test.hold_ms > 400 ? 4 : 1) << code;
+      EXPECT_LE(rows, most) << code;
+    }
   }
 }
 
