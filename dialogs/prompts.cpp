@@ -18,6 +18,9 @@ constexpr std::uint8_t kPaletteNameLimit = 30;
 constexpr std::uint8_t kFontNameLimit = 34;
 // The font-name box has room for the limit, the cursor and one glyph more.
 constexpr int kFontNameBoxCharacters = 36;
+// The offered font name is marked in inverse colours: its letters in the
+// box's interior colour on the arrow pad's blue.
+constexpr std::uint8_t kOfferedNameColour = 150;
 
 enum class Entry { kRead, kEditFontName };
 
@@ -38,7 +41,8 @@ fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& 
   SetPenInside(box);
   if (label) fonts::DrawText(*label);
   const fonts::LineEnd end = entry == Entry::kEditFontName
-                                 ? fonts::EditText(answer, kFontNameLimit, escape)
+                                 ? fonts::EditOfferedText(answer, kFontNameLimit,
+                                                          kOfferedNameColour, escape)
                                  : fonts::ReadText(answer, escape);
   if (look.hides_pointer) {
     RestoreUnder(box);

@@ -24,7 +24,8 @@ inline constexpr PromptLook kPlainPrompt = {LineBoxBorder::kPlain, false};
 
 // Ringed: ReadText, limit 30, box 31 * W + 8 wide.
 bool PalettePrompt(fonts::Text& answer);
-// Ringed: EditText of the answer's current text, limit 34, box 36 * W + 8.
+// Ringed: the answer's current text offered (EditOfferedText), limit 34,
+// box 36 * W + 8.
 bool FontNamePrompt(fonts::Text& answer);
 // ReadText with the answer's length on entry as the limit; box (limit + 1) *
 // W + 8.

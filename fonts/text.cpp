@@ -1,6 +1,7 @@
 #include "fonts/text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "fonts/font.h"
 #include "platform/codepage.h"
@@ -84,6 +85,19 @@ void DrawGlyphKeyed(int x, int y, std::uint8_t code) {
 void DrawText(const Text& text) {
   const TextLayout layout = LayOutText(CurrentFont(), Codes(text, 1, text.length), Pen().x);
   for (const PlacedGlyph& glyph : layout.glyphs) DrawGlyph(glyph.x, Pen().y, glyph.code);
+  Pen().x = layout.end_x;
+}
+
+void DrawTextMarked(const Text& text, std::uint8_t mark_colour) {
+  const TextLayout layout = LayOutText(CurrentFont(), Codes(text, 1, text.length), Pen().x);
+  const std::uint8_t background = BackgroundColour(CurrentFont());
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (!InFontRange(glyph.code)) continue;
+    const auto pixels = Glyph(CurrentFont(), glyph.code);
+    std::vector<std::uint8_t> marked(pixels.begin(), pixels.end());
+    for (std::uint8_t& pixel : marked) pixel = pixel == background ? mark_colour : background;
+    screen::PutBlock(CurrentWidth(), CurrentHeight(), glyph.x, Pen().y, marked);
+  }
   Pen().x = layout.end_x;
 }
 

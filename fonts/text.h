@@ -83,5 +83,15 @@ LineEnd ReadText(Text& text, EscapeKey escape = EscapeKey::kIgnored);
 // Draws text, then lets the user remove characters from its end and add new
 // ones, up to limit characters in all; ends as ReadText does.
 LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape = EscapeKey::kIgnored);
+// Offers text as the answer, drawn marked (DrawTextMarked): Enter takes it
+// as it is; the first printable key replaces it and Backspace removes it
+// whole, and the entry goes on as ReadText's, up to limit characters. Ends
+// as ReadText does.
+LineEnd EditOfferedText(Text& text, std::uint8_t limit, std::uint8_t mark_colour,
+                        EscapeKey escape = EscapeKey::kIgnored);
+// Opaque glyphs at the pen in inverse colours: the font background colour
+// becomes mark_colour and every other pixel the background colour. The pen
+// moves as DrawText moves it.
+void DrawTextMarked(const Text& text, std::uint8_t mark_colour);
 
 }  // namespace fonts

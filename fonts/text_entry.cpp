@@ -11,6 +11,25 @@ constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kEscape = 27;
 
+bool IsPrintable(std::uint8_t key) { return key >= kFirstCode && key <= kLastCode; }
+
+// Backspace at position p: the erase glyph over the cursor, and the pen back
+// over the character removed. Returns the new p.
+int EraseBack(const Text& text, int p) {
+  DrawGlyph(TextPos().x, TextPos().y, kEraseCode);
+  --p;
+  SetTextPos(TextPos().x - AdvanceWidth(CurrentFont(), text.codes[p - 1]), TextPos().y);
+  return p;
+}
+
+// A typed character at position p. Returns the new p.
+int PutTyped(Text& text, int p, std::uint8_t key) {
+  text.codes[p - 1] = key;
+  DrawGlyph(TextPos().x, TextPos().y, key);
+  SetTextPos(TextPos().x + AdvanceWidth(CurrentFont(), key), TextPos().y);
+  return p + 1;
+}
+
 // The loop both entries share: p is the next position, limit the most
 // characters the text may hold.
 LineEnd EnterText(Text& text, int p, int limit, EscapeKey escape) {
@@ -23,19 +42,10 @@ LineEnd EnterText(Text& text, int p, int limit, EscapeKey escape) {
       return escaped ? LineEnd::kEscape : LineEnd::kEnter;
     }
     if (key == kBackspace) {
-      if (p > 1) {
-        DrawGlyph(TextPos().x, TextPos().y, kEraseCode);
-        --p;
-        SetTextPos(TextPos().x - AdvanceWidth(CurrentFont(), text.codes[p - 1]), TextPos().y);
-      }
+      if (p > 1) p = EraseBack(text, p);
       continue;
     }
-    if (key >= kFirstCode && key <= kLastCode && p <= limit && p <= kMaxTextLength) {
-      text.codes[p - 1] = key;
-      DrawGlyph(TextPos().x, TextPos().y, key);
-      SetTextPos(TextPos().x + AdvanceWidth(CurrentFont(), key), TextPos().y);
-      ++p;
-    }
+    if (IsPrintable(key) && p <= limit && p <= kMaxTextLength) p = PutTyped(text, p, key);
   }
 }
 
@@ -50,6 +60,25 @@ LineEnd ReadText(Text& text, EscapeKey escape) {
 LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape) {
   DrawText(text);
   return EnterText(text, text.length + 1, limit, escape);
+}
+
+LineEnd EditOfferedText(Text& text, std::uint8_t limit, std::uint8_t mark_colour,
+                        EscapeKey escape) {
+  if (text.length == 0) return EnterText(text, 1, limit, escape);
+  DrawTextMarked(text, mark_colour);
+  std::uint8_t key = 0;
+  for (;;) {
+    DrawGlyph(TextPos().x, TextPos().y, kCursorCode);
+    key = screen::ReadKey();
+    if (key == kEnter) return LineEnd::kEnter;
+    if (key == kEscape && escape == EscapeKey::kEndsLine) return LineEnd::kEscape;
+    if (key == kBackspace || IsPrintable(key)) break;
+  }
+  // The offered text goes as a whole, as that many Backspaces would take it.
+  int p = text.length + 1;
+  while (p > 1) p = EraseBack(text, p);
+  if (IsPrintable(key)) p = PutTyped(text, p, key);
+  return EnterText(text, p, limit, escape);
 }
 
 }  // namespace fonts

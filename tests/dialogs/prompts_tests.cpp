@@ -161,33 +161,56 @@ TEST_F(Prompts, PaletteNameTakesThirtyCharactersWhateverTheAnswersLength) {
   EXPECT_EQ(PointerCounter(), -1);
 }
 
-TEST_F(Prompts, FontNameEditsTheRememberedName) {
+// The remembered name is offered marked in inverse colours (its glyphs'
+// background in 150, their ink in the background colour): Enter takes it, the
+// first typed character replaces it, and Backspace takes it away whole.
+TEST_F(Prompts, FontNameOffersTheRememberedName) {
   fonts::Text name = fonts::MakeText("old.fon");
   ASSERT_TRUE(StillOpen([&] { dialogs::FontNamePrompt(name); }));
-  EXPECT_EQ(At(35, 55), 'o');
-  EXPECT_EQ(At(35 + 42, 55), 'n');
+  for (const int x : {35, 35 + 42}) {
+    EXPECT_EQ(At(x, 55), kInterfaceBackground) << x;  // the glyph's edge of ink
+    EXPECT_EQ(At(x + 1, 56), 150) << x;               // its background
+  }
   EXPECT_EQ(At(35 + 49, 55), fonts::kCursorCode);
 
   struct Case {
     std::string remembered, typed, result;
   };
   const Case cases[] = {
-      {"old.fon",
-       "key backspace\nwait 50\nkey backspace\nwait 50\nkey backspace\nwait 50\ntype pal",
-       "old.pal"},
-      {std::string(30, 'a'), "type bcdefg", std::string(30, 'a') + "bcde"},  // limit 34
+      {"old.fon", "", "old.fon"},
+      {"h1font.fon", "type copy2", "copy2"},
+      {"old.fon", "key backspace\nwait 50\ntype new", "new"},
+      {"old.fon", "key backspace\nwait 50\nkey backspace\nwait 50\ntype ab", "ab"},
+      {"ab", "type x\nwait 50\nkey backspace\nwait 50\ntype yz", "yz"},
+      {"old.fon", std::string("type ") + std::string(36, 'b'), std::string(34, 'b')},  // limit 34
       {"", "type new", "new"},
-      {"ab", "key backspace\nwait 50\nkey backspace\nwait 50\nkey backspace\nwait 50\ntype c", "c"},
   };
   for (const Case& c : cases) {
     SetUp();
     name = fonts::MakeText(c.remembered);
     Play("wait 10\n" + c.typed + "\nwait 50\nkey enter\nwait 10\n");
     dialogs::FontNamePrompt(name);
-    EXPECT_EQ(fonts::TextToUtf8(name), c.result) << c.remembered;
+    EXPECT_EQ(fonts::TextToUtf8(name), c.result) << c.remembered << " / " << c.typed;
     EXPECT_TRUE(ScreenIsPattern()) << c.remembered;
     EXPECT_TRUE(EditedFontCurrent()) << c.remembered;
     EXPECT_EQ(PointerCounter(), -1) << c.remembered;
+  }
+}
+
+// Typing over the offered name leaves none of its marked glyphs in the box:
+// the typed character and the cursor where it began, the box's interior
+// after them.
+TEST_F(Prompts, TheOfferedNameLeavesNoTraceOnceReplaced) {
+  for (const std::string keys : {"type x", "key backspace"}) {
+    SetUp();
+    fonts::Text name = fonts::MakeText("old.fon");
+    Play("wait 10\n" + keys + "\nwait 10\n");
+    ASSERT_TRUE(StillOpen([&] { dialogs::FontNamePrompt(name); }));
+    const int cursor_x = keys == "type x" ? 42 : 35;
+    EXPECT_EQ(At(cursor_x, 55), fonts::kCursorCode) << keys;
+    for (int x = cursor_x + 7; x < 35 + 56; ++x) {
+      for (int y = 55; y < 66; ++y) ASSERT_EQ(At(x, y), kInterfaceBackground) << keys << x << y;
+    }
   }
 }
 

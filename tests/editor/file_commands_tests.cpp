@@ -9,6 +9,7 @@
 
 #include "command_fixture.h"
 #include "editor/resources/resources.h"
+#include "editor/window_title.h"
 #include "editor_run.h"
 #include "tests/support/scratch_directory.h"
 
@@ -425,6 +426,47 @@ TEST_F(FileCommandTest, SaveOffersTheRememberedNameAndReplacesTheFile) {
   ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
   EXPECT_EQ(ReadBytes("kept.fon"), Edited().bytes);
   EXPECT_EQ(Entries("."), std::vector<std::string>{"kept.fon"});
+}
+
+// The offered name goes as a whole: what is typed names another file, and
+// the file of the offered name keeps every byte.
+TEST_F(FileCommandTest, SaveUnderATypedNameLeavesTheOfferedFileAsItWas) {
+  struct Case {
+    const char* keys;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"type copy2\n", "copy2.fon"},
+      {"key backspace\nwait 50\ntype new\n", "new.fon"},
+      {"type x\nwait 50\nkey backspace\nwait 50\ntype y.fon\n", "y.fon"},
+  };
+  const std::vector<std::uint8_t> original = {1, 2, 3, 4, 5};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.keys);
+    std::filesystem::remove_all("h1font.fon");
+    std::filesystem::remove_all(test.written);
+    WriteBytes("h1font.fon", original);
+    editor::Editor().font_file_name = fonts::MakeText("h1font.fon");
+    Play(std::string("wait 300\n") + test.keys + "wait 50\nkey enter\nwait 2000\n");
+    ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
+    EXPECT_EQ(ReadBytes("h1font.fon"), original);
+    EXPECT_EQ(ReadBytes(test.written), Edited().bytes);
+    EXPECT_EQ(fonts::TextToUtf8(editor::Editor().font_file_name), test.written);
+    EXPECT_NE(editor::FontTitle().find(test.written), std::string::npos) << editor::FontTitle();
+  }
+}
+
+TEST_F(FileCommandTest, LoadFontOfATypedNameLoadsThatFile) {
+  const fonts::Font current = PatternFont(7, 11);
+  const fonts::Font other = PatternFont(5, 6, 9);
+  WriteBytes("current.fon", current.bytes);
+  WriteBytes("other.fon", other.bytes);
+  UseFont(current);
+  editor::Editor().font_file_name = fonts::MakeText("current.fon");
+  LoadFont("other");
+  ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
+  EXPECT_EQ(Edited().bytes, other.bytes);
+  EXPECT_EQ(fonts::TextToUtf8(editor::Editor().font_file_name), "other.fon");
 }
 
 TEST_F(FileCommandTest, SaveFailuresShowTheirMessageAndWriteNothing) {
