@@ -29,7 +29,7 @@ std::uint8_t AskSize(std::string_view prompt, int largest, std::string_view refu
 
 void Refuse(std::string_view line) {
   pc::ConsoleWriteLine(line);
-  pc::ExitProgram(0);
+  pc::ExitProgram(1);
 }
 
 fonts::Text AskSheetName() {

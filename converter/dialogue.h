@@ -22,7 +22,7 @@ inline constexpr std::string_view kHeightRefusal = "Height may be value of 1..17
 // The refusals name the font's limits in the words the program has always used.
 static_assert(fonts::kMaxWidth == 14 && fonts::kMaxHeight == 17);
 
-// Writes the line and ends the program with exit code 0.
+// Writes the line and ends the program with exit code 1: nothing was made.
 [[noreturn]] void Refuse(std::string_view line);
 
 // Clears the console, greets, and reads the sheet's name (at most 255
@@ -41,8 +41,8 @@ void RefuseMissingSheet(const std::string& path);
 std::uint8_t AskFontWidth();
 std::uint8_t AskFontHeight();
 
-// The accepted sheet name with its last three characters ("bmp") replaced by
-// "fon".
+// The accepted sheet name with its last three characters ("bmp" or "png")
+// replaced by "fon".
 fonts::Text OutputName(const fonts::Text& sheet_name);
 
 }  // namespace glyphcut

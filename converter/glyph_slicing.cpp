@@ -3,6 +3,7 @@
 #include <span>
 
 #include "converter/bmp_sheet.h"
+#include "editor/resources/resources.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
@@ -11,7 +12,10 @@ namespace glyphcut {
 
 void ShowPicture(const pictures::IndexedImage& picture) {
   screen::EnterGraphicsMode();
-  screen::SetPalette(pictures::ColourTableBytes(picture), screen::PaletteTiming::kOneRun);
+  // Entries the sheet does not define keep the editor's colours, so the
+  // sample drawn on colour 100 is seen whatever the sheet holds.
+  screen::SetPalette(pictures::ColourTableBytesOver(picture, editor::DefaultPalette()),
+                     screen::PaletteTiming::kOneRun);
   const std::span<const std::uint8_t> rows(picture.indices);
   for (int y = 0; y < kSheetHeight; ++y) {
     const auto row = rows.subspan(static_cast<std::size_t>(y) * kSheetWidth, kSheetWidth);

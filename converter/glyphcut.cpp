@@ -21,7 +21,10 @@ void RunProgram() {
   fonts::Text name = AskSheetName();
   const fonts::Text bmp = fonts::MakeText("bmp");
   fonts::CompleteExtension(name, bmp);
-  if (!fonts::ExtensionIs(name, bmp)) Refuse(kNotBmpName);
+  // The reader takes PNG sheets as well; the extension is tested as for BMP.
+  if (!fonts::ExtensionIs(name, bmp) && !fonts::ExtensionIs(name, fonts::MakeText("png"))) {
+    Refuse(kNotBmpName);
+  }
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadBmpFile(sheet_path);

@@ -1,5 +1,6 @@
 // cut: a glyph sheet of any indexed picture into a font file, and its colours
 // into a palette file.
+#include "editor/resources/resources.h"
 #include "fonts/font_sheet.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
@@ -28,7 +29,9 @@ void RunCut(const CutOptions& options) {
   const fonts::Font font = fonts::SliceSheet(sheet, options.width, options.height);
   std::vector<OutputFile> outputs = {{options.font, font.bytes}};
   if (options.palette_out) {
-    const font_exports::PaletteBytes palette = pictures::ColourTableBytes(sheet);
+    // The editor shows its interface in the entries a short table leaves.
+    const font_exports::PaletteBytes palette =
+        pictures::ColourTableBytesOver(sheet, editor::DefaultPalette());
     outputs.push_back({*options.palette_out, {palette.begin(), palette.end()}});
   }
   WriteOutputs(outputs);

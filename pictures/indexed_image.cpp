@@ -67,6 +67,15 @@ std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytes(const IndexedImage& i
   return bytes;
 }
 
+std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytesOver(
+    const IndexedImage& image, std::span<const std::uint8_t, 3 * kMaxColours> others) {
+  std::array<std::uint8_t, 3 * kMaxColours> bytes = ColourTableBytes(image);
+  const std::size_t defined = 3 * std::min(image.colours.size(), kMaxColours);
+  std::copy(others.begin() + static_cast<std::ptrdiff_t>(defined), others.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(defined));
+  return bytes;
+}
+
 Colour ShownOnDisplay(Colour colour) {
   return {Shown(colour.red), Shown(colour.green), Shown(colour.blue)};
 }

@@ -11,6 +11,7 @@
 
 #include "converter/bmp_sheet.h"
 #include "converter/glyph_slicing.h"
+#include "editor/resources/resources.h"
 #include "pictures/indexed_image.h"
 #include "converter_fixture.h"
 #include "platform/devices.h"
@@ -54,7 +55,7 @@ TEST_F(BmpSheetTest, TheColourTableBecomesRedGreenBlueAndTheDacShowsItDividedByF
   }
 }
 
-TEST_F(BmpSheetTest, AShortColourTableLeavesTheOtherEntriesBlack) {
+TEST_F(BmpSheetTest, AShortColourTableTakesTheOtherEntriesFromTheDefaultPalette) {
   BmpOptions options;
   options.colour_table.resize(16);
   options.colours_used = 16;
@@ -67,9 +68,16 @@ TEST_F(BmpSheetTest, AShortColourTableLeavesTheOtherEntriesBlack) {
 
   ConvertSheet();
   const auto& dac = pc::TheMachine().dac;
-  for (int i = 16; i < 256; ++i) {
-    ASSERT_EQ(dac.entries[i], (std::array<std::uint8_t, 3>{0, 0, 0})) << i;
+  const screen::Palette& defaults = editor::DefaultPalette();
+  for (std::size_t i = 16; i < 256; ++i) {
+    ASSERT_EQ(dac.entries[i],
+              (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(defaults[3 * i] >> 2),
+                                           static_cast<std::uint8_t>(defaults[3 * i + 1] >> 2),
+                                           static_cast<std::uint8_t>(defaults[3 * i + 2] >> 2)}))
+        << i;
   }
+  // The sample is drawn on colour 100: the editor's light green, not black.
+  EXPECT_NE(dac.entries[100], (std::array<std::uint8_t, 3>{0, 0, 0}));
 }
 
 // Files whose layout differs from the usual one give the font of the usual
@@ -141,7 +149,7 @@ TEST_F(BmpSheetTest, AFileThatIsNoGlyphSheetIsRefusedBeforeTheSizeQuestions) {
   for (const Case& c : cases) {
     WriteSheet("sheet.bmp", c.options);
     const RunResult run = RunGlyphcut(AnswersScript("sheet", 8, 10));
-    EXPECT_EQ(run.exit_code, 0) << c.fault;
+    EXPECT_EQ(run.exit_code, 1) << c.fault;
     const std::string line = "This isn't a 320x200 256-colour BMP file: " + c.fault + "\n";
     ASSERT_GE(run.console.size(), line.size());
     EXPECT_EQ(run.console.substr(run.console.size() - line.size()), line) << run.console;

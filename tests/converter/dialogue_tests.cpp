@@ -74,7 +74,7 @@ class DialogueTest : public ConverterTest {
   }
 };
 
-TEST_F(DialogueTest, EachRefusalWritesItsLineAndEndsWithExitCodeZero) {
+TEST_F(DialogueTest, EachRefusalWritesItsLineAndEndsWithExitCodeOne) {
   WriteSheet("sheet.bmp");
   fs::create_directory("empty");
   WriteBytes("plain", {1, 2, 3});
@@ -84,6 +84,8 @@ TEST_F(DialogueTest, EachRefusalWritesItsLineAndEndsWithExitCodeZero) {
     std::string transcript;  // after the greeting
   } cases[] = {
       {"line SHEET.BMP\n", "This isn't a .BMP file !\n"},
+      {"line SHEET.PNG\n", "This isn't a .BMP file !\n"},
+      {"line sheet.jpg\n", "This isn't a .BMP file !\n"},
       {"line sheet.bm\n", "This isn't a .BMP file !\n"},
       {"line nosuch\n", "File not found.\n"},
       {"line empty/sheet.bmp\n", "File not found.\n"},
@@ -105,7 +107,7 @@ TEST_F(DialogueTest, EachRefusalWritesItsLineAndEndsWithExitCodeZero) {
   };
   for (const Case& c : cases) {
     const RunResult run = RunGlyphcut(c.script + "wait 10\n");
-    EXPECT_EQ(run.exit_code, 0) << c.script;
+    EXPECT_EQ(run.exit_code, 1) << c.script;
     EXPECT_EQ(run.console, kGreeting + c.transcript) << c.script;
     EXPECT_EQ(run.errors, "") << c.script;
     EXPECT_FALSE(AnyFontWritten()) << c.script;

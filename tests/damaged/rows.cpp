@@ -8,6 +8,8 @@
 #include "bmp_writer.h"
 #include "fixtures.h"
 #include "fonts/font.h"
+#include "pictures/picture_formats.h"
+#include "pictures/png.h"
 #include "row.h"
 #include "scripts.h"
 
@@ -32,6 +34,12 @@ Row EditorRow(Program program, const std::string& name) {
     row.files = {{"glyphora.pal", BuiltPaletteFile()}, {"glyphora.dat", BuiltDataFile()}};
   }
   return row;
+}
+
+// The usual sheet's picture written as a PNG.
+Bytes SheetPng() {
+  const Bytes bmp = BmpBytes({});
+  return pictures::PngBytes(pictures::ReadPicture(bmp).image);
 }
 
 Row SheetRow(const std::string& name, const Bytes& sheet) {
@@ -304,12 +312,14 @@ void AddGlyphcutNameRows(std::vector<Row>& rows) {
       {"in_a_missing_directory", "nodir/sheet", "Path not found."},
       {"through_a_file", "plain/sheet", "Path not found.", {}, {{"plain", {1, 2, 3}}}},
       {"extension_in_capitals", "SHEET.BMP", not_bmp, {}, {{"SHEET.BMP", BmpBytes({})}}},
+      {"png_extension_in_capitals", "SHEET.PNG", not_bmp, {}, {{"SHEET.PNG", SheetPng()}}},
   };
   for (const Case& test : cases) {
     Row row = SheetRow("glyphcut_name_" + test.name, {});
     row.directories = test.directories;
     row.files = test.files;
     row.script = glyphcut::Answers(test.typed);
+    row.status = 1;
     row.message = Message::kConsoleLine;
     row.text = test.message;
     ExpectLeft(row);
@@ -497,6 +507,7 @@ void AddDataFileRows(std::vector<Row>& rows) {
 
 Row RefusedSheetRow(const std::string& name, const Bytes& sheet, const std::string& fault) {
   Row row = SheetRow("glyphcut_sheet_" + name, sheet);
+  row.status = 1;
   row.message = Message::kConsoleLine;
   row.text = "This isn't a 320x200 256-colour BMP file: " + fault;
   ExpectLeft(row);
@@ -509,8 +520,18 @@ Row AcceptedSheetRow(const std::string& name, const Bytes& sheet) {
   return row;
 }
 
+// The usual sheet's picture as a PNG named "sheet.png", typed whole.
+Row PngSheetRow() {
+  Row row = SheetRow("glyphcut_sheet_png", {});
+  row.files = {{"sheet.png", SheetPng()}};
+  row.script = glyphcut::Answers("sheet.png");
+  ExpectLeft(row, {{"sheet.fon", SheetFont()}});
+  return row;
+}
+
 void AddSheetRows(std::vector<Row>& rows) {
   rows.push_back(AcceptedSheetRow("usual", BmpBytes({})));
+  rows.push_back(PngSheetRow());
   rows.push_back(AcceptedSheetRow("top_down", BmpBytes({.top_down = true})));
   rows.push_back(AcceptedSheetRow(
       "16_colours",

@@ -64,6 +64,23 @@ def pypng_indices(path):
     return [list(row) for row in rows], info
 
 
+def shown(components):
+    """Each 8-bit component as the VGA display shows it: its top six bits widened."""
+    return bytes(((c >> 2) << 2) | (c >> 6) for c in components)
+
+
+def default_palette():
+    """The default palette's 768 components as the display shows them, as pypng
+    reads them from the PLTE of a sheet that glyphkit draws without --palette
+    (in the current directory)."""
+    write_bytes("default.fon", sheets.font_bytes(3, 4, seed=1))
+    run("sheet", "default.fon", "default.png")
+    _, _, _, info = png.Reader(filename="default.png").read()
+    os.remove("default.fon")
+    os.remove("default.png")
+    return bytes(c for rgb in info["palette"] for c in rgb[:3])
+
+
 class Scratch(unittest.TestCase):
     def setUp(self):
         self.directory = tempfile.mkdtemp(prefix="glyphkit-")
@@ -214,13 +231,13 @@ class RoundTrips(Scratch):
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertFontHoldsCells(read_bytes("f.fon"), rows, "the flooded sheet")
 
-    def test_a_short_colour_table_leaves_the_rest_black(self):
+    def test_a_short_colour_table_takes_the_rest_from_the_default_palette(self):
         rows = sheets.pattern(60, 28, 3)
         write_bytes("s.bmp", sheets.bmp(rows, sheets.ramp(3)))
         run("cut", "s.bmp", "f.fon", "-w", "3", "-h", "4", "--palette-out", "f.pal")
         palette = read_bytes("f.pal")
         self.assertEqual(palette[:9], bytes(c for rgb in sheets.ramp(3) for c in rgb))
-        self.assertEqual(palette[9:], bytes(768 - 9))
+        self.assertEqual(shown(palette[9:]), default_palette()[9:])
 
 
 class Outputs(Scratch):

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,20 @@ TEST(ColourTableBytes, KeepsEachComponentAndZeroesTheMissingEntries) {
   EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 6)),
             (std::vector<std::uint8_t>{1, 2, 3, 250, 251, 255}));
   EXPECT_TRUE(std::all_of(bytes.begin() + 6, bytes.end(), [](std::uint8_t b) { return b == 0; }));
+}
+
+TEST(ColourTableBytesOver, TakesTheEntriesThePictureLacksFromTheOthers) {
+  std::array<std::uint8_t, 768> others{};
+  for (std::size_t i = 0; i < others.size(); ++i) others[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  for (const std::size_t defined : {std::size_t{0}, std::size_t{2}, std::size_t{256}}) {
+    pictures::IndexedImage image = pictures::MakeIndexedImage(1, 1);
+    image.colours.assign(defined, Colour{9, 8, 7});
+    const auto bytes = pictures::ColourTableBytesOver(image, others);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const std::uint8_t own = std::array<std::uint8_t, 3>{9, 8, 7}[i % 3];
+      ASSERT_EQ(bytes[i], i < 3 * defined ? own : others[i]) << defined << " colours, byte " << i;
+    }
+  }
 }
 
 TEST(ShownOnDisplay, DropsTheTwoLowBitsAndWidensTheRest) {

@@ -33,9 +33,10 @@ printf 'wait 300\nexpect-title glyphora \xe2\x80\x94 other.fon\nwait 10\n' > tit
 [ $? -eq 1 ] || fail "expect-title status"
 grep -q 'line 2: the window title is "glyphora' err.txt || fail "expect-title message: $(cat err.txt)"
 
+# The program's own status: glyphcut ends a refusal with 1.
 printf 'line sheet.BMP\nwait 10\n' > refused.txt
 "$glyphplay" glyphcut refused.txt > out.txt 2> err.txt
-[ $? -eq 0 ] || fail "orderly end status"
+[ $? -eq 1 ] || fail "the program's exit status"
 grep -q "This isn't a .BMP file !" out.txt || fail "console output to standard output"
 
 # Long waits: the clock jumps over a program that only polls, and the program
