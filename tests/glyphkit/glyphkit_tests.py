@@ -240,6 +240,73 @@ class RoundTrips(Scratch):
         self.assertEqual(shown(palette[9:]), default_palette()[9:])
 
 
+class ShortPalettes(Scratch):
+    """A sheet of 7 colours from Pillow: its palette file and glyphcut's screen
+    take the other entries from the default palette, so the editor started
+    with that palette and glyphcut's sample are seen in their colours."""
+
+    SEVEN = [(10, 20, 30), (200, 0, 0), (0, 200, 0), (0, 0, 200), (250, 250, 0),
+             (0, 250, 250), (128, 128, 128)]
+
+    def setUp(self):
+        super().setUp()
+        image = Image.new("P", (320, 200))
+        image.putdata([(x // 7 + y // 5) % 7 for y in range(200) for x in range(320)])
+        image.putpalette([c for rgb in self.SEVEN for c in rgb])
+        image.save("sheet.png")
+        self.assertEqual(len(png.Reader(filename="sheet.png").read()[3]["palette"]), 7)
+        self.default = default_palette()
+
+    def glyphplay(self, program, script, *args):
+        write_bytes("script.txt", script.encode())
+        result = subprocess.run([GLYPHPLAY, program, "script.txt", "--", *args],
+                                capture_output=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def shown_default(self, index):
+        return tuple(self.default[3 * index:3 * index + 3])
+
+    def assertShowsDefaultColours(self, shot, dump, box, what):
+        """Every pixel in the box whose index the sheet lacks is shown in the
+        default palette's colour; and the box is not all one colour."""
+        with Image.open(shot) as image:
+            rgb = image.convert("RGB")
+            indices = read_bytes(dump)
+            left, top, right, bottom = box
+            seen = set()
+            for y in range(top, bottom):
+                for x in range(left, right):
+                    index = indices[320 * y + x]
+                    seen.add(index)
+                    if index >= len(self.SEVEN):
+                        self.assertEqual(rgb.getpixel((x, y)), self.shown_default(index),
+                                         f"{what}: ({x}, {y}), colour {index}")
+            self.assertGreater(len(seen), 2, what)
+
+    def test_the_editor_shows_its_menu_bar_with_the_cut_palette(self):
+        run("cut", "sheet.png", "s.fon", "-w", "7", "-h", "11", "--palette-out", "s.pal")
+        palette = read_bytes("s.pal")
+        self.assertEqual(palette[:21], bytes(c for rgb in self.SEVEN for c in rgb))
+        self.glyphplay("glyphora", "wait 300\ndump start.raw\nshot start.png\nwait 10\n",
+                       "s.fon", "s.pal")
+        # The menu bar, the swatches' frame and the arrow pad.
+        for box in [(247, 0, 318, 61), (200, 72, 230, 88)]:
+            self.assertShowsDefaultColours("start.png", "start.raw", box, f"editor {box}")
+        # The interface entries are no longer black (as they were before).
+        for index in (20, 25, 30, 31, 64, 150):
+            self.assertNotEqual(self.shown_default(index), (0, 0, 0), index)
+
+    def test_glyphcut_shows_its_sample_on_the_default_colour_100(self):
+        self.glyphplay("glyphcut", "line sheet.png\nline 7\nline 11\nwait 300\n"
+                       "dump sample.raw\nshot sample.png\nkey enter\nwait 700\nkey 32\nwait 10\n")
+        self.assertTrue(os.path.exists("sheet.fon"))
+        self.assertEqual(read_bytes("sample.raw")[320 * 199 + 319], 100)
+        self.assertShowsDefaultColours("sample.png", "sample.raw", (0, 0, 320, 200),
+                                       "glyphcut's sample")
+        with Image.open("sample.png") as image:
+            self.assertNotEqual(image.convert("RGB").getpixel((319, 199)), (0, 0, 0))
+
+
 class Outputs(Scratch):
     """What glyphkit writes, read back by independent clients."""
 
