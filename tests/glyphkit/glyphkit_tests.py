@@ -287,8 +287,9 @@ class ShortPalettes(Scratch):
         run("cut", "sheet.png", "s.fon", "-w", "7", "-h", "11", "--palette-out", "s.pal")
         palette = read_bytes("s.pal")
         self.assertEqual(palette[:21], bytes(c for rgb in self.SEVEN for c in rgb))
-        self.glyphplay("glyphora", "wait 300\ndump start.raw\nshot start.png\nwait 10\n",
-                       "s.fon", "s.pal")
+        # The palette is loaded once the banner is closed (by a click beside it).
+        self.glyphplay("glyphora", "wait 100\nmove 230 62\ndown\nwait 30\nup\nwait 300\n"
+                       "dump start.raw\nshot start.png\nwait 10\n", "s.fon", "s.pal")
         # The menu bar, the swatches' frame and the arrow pad.
         for box in [(247, 0, 318, 61), (200, 72, 230, 88)]:
             self.assertShowsDefaultColours("start.png", "start.raw", box, f"editor {box}")
