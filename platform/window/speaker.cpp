@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <string>
 
 #include "platform/pc.h"
 #include "platform/window/square_wave.h"
@@ -44,7 +45,11 @@ void OpenDevice() {
   // Opening takes several milliseconds: what the program drew before its
   // first tone is shown first.
   PresentIfDue();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  QuietenSoundLibrary();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Warn(std::string("no sound: ") + SDL_GetError());
+    return;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -52,7 +57,10 @@ void OpenDevice() {
   wanted.samples = kDeviceSamples;
   SDL_AudioSpec obtained{};
   speaker.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (speaker.device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (speaker.device == 0) {
+    Warn(std::string("no sound: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 void QueueUntil(std::uint32_t target_bytes) {

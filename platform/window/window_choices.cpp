@@ -28,11 +28,6 @@ std::string ThisSettingsPath() {
   return SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-// The message may quote a damaged file: its control bytes are shown, not sent.
-void Warn(const std::string& message) {
-  std::cerr << TheChoices().program_name << ": " << pc::PrintableText(message) << '\n';
-}
-
 // The kept settings; none when there is no file, and none with one warning
 // when it cannot be read or is damaged.
 WindowSettings ReadKeptSettings() {
@@ -53,6 +48,11 @@ WindowSettings ReadKeptSettings() {
 }
 
 }  // namespace
+
+// The message may quote a damaged file: its control bytes are shown, not sent.
+void Warn(const std::string& message) {
+  std::cerr << TheChoices().program_name << ": " << pc::PrintableText(message) << '\n';
+}
 
 const Choices& TheChoices() {
   return TheMutableChoices();

@@ -146,7 +146,13 @@ bool LastResortSaveSet();
 // ends the program with exit code 1.
 void WatchDisplayConnection();
 
-// ---- Speaker (speaker.cpp) ----
+// ---- Speaker (speaker.cpp, sound_library.cpp) ----
+
+// Points the sound library's own error lines at nothing, where it is there;
+// called before the sound device is opened.
+void QuietenSoundLibrary();
+// One line "PROGRAM: message" on standard error (window_choices.cpp).
+void Warn(const std::string& message);
 
 // Keeps the queued tone ahead of the sound device.
 void TopUpSpeaker();
