@@ -1,6 +1,8 @@
 // info: what a font file holds, as text for people or JSON for scripts.
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -53,6 +55,41 @@ std::string CodeName(int code) {
   return std::to_string(code) + " '" + Character(code) + "'";
 }
 
+// A group of this many codes or fewer is listed by its characters.
+constexpr std::size_t kListedCodes = 8;
+
+// The advance widths as a short table, the most common first: "width 7: 134
+// codes; width 6: ! , . :". The space is named, being invisible.
+std::string WidthTable(const FontFacts& facts) {
+  std::map<int, std::vector<int>> codes_of_width;
+  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
+    codes_of_width[facts.width].push_back(code);
+  }
+  for (const auto& [code, advance] : facts.other_widths) {
+    auto& usual = codes_of_width[facts.width];
+    usual.erase(std::find(usual.begin(), usual.end(), code));
+    codes_of_width[advance].push_back(code);
+  }
+  std::vector<std::pair<int, std::vector<int>>> groups;
+  for (auto& [width, codes] : codes_of_width) {
+    if (!codes.empty()) groups.emplace_back(width, std::move(codes));
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+    return a.second.size() > b.second.size();
+  });
+  std::string table;
+  for (const auto& [width, codes] : groups) {
+    if (!table.empty()) table += "; ";
+    table += "width " + std::to_string(width) + ":";
+    if (codes.size() > kListedCodes) {
+      table += " " + std::to_string(codes.size()) + " codes";
+      continue;
+    }
+    for (const int code : codes) table += " " + (code == ' ' ? std::string("space") : Character(code));
+  }
+  return table;
+}
+
 void PrintText(const std::string& path, const FontFacts& facts) {
   std::string text = "font:              " + path + "\n";
   text += "size:              " + std::to_string(facts.width) + " x " +
@@ -63,11 +100,7 @@ void PrintText(const std::string& path, const FontFacts& facts) {
           rules.background_why + ")\n";
   text += "baseline:          " + std::to_string(rules.baseline) + " rows from the top, " +
           std::to_string(facts.height - rules.baseline) + " below (" + rules.baseline_why + ")\n";
-  text += "advance widths:    " + std::to_string(facts.width) + " but for " +
-          std::to_string(facts.other_widths.size()) + " codes\n";
-  for (const auto& [code, advance] : facts.other_widths) {
-    text += "  " + CodeName(code) + ": " + std::to_string(advance) + "\n";
-  }
+  text += "advance widths:    " + WidthTable(facts) + "\n";
   std::string colours;
   int colour_count = 0;
   for (int colour = 0; colour < 256; ++colour) {

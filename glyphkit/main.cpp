@@ -118,10 +118,12 @@ void AddExport(CLI::App& app, Options& options) {
       {"c", glyphkit::ExportFormat::kC},           {"ttf", glyphkit::ExportFormat::kTtf},
       {"woff2", glyphkit::ExportFormat::kWoff2},   {"otb", glyphkit::ExportFormat::kOtb},
       {"psf", glyphkit::ExportFormat::kPsf}};
-  exported
-      ->add_option("--format", options.exported.format, "bmfont, bdf, c, ttf, woff2, otb or psf")
+  // The help names the formats as they are typed, not the enumeration
+  // CLI11 would show ("ENUM:value in {...} OR {...}").
+  exported->add_option("--format", options.exported.format, "The format to write")
       ->required()
-      ->transform(CLI::CheckedTransformer(formats));
+      ->transform(CLI::CheckedTransformer(formats).description(""))
+      ->type_name("bmfont|bdf|c|ttf|woff2|otb|psf");
   exported->add_option("--palette", options.exported.palette,
                        "A palette file (default: the editor's; c: no palette unless given)");
   exported->add_option("--name", options.exported.name,

@@ -472,6 +472,10 @@ class Outputs(Scratch):
         text = run("info", "f.fon").stdout
         self.assertIn("8 x 10, 11180 bytes", text)
         self.assertIn("background colour: 64", text)
+        # Widths 3..11 over the codes, 15 or 16 codes each: counted, not listed,
+        # the most common first and among equals the narrowest.
+        self.assertIn("advance widths:    width 8: 16 codes; width 9: 16 codes; "
+                      "width 10: 16 codes; width 3: 15 codes; width 4: 15 codes;", text)
         info = json.loads(run("info", "f.fon", "--json").stdout)
         self.assertEqual((info["width"], info["height"], info["bytes"]), (8, 10, 11180))
         self.assertEqual(info["background_colour"], 64)
@@ -486,6 +490,20 @@ class Outputs(Scratch):
         self.assertEqual({e["colour"]: e["pixels"] for e in info["colours"]}, counts)
         self.assertEqual(info["blank_codes"], [c for c in range(32, 170)
                                                if set(sheets.glyph(self.font, c)) == {64}])
+
+
+class InfoWidths(Scratch):
+    def test_few_codes_of_another_width_are_listed_by_their_characters(self):
+        """The most common width first, counted; a few others as characters."""
+        widths = {ord(c): 6 for c in "!,.:"} | {32: 3, ord("W"): 9}
+        font = bytearray(sheets.font_bytes(7, 11, seed=2))
+        for code in range(32, 170):
+            font[code - 30] = widths.get(code, 7)
+        write_bytes("w.fon", bytes(font))
+        line = next(l for l in run("info", "w.fon").stdout.splitlines()
+                    if l.startswith("advance widths:"))
+        self.assertEqual(line, "advance widths:    width 7: 132 codes; width 6: ! , . :; "
+                               "width 3: space; width 9: W")
 
 
 class Refusals(Scratch):
