@@ -28,6 +28,7 @@ void BindResources() {
   editor::EditorState& state = Editor();
   state.palette = editor::DefaultPalette();
   state.interface_font = editor::InterfaceFont();
+  pc::SetTitleFont(state.interface_font.bytes);
   const auto picture = editor::ArrowPadPicture();
   state.picture.assign(picture.begin(), picture.end());
   state.picture_width = editor::kArrowPadWidth;

@@ -86,6 +86,7 @@ void LoadFonts(const std::string& path) {
     pc::RunTimeError(fault.code, fault.operation, path);
   }
   state.interface_font = file.font;
+  pc::SetTitleFont(state.interface_font.bytes);
   state.edited_font = std::move(file.font);
   fonts::SelectFont(state.edited_font);
   dialogs::BindFonts(state.interface_font, state.edited_font);

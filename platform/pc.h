@@ -73,6 +73,13 @@ std::uint8_t InPort(std::uint16_t port);
 // the program's file name. The headless PC keeps the last title set for its
 // tests and scripts.
 void SetWindowTitle(std::string_view title);
+// The font in which the window PC writes the title into the black border of
+// a fullscreen picture, where that border has room for one line of it at the
+// picture's scale (fullscreen shows no title bar): bytes in the layout of a
+// font file (width, height, 138 advance widths, the glyphs of codes 32..169).
+// Without one, or with bytes that are no whole font, nothing is written. The
+// other PCs ignore it.
+void SetTitleFont(std::span<const std::uint8_t> font_bytes);
 
 // ---- The window's own choices ------------------------------------------------
 

@@ -419,6 +419,8 @@ void SetWindowTitle(std::string_view title) {
 
 void SetWindowOptions(const WindowOptions&) {}
 
+void SetTitleFont(std::span<const std::uint8_t>) {}
+
 void OutPort(std::uint16_t port, std::uint8_t value) {
   auto& run = TheRun();
   headless::MarkBusy();

@@ -135,4 +135,7 @@ void SetWindowTitle(std::string_view title) {
 // The page shows the picture its own way.
 void SetWindowOptions(const WindowOptions&) {}
 
+// The page shows the title beside the canvas.
+void SetTitleFont(std::span<const std::uint8_t>) {}
+
 }  // namespace pc

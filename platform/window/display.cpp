@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/window/border_title.h"
 #include "platform/window/display_connection.h"
 #include "platform/window/window_pc.h"
 
@@ -41,6 +45,7 @@ struct Display {
   int drawn_width = 0;
   int drawn_height = 0;
   std::uint64_t next_frame_us = 0;  // no frame is presented before then
+  std::optional<BorderFont> title_font;  // for the title in a fullscreen border
 };
 
 Display& TheDisplay() {
@@ -73,13 +78,19 @@ class Utf8CharacterType {
   std::string saved_;
 };
 
-void ApplyTitle() {
+std::string ShownTitle() {
   const auto& display = TheDisplay();
+  return display.title_note.empty() ? display.title
+                                    : display.title + " \u2014 " + display.title_note;
+}
+
+void ApplyTitle() {
+  auto& display = TheDisplay();
   if (!display.window) return;
-  const std::string shown =
-      display.title_note.empty() ? display.title : display.title + " \u2014 " + display.title_note;
   const Utf8CharacterType utf8;
-  SDL_SetWindowTitle(display.window, shown.c_str());
+  SDL_SetWindowTitle(display.window, ShownTitle().c_str());
+  // The border shows it too in fullscreen.
+  if (TheChoices().fullscreen && display.title_font) display.repaint = true;
 }
 
 PixelAspect PixelAspectOf(pc::PictureAspect aspect) {
@@ -131,7 +142,33 @@ bool DirectlyWritable(const SDL_PixelFormat& format) {
 
 // Converts the machine's screen into a 32-bit surface of 8-bit components:
 // the whole surface, or only the picture when the server paints the border.
-void ConvertInto(SDL_Surface& surface, const Letterbox& box, bool picture_only) {
+// The line of the title in the fullscreen border, where it has room.
+struct TitleLine {
+  std::vector<std::uint8_t> codes;
+  BorderLine line;
+};
+std::optional<TitleLine> BorderTitleLine(const Letterbox& box, int width, int height) {
+  const auto& display = TheDisplay();
+  if (!TheChoices().fullscreen || !display.title_font) return std::nullopt;
+  TitleLine line;
+  // The dash between the program and the name is not in the code page.
+  std::string text = ShownTitle();
+  for (std::size_t dash = text.find("\u2014"); dash != std::string::npos;
+       dash = text.find("\u2014", dash)) {
+    text.replace(dash, std::string("\u2014").size(), "-");
+  }
+  line.codes = pc::CodesFromUtf8(text);
+  const auto placed = PlaceBorderLine(*display.title_font, line.codes, box, width, height);
+  if (!placed) return std::nullopt;
+  line.line = *placed;
+  return line;
+}
+
+// Converts the machine's screen into a 32-bit surface of 8-bit components:
+// the whole surface, or only the picture when the server paints the border;
+// and the title's line into the border, where there is one.
+void ConvertInto(SDL_Surface& surface, const Letterbox& box, bool picture_only,
+                 const std::optional<TitleLine>& title) {
   const auto& machine = pc::TheMachine();
   const PixelLayout layout = LayoutOf(*surface.format);
   const ColourTable colours = BuildColourTable(machine.dac, layout);
@@ -145,6 +182,10 @@ void ConvertInto(SDL_Surface& surface, const Letterbox& box, bool picture_only) 
     ConvertPicture(machine.video, colours, box, target);
   } else {
     ConvertFrame(machine.video, colours, box, BorderPixel(layout), target);
+  }
+  if (title) {
+    DrawBorderLine(*TheDisplay().title_font, title->codes, title->line, colours,
+                   BorderPixel(layout), target);
   }
   if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
@@ -178,10 +219,18 @@ void DrawPictureOnly(SDL_Surface& surface, const Letterbox& box) {
   display.drawn_box = box;
   display.drawn_width = surface.w;
   display.drawn_height = surface.h;
-  ConvertInto(surface, box, true);
+  const std::optional<TitleLine> title = BorderTitleLine(box, surface.w, surface.h);
+  // The title's band is cleared across the window: a shorter title leaves
+  // nothing of a longer one.
+  if (title) ClearWindowArea(0, title->line.rect.top, surface.w, title->line.rect.height);
+  ConvertInto(surface, box, true, title);
   const PixelRect picture = PictureRect(box, surface.w, surface.h);
-  const SDL_Rect shown{picture.left, picture.top, picture.width, picture.height};
-  SDL_UpdateWindowSurfaceRects(display.window, &shown, 1);
+  std::vector<SDL_Rect> shown = {{picture.left, picture.top, picture.width, picture.height}};
+  if (title) {
+    const PixelRect& rect = title->line.rect;
+    shown.push_back({rect.left, rect.top, rect.width, rect.height});
+  }
+  SDL_UpdateWindowSurfaceRects(display.window, shown.data(), static_cast<int>(shown.size()));
 }
 
 void DrawFrame() {
@@ -193,10 +242,11 @@ void DrawFrame() {
     DrawPictureOnly(*surface, box);
     return;
   }
+  const std::optional<TitleLine> title = BorderTitleLine(box, surface->w, surface->h);
   if (DirectlyWritable(*surface->format)) {
-    ConvertInto(*surface, box, false);
+    ConvertInto(*surface, box, false, title);
   } else if (SDL_Surface* staging = StagingSurface(surface->w, surface->h)) {
-    ConvertInto(*staging, box, false);
+    ConvertInto(*staging, box, false, title);
     SDL_BlitSurface(staging, nullptr, surface, nullptr);
   }
   SDL_UpdateWindowSurface(display.window);
@@ -467,6 +517,12 @@ void SetVideoMode(std::uint8_t mode) {
 
 void OutPort(std::uint16_t port, std::uint8_t value) {
   WriteDacPort(TheMachine().dac, port, value);
+}
+
+void SetTitleFont(std::span<const std::uint8_t> font_bytes) {
+  auto& display = window::TheDisplay();
+  display.title_font = window::BorderFontFromBytes(font_bytes);
+  display.repaint = true;
 }
 
 void SetWindowTitle(std::string_view title) {
