@@ -10,7 +10,7 @@ import {after, before, describe, test} from 'node:test';
 import {makeGlyphSheet} from './bmp.mjs';
 import {
   allowDownloads, canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram,
-  playHeadless, settle, typeLine, waitForFile,
+  pagePoint, playHeadless, settle, typeLine, waitForFile,
 } from './harness.mjs';
 
 // glyphplay's form of the page steps: a press held 30 ms, then time to settle.
@@ -212,6 +212,34 @@ async function pictureBounds(page) {
             ratio: canvas.width / rect.width};
   });
 }
+
+describe('touch taps', () => {
+  // A tap comes with no move before it: pointerdown carries the position.
+  // Swatch, grid cell, another swatch, another cell: in ten trials each tap
+  // acts where it lands, as glyphplay's move-and-down at one instant does.
+  test('four taps alternating swatch and grid equal glyphplay\'s steps in ten trials', async () => {
+    // Colour 33, grid cell (1, 2), colour 42, grid cell (4, 6).
+    const taps = [[286, 76], [208, 121], [286, 112], [223, 141]];
+    const tap = (x, y) => `move ${x} ${y}\ndown\nwait 30\nup\nwait 300\n`;
+    const script = kStart + press(...kBannerDismiss) +
+        taps.map(([x, y], i) => tap(x, y) + `shot tap${i}.png\n`).join('') + 'wait 10\n';
+    const dir = playHeadless('glyphora', script);
+    for (let trial = 0; trial < 10; ++trial) {
+      const page = await openProgram(browser, 'glyphora');
+      await page.setViewport({width: 1232, height: 800, hasTouch: true});
+      await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
+      await settle(page);
+      await click(page, ...kBannerDismiss);
+      for (const [i, [x, y]] of taps.entries()) {
+        const point = await pagePoint(page, x, y);
+        await page.touchscreen.tap(point.x, point.y);
+        await settle(page);
+        await expectScreen(page, dir, `tap${i}.png`, `trial ${trial}, tap ${i} at (${x}, ${y})`);
+      }
+      await page.browserContext().close();
+    }
+  });
+});
 
 describe('the 4:3 option', () => {
   test('shows the screen 4:3 and maps the pointer through it', async () => {
