@@ -47,11 +47,17 @@ wait_size() {  # win width height
   return 1
 }
 # Until the window shows the screen: its picture at LEFT TOP WIDTH HEIGHT.
-wait_picture() {  # win screen.png left top width height ratio what
+# With BELOW, the window's rows from BELOW down are taken as black: in
+# fullscreen the title is written there (its own test checks that line).
+wait_picture() {  # win screen.png left top width height ratio what [below]
   local i
   for i in $(seq 30); do
-    xvfb_shot "$1" window.png && "$picture_check" window.png "$2" "$3" "$4" "$5" "$6" "$7" \
-      2>check.txt && return 0
+    xvfb_shot "$1" window.png || continue
+    if [ -n "${9:-}" ]; then
+      convert window.png -fill black -draw "rectangle 0 $9 $((WIN_WIDTH - 1)) $((WIN_HEIGHT - 1))" \
+        window.png
+    fi
+    "$picture_check" window.png "$2" "$3" "$4" "$5" "$6" "$7" 2>check.txt && return 0
     sleep 0.1
   done
   fail "$8: $(tr '\n' ' ' <check.txt)"
@@ -113,11 +119,11 @@ if command -v openbox >/dev/null; then
     [ "$WIN_X" = 0 ] && [ "$WIN_Y" = 0 ] || fail "$keys: the window at $WIN_X, $WIN_Y"
     if [ "$keys" = F11 ]; then
       press_at "$win" $((230 * 4 + 1)) $((112 + 62 * 4 + 1))  # closes the banner
-      wait_picture "$win" start.png 0 112 1280 800 1 "$keys: the start screen"
+      wait_picture "$win" start.png 0 112 1280 800 1 "$keys: the start screen" 912
       press_at "$win" $((120 * 4)) $((112 + 36 * 4))
-      wait_picture "$win" picked.png 0 112 1280 800 1 "$keys: B's first pixel"
+      wait_picture "$win" picked.png 0 112 1280 800 1 "$keys: B's first pixel" 912
     else
-      wait_picture "$win" picked.png 0 112 1280 800 1 "$keys: the screen again"
+      wait_picture "$win" picked.png 0 112 1280 800 1 "$keys: the screen again" 912
     fi
     xvfb_key "$keys"
     wait_size "$win" 640 400 || fail "$keys again: $WIN_WIDTH x $WIN_HEIGHT"
