@@ -54,18 +54,19 @@ std::optional<BorderFont> BorderFontFromBytes(std::span<const std::uint8_t> byte
       font.height > kMaxFontHeight) {
     return std::nullopt;
   }
-  const std::size_t glyph_bytes = static_cast<std::size_t>(kCodes * font.width * font.height);
+  const std::size_t glyph_bytes = std::size_t{kCodes} * static_cast<std::size_t>(font.width) *
+                                  static_cast<std::size_t>(font.height);
   if (bytes.size() < kHeaderBytes + glyph_bytes) return std::nullopt;
   font.advances.assign(bytes.begin() + 2, bytes.begin() + kHeaderBytes);
-  font.glyphs.assign(bytes.begin() + kHeaderBytes, bytes.begin() + kHeaderBytes + glyph_bytes);
+  const auto glyphs = bytes.subspan(kHeaderBytes, glyph_bytes);
+  font.glyphs.assign(glyphs.begin(), glyphs.end());
   font.background = font.glyphs[0];
   return font;
 }
 
 std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
-                                          std::span<const std::uint8_t> codes,
-                                          const Letterbox& box, int window_width,
-                                          int window_height) {
+                                          std::span<const std::uint8_t> codes, const Letterbox& box,
+                                          int window_width, int window_height) {
   int scale = std::max(1, box.width / pc::kScreenWidth);
   while (scale > 1 && LineWidth(font, codes, scale) > window_width) --scale;
   const int line_height = font.height * scale;
@@ -101,7 +102,8 @@ void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
   for (const std::uint8_t code : codes) {
     if (!InFont(code)) continue;
     const auto index = static_cast<std::size_t>(code - kFirstCode);
-    const auto glyph_size = static_cast<std::size_t>(font.width * font.height);
+    const std::size_t glyph_size =
+        static_cast<std::size_t>(font.width) * static_cast<std::size_t>(font.height);
     for (int gy = 0; gy < font.height; ++gy) {
       for (int gx = 0; gx < font.width; ++gx) {
         const std::uint8_t pixel =

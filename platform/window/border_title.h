@@ -37,9 +37,8 @@ struct BorderLine {
   int scale = 1;
 };
 std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
-                                          std::span<const std::uint8_t> codes,
-                                          const Letterbox& box, int window_width,
-                                          int window_height);
+                                          std::span<const std::uint8_t> codes, const Letterbox& box,
+                                          int window_width, int window_height);
 
 // Fills the line's rect of the target with `border`, then draws the glyphs of
 // `codes` from its left edge, each font pixel in its colour of `colours`;

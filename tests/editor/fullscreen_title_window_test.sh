@@ -6,8 +6,7 @@ set -u
 glyphora=$(realpath "$1")
 source "$(dirname "$0")/../window/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert openbox xprop
-XVFB_SCREEN=1280x1024x24
-xvfb_start || exit 1
+xvfb_start || exit 1  # a screen of 1280 x 1024
 cd "$XVFB_TMP" || exit 1
 xvfb_start_window_manager || exit 1
 
@@ -27,8 +26,10 @@ xvfb_run_program "$glyphora" --fullscreen
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 1
 xvfb_geometry "$win"
-[ "$WIN_WIDTH" = 1280 ] && [ "$WIN_HEIGHT" = 1024 ] && [ "$WIN_SCALE" = 4 ] ||
-  { echo "FAIL: not fullscreen at scale 4: $WIN_WIDTH x $WIN_HEIGHT, scale $WIN_SCALE"; exit 1; }
+if [ "$WIN_WIDTH" != 1280 ] || [ "$WIN_HEIGHT" != 1024 ] || [ "$WIN_SCALE" != 4 ]; then
+  echo "FAIL: not fullscreen at scale 4: $WIN_WIDTH x $WIN_HEIGHT, scale $WIN_SCALE"
+  exit 1
+fi
 below=$((WIN_TOP + 800))
 tap "$win" 230 62  # closes the banner
 tap "$win" 300 5   # COPY waits

@@ -136,7 +136,7 @@ TEST_F(GlyphTransformTest, APadPressMovesOnePixelUntilHeldPastTheRepeatDelay) {
          Press(213, 122) + "wait 300\n");
     ASSERT_EQ(RunCommand(editor::FontMenu), Ending::kReturned);
     const int most = test.hold_ms > 400 ? 1 + (test.hold_ms - 400) / 50 + 1 : 1;
-    for (const int code : {'A', 'z'}) {
+    for (const int code : {int{'A'}, int{'z'}}) {
       const int rows = RowsUp(original, Edited(), code);
       EXPECT_GE(rows, test.hold_ms > 400 ? 4 : 1) << code;
       EXPECT_LE(rows, most) << code;

@@ -33,7 +33,9 @@ constexpr int kCells[][2] = {{1, 2}, {4, 6}};
 
 std::uint8_t GlyphPixel(int column, int row) {
   const fonts::Font& font = editor::Editor().edited_font;
-  return fonts::Glyph(font, editor::Editor().current_character)[static_cast<std::size_t>(row * fonts::FontWidth(font) + column)];
+  const auto at =
+      static_cast<std::size_t>(row) * fonts::FontWidth(font) + static_cast<std::size_t>(column);
+  return fonts::Glyph(font, editor::Editor().current_character)[at];
 }
 
 std::vector<Region> Regions() {
@@ -61,8 +63,7 @@ std::vector<Region> Regions() {
 }
 
 std::string Tap(Place at) {
-  return "move " + std::to_string(at.x) + " " + std::to_string(at.y) +
-         "\ndown left\nwait 30\nup\n";
+  return "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\ndown left\nwait 30\nup\n";
 }
 
 // Up to the first sample after the start, then `phase` ms more, so that

@@ -1,13 +1,13 @@
 // The title in a fullscreen border: where its line goes for windows of
 // several shapes, at which scale, and that drawing it touches only its line.
-#include "platform/window/border_title.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/window/border_title.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ std::vector<std::uint8_t> Codes(const std::string& text) {
 TEST(BorderFont, TakesOnlyAWholeFont) {
   std::vector<std::uint8_t> bytes = FontBytes();
   EXPECT_TRUE(window::BorderFontFromBytes(bytes));
-  EXPECT_FALSE(window::BorderFontFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)));
+  EXPECT_FALSE(
+      window::BorderFontFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)));
   bytes[0] = 15;
   EXPECT_FALSE(window::BorderFontFromBytes(bytes));
   EXPECT_FALSE(window::BorderFontFromBytes(std::vector<std::uint8_t>{}));
@@ -68,14 +69,19 @@ TEST(BorderLine, GoesBelowElseAboveTheLetterboxAtItsScale) {
       {"no room", 1280, 840, {0, 20, 1280, 800}, "ab", std::nullopt, 0},
       {"a window the picture fills", 960, 600, {0, 0, 960, 600}, "ab", std::nullopt, 0},
       // 50 characters at scale 4 are 1400 wide: scale 3 fits them.
-      {"a long line", 1280, 1024, {0, 112, 1280, 800}, std::string(50, 'x'),
-       PixelRect{115, 912 + 39, 1050, 33}, 3},
+      {"a long line",
+       1280,
+       1024,
+       {0, 112, 1280, 800},
+       std::string(50, 'x'),
+       PixelRect{115, 912 + 39, 1050, 33},
+       3},
       {"nothing to write", 1280, 1024, {0, 112, 1280, 800}, "", std::nullopt, 0},
   };
   const BorderFont font = Font();
   for (const Case& c : cases) {
-    const auto line = window::PlaceBorderLine(font, Codes(c.text), c.box, c.window_width,
-                                              c.window_height);
+    const auto line =
+        window::PlaceBorderLine(font, Codes(c.text), c.box, c.window_width, c.window_height);
     ASSERT_EQ(line.has_value(), c.rect.has_value()) << c.what;
     if (!line) continue;
     EXPECT_EQ(line->scale, c.scale) << c.what;
