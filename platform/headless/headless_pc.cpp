@@ -284,7 +284,7 @@ void ObserveUntil(std::uint64_t end_ms) {
   }
 }
 
-// The programs keep no clock: between steps only their polls move time on.
+// Between steps only the programs' polls move time on.
 // A program that has done nothing but poll for kIdleQuietMs, with its screen
 // and colours as they were, waits for input and would go on polling the same
 // way until the next step; the clock then goes to that step at once, so a
@@ -523,7 +523,10 @@ void Delay(std::uint32_t delay_ms) {
   if (run.settling.active) run.settling.still_since_ms = end_ms;
 }
 
+// A program that reads the clock waits for a time, not only for input: the
+// clock must not jump past it.
 std::uint64_t ClockMs() {
+  headless::MarkBusy();
   return TheRun().now_ms;
 }
 

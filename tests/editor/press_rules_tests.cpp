@@ -281,13 +281,14 @@ TEST(PressRules, DraggingWithinARegionStillSlides) {
   EXPECT_EQ(Editor().current_character, 34);
   EXPECT_EQ(Editor().current_colour, 34);
 
-  // One shift and its 100 ms pause after another while held: 450 ms make
-  // five, and the undo copy is the font before the fifth.
-  RunGlyphora(kDismissBanner + PressAt(kUpArrow, 450) + Wait(50));
+  // One shift as the press goes down, the next once it is held 400 ms, then
+  // one every 100 ms: 650 ms make four, and the undo copy is the font before
+  // the fourth.
+  RunGlyphora(kDismissBanner + PressAt(kUpArrow, 650) + Wait(50));
   EXPECT_EQ(Editor().edited_font.bytes,
-            editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 5).bytes);
-  EXPECT_EQ(Editor().undo_copy.bytes,
             editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 4).bytes);
+  EXPECT_EQ(Editor().undo_copy.bytes,
+            editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 3).bytes);
 }
 
 }  // namespace
