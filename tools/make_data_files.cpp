@@ -1,6 +1,8 @@
 // make_glyphora09_data DIRECTORY: writes glyphora09's "glyphora.pal" and
 // "glyphora.dat" into DIRECTORY, from glyphora's built-in resources. Run by
 // the build; exit status 1 when a file could not be written.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_glyphora09_data DIRECTORY\n";
     return 1;
   }
+  // Built for the browser's toolchain and run under node, a program starts
+  // with a umask of 0777, which would leave the new files mode 0000 and the
+  // next build unable to rewrite them: they take the usual 0644 then. Any
+  // other umask is the person's own and stays.
+  if (const mode_t mask = ::umask(022); mask != 0777) ::umask(mask);
   const std::string directory = argv[1];
   const bool palette =
       WriteFile(directory + "/" + glyphora09::kPaletteFileName, glyphora09::BuiltPaletteFile());
