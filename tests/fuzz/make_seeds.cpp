@@ -273,7 +273,7 @@ void ImportSeeds() {
   for (std::size_t i = fonts::kGlyphsOffset; i < font.bytes.size(); ++i) {
     font.bytes[i] = static_cast<std::uint8_t>(i % 3);
   }
-  seed("small.bdf", 0, TextBytes(font_exports::BdfText(font, "seed")));
+  seed("small.bdf", 0, TextBytes(font_exports::BdfText(font, font_exports::ChoosePixelRules(font, {}), "seed")));
   seed("small.fnt", 0,
        TextBytes("info face=\"s\" size=8 unicode=1\ncommon lineHeight=8 base=6 pages=1\n"
                  "page id=0 file=\"p.png\"\nchars count=3\n"
