@@ -6,5 +6,4 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh cmake make emscripten python3
 tools/web-build.sh build/web
 port=${1:-8080}
-echo "Serving the pages at http://127.0.0.1:${port}/ (Ctrl+C ends)"
-exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
+exec python3 tools/serve-pages.py build/web/site "$port"

@@ -6,7 +6,7 @@
 serve_site() {
   local dir=$1 port
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
-  python3 -m http.server --bind 127.0.0.1 --directory "$dir" "$port" >/dev/null 2>&1 &
+  python3 "$(dirname "${BASH_SOURCE[0]}")/serve-pages.py" "$dir" "$port" >/dev/null 2>&1 &
   SITE_SERVER_PID=$!
   trap 'kill "$SITE_SERVER_PID" 2>/dev/null || true' EXIT
   SITE_URL="http://127.0.0.1:$port"

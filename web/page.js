@@ -1,7 +1,7 @@
 // The page's own controls around the program: Open… copies files into the
 // program's directory, a Download button for each file the program wrote
 // since the page opened, Clear, and what the page shows when the program
-// has ended.
+// has ended. After each the focus goes back where the program reads.
 (function () {
   'use strict';
 
@@ -9,6 +9,15 @@
   const writtenList = document.getElementById('written-files');
   const directoryList = document.getElementById('directory-files');
   const status = document.getElementById('status');
+
+  function say(text, trouble = false) {
+    status.textContent = text;
+    status.classList.toggle('trouble', trouble);
+  }
+
+  function mebibytes(bytes) {
+    return `${Math.round(bytes / (1024 * 1024))} MiB`;
+  }
 
   function baseName(path) {
     return path.slice(path.lastIndexOf('/') + 1);
@@ -51,7 +60,10 @@
       button.type = 'button';
       button.textContent = 'Download';
       button.dataset.file = baseName(path);
-      button.addEventListener('click', () => download(path));
+      button.addEventListener('click', () => {
+        download(path);
+        GlyphWeb.focusProgram();
+      });
       item.append(name, button);
       writtenList.append(item);
       written.set(path, item);
@@ -59,34 +71,69 @@
     showDirectory();
   }
 
+  // A file larger than the directory takes is refused before it is read:
+  // the directory lives in the page's memory and in the browser's store.
   async function openFiles(list) {
-    for (const file of list) GlyphWeb.files.put(file.name, new Uint8Array(await file.arrayBuffer()));
-    status.textContent = list.length === 1 ? `Opened ${list[0].name}.` : `Opened ${list.length} files.`;
+    const refusals = [];
+    let opened = 0;
+    for (const file of list) {
+      if (file.size > GlyphWeb.largestFile) {
+        refusals.push(`${file.name} is ${mebibytes(file.size)}; the directory takes files up to ${mebibytes(GlyphWeb.largestFile)}.`);
+        continue;
+      }
+      const refusal = GlyphWeb.files.put(file.name, new Uint8Array(await file.arrayBuffer()));
+      if (refusal) {
+        refusals.push(refusal);
+      } else {
+        ++opened;
+      }
+    }
+    if (refusals.length) {
+      say(refusals.join(' '), true);
+    } else {
+      say(opened === 1 ? `Opened ${list[0].name}.` : `Opened ${opened} files.`);
+    }
   }
 
+  // The file chooser is modal: the focus it gives back goes where the
+  // program reads, whether files were chosen or not.
   const picker = document.getElementById('open-files');
-  document.getElementById('open-button').addEventListener('click', () => picker.click());
+  document.getElementById('open-button').addEventListener('click', () => {
+    picker.click();
+    GlyphWeb.focusProgram();
+  });
   picker.addEventListener('change', async () => {
     await openFiles([...picker.files]);
     picker.value = '';
-    GlyphWeb.canvas.focus();
+    GlyphWeb.focusProgram();
   });
 
   document.getElementById('clear-button').addEventListener('click', () => {
-    if (!confirm('Remove every file from the directory, here and in this browser?')) return;
-    GlyphWeb.files.clear();
-    status.textContent = 'The directory is empty.';
+    if (confirm('Remove every file from the directory, here and in this browser?')) {
+      GlyphWeb.files.clear();
+      say('The directory is empty.');
+    }
+    GlyphWeb.focusProgram();
   });
+
+  GlyphWeb.hooks.storeFailed = error => {
+    say(`Keeping the files in this browser failed (${error.message || error}): ` +
+        'they are here until the page closes; download what you need.', true);
+  };
 
   // The aspect is kept for the next visit, for all three pages.
   const fourThree = document.getElementById('four-three');
   const kAspectSetting = 'glyphora-four-three';
   fourThree.checked = localStorage.getItem(kAspectSetting) === 'yes';
-  GlyphWeb.setFourThree(fourThree.checked);
+  function applyAspect() {
+    document.body.classList.toggle('four-three', fourThree.checked);
+    GlyphWeb.setFourThree(fourThree.checked);
+  }
+  applyAspect();
   fourThree.addEventListener('change', () => {
     localStorage.setItem(kAspectSetting, fourThree.checked ? 'yes' : 'no');
-    GlyphWeb.setFourThree(fourThree.checked);
-    GlyphWeb.canvas.focus();
+    applyAspect();
+    GlyphWeb.focusProgram();
   });
 
   document.getElementById('restart-button').addEventListener('click', () => location.reload());

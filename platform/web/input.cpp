@@ -1,11 +1,13 @@
 // The pointer and the keys on the web PC, and the polls that read them. The
-// page's pointer events and the canvas's key events change the machine
+// page's pointer events and its keys and typed text change the machine
 // between the program's polls; a poll that finds nothing new, after a few
 // that found nothing either, waits at the yield point for the next event
 // (or for the next animation frame while a button is held, so that a held
 // button goes on repeating its command).
 #include <emscripten.h>
-#include <emscripten/html5.h>
+
+#include <array>
+#include <string_view>
 
 #include "platform/devices.h"
 #include "platform/pc.h"
@@ -16,8 +18,8 @@ namespace web {
 
 namespace {
 
-EM_JS(void, WakeProgram, (), { GlyphWeb.wake(); });
 EM_JS(void, AskForFrameToo, (), { GlyphWeb.askForFrame(); });
+EM_JS(void, TellReadingKeys, (int reading), { GlyphWeb.setReadingKeys(reading); });
 
 // Polls in a row that may find nothing before one waits: enough for a loop
 // that reads position and buttons in separate calls to see one event in
@@ -31,6 +33,7 @@ constexpr std::uint16_t kAllButtons = pc::kButtonLeft | pc::kButtonRight | pc::k
 
 struct Input {
   bool news = false;
+  bool reading_keys = false;  // what the page was last told
   int idle_polls = 0;
   int polls_since_press = kPollsToSeeAPress;
   std::uint16_t pending_release = 0;  // buttons released before their press was seen
@@ -39,6 +42,11 @@ struct Input {
 Input& TheInput() {
   static Input input;
   return input;
+}
+
+std::array<char, 32>& TheKeyBuffer() {
+  static std::array<char, 32> buffer{};
+  return buffer;
 }
 
 void PlacePointer(int canvas_x, int canvas_y) {
@@ -85,29 +93,14 @@ void CountMousePoll() {
   input.idle_polls = 0;  // the release is news for the next polls
 }
 
-// True for a key that is the browser's own shortcut: one with Ctrl, Alt or
-// Meta. Ctrl and Alt together are AltGr on the systems that report it so,
-// which types characters (the Czech letters among them).
-bool IsShortcut(const EmscriptenKeyboardEvent& event) {
-  const bool alt_gr = event.ctrlKey && event.altKey;
-  return !alt_gr && (event.ctrlKey || event.altKey || event.metaKey);
-}
-
-// A key typed on the canvas: its keystroke into the type-ahead buffer.
-EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-  if (IsShortcut(*event)) return EM_FALSE;
-  const auto keystroke = KeystrokeFromKeyName(event->key);
-  if (!keystroke) return EM_FALSE;
-  if (pc::PushKey(pc::TheMachine().keys, *keystroke)) TheInput().news = true;
-  WakeProgram();
-  return EM_TRUE;  // the page does not act on the key too (Tab, Backspace, arrows)
-}
-
-void ListenForKeys() {
-  static bool listening = false;
-  if (listening) return;
-  emscripten_set_keydown_callback("#screen", nullptr, EM_FALSE, OnKeyDown);
-  listening = true;
+// The page keeps its text field focused while the program reads keys for a
+// line (on a phone that opens the keyboard): from the wait for a keystroke
+// until the program looks at the mouse again.
+void SetReadingKeys(bool reading) {
+  auto& input = TheInput();
+  if (input.reading_keys == reading) return;
+  input.reading_keys = reading;
+  TellReadingKeys(reading ? 1 : 0);
 }
 
 // The poll rule, after the poll's service round found `service`.
@@ -154,7 +147,6 @@ std::uint16_t WaitForKeystroke() {
 }  // namespace
 
 bool TakeInputNews() {
-  ListenForKeys();
   auto& input = TheInput();
   const bool news = input.news;
   input.news = false;
@@ -189,6 +181,25 @@ void DropPendingInput() {
 
 }  // namespace web
 
+// Where the page writes a key's name for GlyphWebKey: a KeyboardEvent.key
+// value or one typed character, in UTF-8 and ended by a zero byte (the
+// page's kKeyBufferBytes is its size).
+extern "C" EMSCRIPTEN_KEEPALIVE char* GlyphWebKeyBuffer() {
+  return web::TheKeyBuffer().data();
+}
+
+// Called by the page for a key or a typed character: its keystroke into the
+// type-ahead buffer. 1 when the code page or the named keys have it (the
+// page then keeps the browser from acting on it too), 0 when it is ignored.
+extern "C" EMSCRIPTEN_KEEPALIVE int GlyphWebKey() {
+  auto& buffer = web::TheKeyBuffer();
+  buffer.back() = '\0';
+  const auto keystroke = web::KeystrokeFromKeyName(std::string_view(buffer.data()));
+  if (!keystroke) return 0;
+  if (pc::PushKey(pc::TheMachine().keys, *keystroke)) web::TheInput().news = true;
+  return 1;
+}
+
 // Called by the page's pointer events on the canvas: the pointer's canvas
 // pixel and the buttons held (bit 0 left, bit 1 right, bit 2 middle).
 extern "C" EMSCRIPTEN_KEEPALIVE void GlyphWebPointer(int canvas_x, int canvas_y, int buttons) {
@@ -199,6 +210,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void GlyphWebPointer(int canvas_x, int canvas_y,
 namespace pc {
 
 MouseState MouseDriverState() {
+  web::SetReadingKeys(false);
   web::AnswerPoll();
   const MouseState state = ReportMouse(TheMachine().mouse);
   web::CountMousePoll();
@@ -222,6 +234,7 @@ std::uint16_t BiosTakeKey() {
 }
 
 std::uint8_t DosFlushAndReadKey() {
+  web::SetReadingKeys(true);
   web::TakeInputNews();
   FlushKeys(TheMachine().keys);
   return static_cast<std::uint8_t>(web::WaitForKeystroke() & 0xFF);

@@ -1,6 +1,8 @@
 // The page's side of the web PC, run before the program starts: the one
-// promise the program waits on, the canvas, pointer events, the console
-// panel, the speaker's oscillator, and the file directory kept in IndexedDB.
+// promise the program waits on, the canvas, pointer events, the keys and
+// the text field that takes typing while the program reads a line, where
+// the focus goes, the console panel, the speaker's oscillator, and the file
+// directory kept in IndexedDB.
 // The program reaches all of it through GlyphWeb (see platform/web/*.cpp);
 // the page's own controls (web/page.js) use GlyphWeb.files and the hooks.
 var GlyphWeb = (function () {
@@ -10,12 +12,18 @@ var GlyphWeb = (function () {
   const kSeedDirectory = '/seed';  // files the program brings, copied in when missing
   const kTemporaryPrefix = '.saving-';  // the name of a file still being saved
   const kToneGain = 0.05;
+  const kKeyBufferBytes = 32;  // GlyphWebKeyBuffer's size (input.cpp)
+  // A save to IndexedDB that has not answered in this time is taken as
+  // failed: the files stay in memory and later writes try again.
+  const kSyncPatienceMs = 20000;
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', {alpha: false});
   const consoleOutput = document.getElementById('console-output');
   const consoleForm = document.getElementById('console-form');
   const consoleInput = document.getElementById('console-line');
+  const keysInput = document.getElementById('keys');
+  const screenTitle = document.getElementById('screen-title');
 
   // ---- The one wait ----
   let wakeWaiter = null;
@@ -93,7 +101,7 @@ var GlyphWeb = (function () {
     tellPointer(buttons);
   }
   canvas.addEventListener('pointerdown', event => {
-    canvas.focus();
+    focusProgram();  // a tap during a prompt opens a phone's keyboard
     canvas.setPointerCapture(event.pointerId);
     sendPointer(event, event.buttons);
     event.preventDefault();
@@ -105,7 +113,121 @@ var GlyphWeb = (function () {
   // A release may go to another window once the page has lost the focus.
   window.addEventListener('blur', () => tellPointer(0));
 
+  // ---- Keys ----
+  // Keys typed on the screen, and text typed into the keys field while the
+  // program reads a line (a phone's keyboard, an input method, a paste):
+  // each key name or character goes to the PC, which keeps those the code
+  // page has (input.cpp).
+  let readingKeys = false;
+
+  function typeKey(name) {
+    if (!runtimeInitialized || state.ended) return false;
+    stringToUTF8(name, Module['_GlyphWebKeyBuffer'](), kKeyBufferBytes);
+    const known = Module['_GlyphWebKey']() !== 0;
+    wake();
+    return known;
+  }
+
+  function typeText(text) {
+    for (const character of text) typeKey(character);
+  }
+
+  // The browser keeps its shortcuts (Ctrl, Alt or Meta; Ctrl and Alt
+  // together are AltGr, which types characters), F5 and the other function
+  // keys, and Tab while the program reads no line, so that the focus can
+  // leave the screen.
+  function onKeyDown(event) {
+    if (event.isComposing || event.keyCode === 229) return;  // an input method's key: its text comes later
+    const altGr = event.ctrlKey && event.altKey;
+    if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return;
+    if (event.key === 'Tab' && !readingKeys) return;
+    const browserKey = /^F\d+$/.test(event.key);
+    if (typeKey(event.key) && !browserKey) event.preventDefault();
+  }
+  canvas.addEventListener('keydown', onKeyDown);
+  keysInput.addEventListener('keydown', onKeyDown);
+
+  // What reached the field as text: taken out and typed, unless an input
+  // method is still composing it (then it comes whole at the composition's
+  // end).
+  function takeFieldText() {
+    const text = keysInput.value;
+    keysInput.value = '';
+    typeText(text);
+  }
+  keysInput.addEventListener('input', event => {
+    if (!event.isComposing) takeFieldText();
+  });
+  keysInput.addEventListener('compositionend', takeFieldText);
+  // A phone's keyboard sends Backspace and Enter as edits of the field.
+  keysInput.addEventListener('beforeinput', event => {
+    if (event.isComposing) return;
+    const key = {deleteContentBackward: 'Backspace', insertLineBreak: 'Enter', insertParagraph: 'Enter'}[event.inputType];
+    if (!key) return;
+    event.preventDefault();
+    typeKey(key);
+  });
+
+  // ---- Focus ----
+  // Where the program reads: the console line while it asks for a line,
+  // the keys field while it reads keys for a line on the screen, else the
+  // screen.
+  function programElement() {
+    if (consoleAsking) return consoleInput;
+    if (readingKeys) return keysInput;
+    return canvas;
+  }
+
+  function focusProgram() {
+    if (state.ended) return;
+    const element = programElement();
+    if (document.activeElement !== element) element.focus({preventScroll: true});
+  }
+
+  function setReadingKeys(reading) {
+    reading = !!reading;
+    if (reading === readingKeys) return;
+    readingKeys = reading;
+    document.body.classList.toggle('reading-keys', reading);
+    const active = document.activeElement;
+    if (reading ? active === canvas || active === document.body || active === null : active === keysInput) {
+      focusProgram();
+    }
+  }
+
+  // A press on the page around the screen (the side panel, the header's
+  // text) takes the focus to nothing: it goes back where the program reads.
+  // A press on a control keeps it there until the control is done.
+  for (const element of [canvas, keysInput, consoleInput]) {
+    element.addEventListener('blur', event => {
+      if (event.relatedTarget) return;
+      setTimeout(() => {
+        if (document.hasFocus() && (document.activeElement === document.body || document.activeElement === null)) {
+          focusProgram();
+        }
+      }, 0);
+    });
+  }
+
+  // ---- Unsaved work ----
+  // The editors' title ends with "*" while the font has changes not saved;
+  // a title of a command's wait leaves that as it was.
+  let unsaved = false;
+
+  function noteTitle(title) {
+    if (title.startsWith(document.body.dataset.program + ' \u2014 ')) unsaved = title.endsWith('*');
+    screenTitle.textContent = title;
+  }
+
+  window.addEventListener('beforeunload', event => {
+    if (!unsaved || state.ended) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
   // ---- Speaker ----
+  // The sound context runs only while a tone sounds: a running context
+  // costs the browser a share of a core even in silence.
   let audio = null;
   let oscillator = null;
   let toneHz = 0;
@@ -116,7 +238,10 @@ var GlyphWeb = (function () {
       oscillator.stop();
       oscillator = null;
     }
-    if (toneHz <= 0) return;
+    if (toneHz <= 0) {
+      if (audio.state === 'running') audio.suspend();
+      return;
+    }
     if (audio.state === 'suspended') audio.resume();
     const gain = audio.createGain();
     gain.gain.value = kToneGain;
@@ -162,11 +287,8 @@ var GlyphWeb = (function () {
   function consoleAsk(asking) {
     consoleAsking = !!asking;
     document.body.classList.toggle('console-asking', consoleAsking);
-    if (consoleAsking) {
-      consoleInput.focus();
-    } else if (document.activeElement === consoleInput) {
-      canvas.focus();
-    }
+    if (consoleAsking) document.body.classList.add('console-reads');
+    if (consoleAsking || document.activeElement === consoleInput) focusProgram();
   }
 
   // The screen comes back: keys go to it again, and the console panel,
@@ -175,14 +297,14 @@ var GlyphWeb = (function () {
     document.body.classList.remove('text-mode');
     fitCanvas();
     consoleOutput.scrollTop = consoleOutput.scrollHeight;
-    if (!consoleAsking) canvas.focus();
+    focusProgram();
   }
 
   // ---- Files ----
   let syncing = false;
   let pageWriting = false;  // the page's own copies are not the program's writes
   let syncAgain = false;
-  const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null};
+  const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null, storeFailed: null};
 
   // The three programs' pages share the directory in IndexedDB, and a page
   // may be open beside another. So a page's save takes away from IndexedDB
@@ -244,6 +366,10 @@ var GlyphWeb = (function () {
 
   // Writes the directory to IndexedDB; a write that comes during a sync is
   // taken by another one right after it.
+  // A save that fails, or never answers (a store that is full, or wedged
+  // by a huge file), costs the program nothing: it never waits for a save,
+  // its files stay in memory, the page says so, and the next write tries
+  // again.
   function saveFiles() {
     if (syncing) {
       syncAgain = true;
@@ -251,16 +377,27 @@ var GlyphWeb = (function () {
     }
     syncing = true;
     const removed = [...removedHere];
-    FS.syncfs(false, error => {
+    let answered = false;
+    const ended = error => {
+      if (answered) return;
+      answered = true;
+      clearTimeout(patience);
       syncing = false;
       if (error) {
         console.error('Saving the files in the browser failed', error);
+        if (hooks.storeFailed) hooks.storeFailed(error);
       } else {
         for (const path of removed) removedHere.delete(path);
         if (otherPages) otherPages.postMessage('saved');
       }
       nextSync();
-    });
+    };
+    const patience = setTimeout(() => ended(new Error("the browser's store did not answer")), kSyncPatienceMs);
+    try {
+      FS.syncfs(false, ended);
+    } catch (error) {
+      ended(error);
+    }
   }
 
   // Takes in what another page saved.
@@ -347,16 +484,24 @@ var GlyphWeb = (function () {
     read(path) {
       return FS.readFile(path.startsWith('/') ? path : kFilesDirectory + '/' + path);
     },
-    // Puts a file from the person's computer into the directory.
+    // Puts a file from the person's computer into the directory: null, or
+    // why it could not (a name that is no file's, a file system's refusal).
     put(name, bytes) {
+      const base = PATH.basename(String(name));
+      if (base === '' || base === '.' || base === '..' || base.includes('/') || isTemporary(base)) {
+        return `"${name}" is not a name for a file.`;
+      }
       pageWriting = true;
       try {
-        FS.writeFile(kFilesDirectory + '/' + PATH.basename(name), bytes);
+        FS.writeFile(kFilesDirectory + '/' + base, bytes);
+      } catch (error) {
+        return `${base} could not be put into the directory (${error.message || error}).`;
       } finally {
         pageWriting = false;
       }
       saveFiles();
       if (hooks.filesChanged) hooks.filesChanged();
+      return null;
     },
     // Removes every file of the directory, here and in IndexedDB.
     clear() {
@@ -381,7 +526,7 @@ var GlyphWeb = (function () {
     });
   });
 
-  Module['onRuntimeInitialized'] = () => canvas.focus();
+  Module['onRuntimeInitialized'] = () => focusProgram();
 
   // The program's end unwinds the runtime with an ExitStatus: that is the
   // end the page expects, not an error.
@@ -395,6 +540,7 @@ var GlyphWeb = (function () {
   function programEnded(code) {
     state.ended = true;
     state.exitCode = code;
+    setReadingKeys(false);
     if (hooks.programEnded) hooks.programEnded(code);
   }
 
@@ -429,7 +575,9 @@ var GlyphWeb = (function () {
     },
     setTitle(title) {
       document.title = title;
+      noteTitle(title);
     },
+    setReadingKeys,
     tone(frequencyHz) {
       toneHz = frequencyHz;
       applyTone();
@@ -455,6 +603,11 @@ var GlyphWeb = (function () {
     files,
     hooks,
     canvas,
+    focusProgram,
+    // Whether a title with unsaved changes would make the page ask before it is left.
+    unsaved: () => unsaved,
+    // The largest file Open… takes (bytes).
+    largestFile: 64 * 1024 * 1024,
     // Whether the program waits for input with nothing left to draw.
     quiet: () => state.ended || (state.waiting && !state.timed && !frameAsked),
   };
