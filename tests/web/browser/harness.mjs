@@ -28,19 +28,25 @@ export async function launchBrowser() {
 }
 
 // A page of the program with a fresh IndexedDB (its own browser context),
-// sized so that the canvas shows the screen at scale 3.
-// `beforeLoad` runs in the page before its own scripts.
-export async function openProgram(browser, program, context = null, beforeLoad = null) {
+// sized so that the canvas shows the screen at scale 3 unless `viewport`
+// says otherwise. `beforeLoad` runs in the page before its own scripts.
+export async function openProgram(browser, program, context = null, beforeLoad = null,
+                                  viewport = {width: 1232, height: 800}, origin = site) {
   const owner = context || (await browser.createBrowserContext());
   const page = await owner.newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  await page.setViewport({width: 1232, height: 800});
+  await page.setViewport(viewport);
   page.glyphErrors = [];
   page.on('pageerror', error => page.glyphErrors.push(error.message));
-  await page.goto(`${site}/${program}.html`);
+  await page.goto(`${origin}/${program}.html`);
+  await waitForProgram(page);
+  return page;
+}
+
+// After a load or a reload: the program waits and has settled.
+export async function waitForProgram(page) {
   await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
   await settle(page);
-  return page;
 }
 
 // Waits until the program waits for input with nothing left to draw, and
@@ -92,6 +98,17 @@ export async function click(page, x, y, button = 'left') {
   await page.mouse.down({button});
   await new Promise(resolve => setTimeout(resolve, 40));
   await page.mouse.up({button});
+  await settle(page);
+}
+
+// A finger's tap on screen pixel (x, y) (touch events, as a phone sends),
+// held a little, then the program settles.
+export async function tap(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  const session = page.glyphTouch || (page.glyphTouch = await page.createCDPSession());
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: point.x, y: point.y}]});
+  await new Promise(resolve => setTimeout(resolve, 40));
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await settle(page);
 }
 

@@ -1,0 +1,156 @@
+// The pages on phones, tablets and desktops: the whole screen visible and
+// pixel-exact at every size, presses and taps landing where they are made,
+// and a finger on the screen that paints instead of scrolling the page.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {
+  canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless,
+  settle, tap,
+} from './harness.mjs';
+
+const kStart = 'wait 1000\n';
+const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
+
+const kBannerDismiss = [230, 62];
+const kTableB = [125, 40];
+const kLastSwatch = [319, 199];
+const kGridCell = [203, 111];
+const kCorners = [[0, 0], [319, 0], [0, 199], [319, 199]];
+
+// A phone upright and on its side, a tablet upright, two desktops.
+const kSizes = [
+  {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+  {width: 1280, height: 800, deviceScaleFactor: 1},
+  {width: 2560, height: 1440, deviceScaleFactor: 1},
+];
+const kPhone = kSizes[0];
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+function expectSame(got, expected, what) {
+  const difference = firstDifference(got, expected);
+  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
+}
+
+// The picture's place on the page in CSS pixels, from the canvas's pixels
+// (glyphora's screen has no black edge rows or columns), and its scale in
+// device pixels.
+async function pictureOnPage(page) {
+  return page.evaluate(() => {
+    const canvas = GlyphWeb.canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let left = canvas.width, right = -1, top = canvas.height, bottom = -1;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const at = (y * canvas.width + x) * 4;
+        if (pixels[at] + pixels[at + 1] + pixels[at + 2] === 0) continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    const rect = canvas.getBoundingClientRect();
+    const ratio = canvas.width / rect.width;
+    return {
+      width: right - left + 1, height: bottom - top + 1, canvasWidth: canvas.width,
+      page: {left: rect.left + left / ratio, top: rect.top + top / ratio,
+             right: rect.left + (right + 1) / ratio, bottom: rect.top + (bottom + 1) / ratio},
+      viewport: {width: innerWidth, height: innerHeight},
+    };
+  });
+}
+
+describe('every size', () => {
+  const script = kStart + press(...kBannerDismiss) + 'shot first.png\n' +
+      kCorners.map(([x, y]) => press(x, y)).join('') + 'shot corners.png\nwait 10\n';
+  const dir = playHeadless('glyphora', script);
+  for (const size of kSizes) {
+    test(`${size.width} x ${size.height} at ${size.deviceScaleFactor}x: the whole screen, pixel-exact, presses at its corners`,
+         async () => {
+           const page = await openProgram(browser, 'glyphora', null, null, size);
+           await click(page, ...kBannerDismiss);
+           const picture = await pictureOnPage(page);
+           // The largest whole scale in device pixels, and all of it on the page.
+           const scale = picture.width / 320;
+           assert.ok(Number.isInteger(scale) && scale >= 1, `the picture is ${picture.width} wide`);
+           assert.equal(picture.height, 200 * scale);
+           assert.ok(320 * (scale + 1) > picture.canvasWidth || picture.page.bottom > size.height * 0.8,
+                     `scale ${scale} in a canvas ${picture.canvasWidth} wide`);
+           const {left, top, right, bottom} = picture.page;
+           assert.ok(left >= 0 && top >= 0 && right <= picture.viewport.width && bottom <= picture.viewport.height,
+                     `the picture lies at ${JSON.stringify(picture.page)} in ${JSON.stringify(picture.viewport)}`);
+           expectSame(await canvasScreen(page), headlessShot(dir, 'first.png'), 'the screen');
+           for (const [x, y] of kCorners) await click(page, x, y);
+           expectSame(await canvasScreen(page), headlessShot(dir, 'corners.png'), 'after the corners');
+           assert.deepEqual(page.glyphErrors, []);
+           await page.browserContext().close();
+         });
+  }
+});
+
+describe('touch', () => {
+  test('taps on the banner, the table, a swatch and the grid act as glyphplay\'s presses, ten times', async () => {
+    const steps = [kBannerDismiss, kTableB, kLastSwatch, kGridCell];
+    const dir = playHeadless('glyphora', kStart + steps.map(([x, y], i) => press(x, y) + `shot step${i}.png\n`).join('') +
+        'wait 10\n');
+    const expected = steps.map((_, i) => headlessShot(dir, `step${i}.png`));
+    const page = await openProgram(browser, 'glyphora', null, null, kPhone);
+    for (let trial = 0; trial < 10; ++trial) {
+      if (trial > 0) {
+        await page.reload();
+        await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
+        await settle(page);
+      }
+      for (const [i, [x, y]] of steps.entries()) {
+        await tap(page, x, y);
+        expectSame(await canvasScreen(page), expected[i], `trial ${trial}, tap ${i} at ${x}, ${y}`);
+      }
+    }
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+
+  test('a finger drawn across the grid paints every cell it passes and scrolls nothing', async () => {
+    // Colour 255, then a stroke along a row of the grid's cells.
+    const cells = [203, 208, 213, 218, 223, 228, 233].map(x => [x, 130]);
+    const script = kStart + press(...kBannerDismiss) + press(...kLastSwatch) +
+        `move ${cells[0][0]} ${cells[0][1]}\nwait 5\ndown\nwait 30\n` +
+        cells.slice(1).map(([x, y]) => `move ${x} ${y}\nwait 30\n`).join('') + 'up\nwait 300\nshot stroke.png\nwait 10\n';
+    const dir = playHeadless('glyphora', script);
+    const page = await openProgram(browser, 'glyphora', null, null, kPhone);
+    for (const [x, y] of [kBannerDismiss, kLastSwatch]) await tap(page, x, y);
+    const session = await page.createCDPSession();
+    const points = [];
+    for (const [x, y] of cells) points.push(await pagePoint(page, x, y));
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
+    for (const point of points.slice(1)) {
+      await new Promise(resolve => setTimeout(resolve, 30));
+      await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [point]});
+    }
+    await new Promise(resolve => setTimeout(resolve, 30));
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await settle(page);
+    const headless = headlessShot(dir, 'stroke.png');
+    const screen = await canvasScreen(page);
+    // Each cell's centre is painted as in glyphplay's run, so the whole screen is the same.
+    for (const [x, y] of cells) {
+      const at = (y * 320 + x) * 3;
+      assert.deepEqual([...screen.subarray(at, at + 3)], [...headless.subarray(at, at + 3)], `the cell at ${x}, ${y}`);
+    }
+    expectSame(screen, headless, 'after the stroke');
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+    // A long press opens no menu.
+    assert.equal(await page.$eval('#screen', canvas => getComputedStyle(canvas).touchAction), 'none');
+    await page.browserContext().close();
+  });
+});
