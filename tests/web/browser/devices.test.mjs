@@ -104,20 +104,15 @@ describe('touch', () => {
     const dir = playHeadless('glyphora', kStart + steps.map(([x, y], i) => press(x, y) + `shot step${i}.png\n`).join('') +
         'wait 10\n');
     const expected = steps.map((_, i) => headlessShot(dir, `step${i}.png`));
-    const page = await openProgram(browser, 'glyphora', null, null, kPhone);
     for (let trial = 0; trial < 10; ++trial) {
-      if (trial > 0) {
-        await page.reload();
-        await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
-        await settle(page);
-      }
+      const page = await openProgram(browser, 'glyphora', null, null, kPhone);
       for (const [i, [x, y]] of steps.entries()) {
         await tap(page, x, y);
         expectSame(await canvasScreen(page), expected[i], `trial ${trial}, tap ${i} at ${x}, ${y}`);
       }
+      assert.deepEqual(page.glyphErrors, []);
+      await page.browserContext().close();
     }
-    assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
   });
 
   test('a finger drawn across the grid paints every cell it passes and scrolls nothing', async () => {
