@@ -20,6 +20,7 @@ namespace {
 
 EM_JS(void, AskForFrameToo, (), { GlyphWeb.askForFrame(); });
 EM_JS(void, TellReadingKeys, (int reading), { GlyphWeb.setReadingKeys(reading); });
+EM_JS(void, FeedQueuedKey, (), { GlyphWeb.feedQueuedKey(); });
 
 // Polls in a row that may find nothing before one waits: enough for a loop
 // that reads position and buttons in separate calls to see one event in
@@ -134,11 +135,19 @@ void ReleaseLatchedPresses() {
   input.idle_polls = 0;
 }
 
+// Text that came whole (a paste, an input method's word) waits in the page
+// and is typed one key at a time, as the program takes them: a read that
+// flushes the type-ahead buffer first would lose the rest.
+void TakeQueuedKey() {
+  if (pc::TheMachine().keys.count == 0) FeedQueuedKey();
+}
+
 std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
   for (;;) {
     ServicePage();
     ReleaseLatchedPresses();
+    TakeQueuedKey();
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     Yield(-1);
   }
@@ -188,15 +197,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* GlyphWebKeyBuffer() {
   return web::TheKeyBuffer().data();
 }
 
-// Called by the page for a key or a typed character: its keystroke into the
-// type-ahead buffer. 1 when the code page or the named keys have it (the
-// page then keeps the browser from acting on it too), 0 when it is ignored.
-extern "C" EMSCRIPTEN_KEEPALIVE int GlyphWebKey() {
+// Called by the page for a key or a typed character in the key buffer: 1
+// when the code page or the named keys have it (the page then keeps the
+// browser from acting on it too), 0 when it is ignored. With `push`, its
+// keystroke goes into the type-ahead buffer.
+extern "C" EMSCRIPTEN_KEEPALIVE int GlyphWebKey(int push) {
   auto& buffer = web::TheKeyBuffer();
   buffer.back() = '\0';
   const auto keystroke = web::KeystrokeFromKeyName(std::string_view(buffer.data()));
   if (!keystroke) return 0;
-  if (pc::PushKey(pc::TheMachine().keys, *keystroke)) web::TheInput().news = true;
+  if (push != 0 && pc::PushKey(pc::TheMachine().keys, *keystroke)) web::TheInput().news = true;
   return 1;
 }
 
@@ -226,6 +236,7 @@ MousePressState MouseDriverPressState(std::uint16_t button) {
 
 bool BiosKeyWaiting() {
   web::AnswerPoll();
+  web::TakeQueuedKey();
   return TheMachine().keys.count > 0;
 }
 

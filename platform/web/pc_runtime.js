@@ -117,19 +117,41 @@ var GlyphWeb = (function () {
   // Keys typed on the screen, and text typed into the keys field while the
   // program reads a line (a phone's keyboard, an input method, a paste):
   // each key name or character goes to the PC, which keeps those the code
-  // page has (input.cpp).
+  // page has (input.cpp). While the program reads a line, keys and text
+  // wait in a queue that the PC takes one key at a time as the program
+  // reads them.
   let readingKeys = false;
+  const queuedKeys = [];
 
-  function typeKey(name) {
+  // Whether the PC has a keystroke for the key name; with `push`, it is
+  // typed.
+  function passKey(name, push) {
     if (!runtimeInitialized || state.ended) return false;
     stringToUTF8(name, Module['_GlyphWebKeyBuffer'](), kKeyBufferBytes);
-    const known = Module['_GlyphWebKey']() !== 0;
+    return Module['_GlyphWebKey'](push ? 1 : 0) !== 0;
+  }
+
+  function typeKey(name) {
+    if (!passKey(name, false)) return false;
+    if (readingKeys || queuedKeys.length) {
+      queuedKeys.push(name);
+    } else {
+      passKey(name, true);
+    }
     wake();
-    return known;
+    return true;
   }
 
   function typeText(text) {
-    for (const character of text) typeKey(character);
+    for (const character of text) queuedKeys.push(character);
+    wake();
+  }
+
+  // The next queued key the PC has, typed.
+  function feedQueuedKey() {
+    while (queuedKeys.length) {
+      if (passKey(queuedKeys.shift(), true)) return;
+    }
   }
 
   // The browser keeps its shortcuts (Ctrl, Alt or Meta; Ctrl and Alt
@@ -578,6 +600,7 @@ var GlyphWeb = (function () {
       noteTitle(title);
     },
     setReadingKeys,
+    feedQueuedKey,
     tone(frequencyHz) {
       toneHz = frequencyHz;
       applyTone();
