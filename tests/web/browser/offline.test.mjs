@@ -1,0 +1,233 @@
+// The site as something to keep: its server (gzip, a busy port), the files
+// a browser installs it from, and the pages working without the network;
+// and the directory's limits: files too large or badly named are refused
+// with a message, and a browser store that fails costs no saved work.
+import assert from 'node:assert/strict';
+import {execFileSync, spawn, spawnSync} from 'node:child_process';
+import {cpSync, mkdtempSync, readFileSync, truncateSync, writeFileSync} from 'node:fs';
+import http from 'node:http';
+import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {gunzipSync} from 'node:zlib';
+import {after, before, describe, test} from 'node:test';
+
+import {
+  allowDownloads, canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless,
+  site, typeLine, waitForFile, waitForProgram,
+} from './harness.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const siteDir = join(root, 'build', 'web', 'site');
+const server = join(root, 'tools', 'serve-pages.py');
+
+const kStart = 'wait 1000\n';
+const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
+const kBannerDismiss = [230, 62];
+const kGridCell = [203, 111];
+const kSaveCell = [260, 30];
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+function freePort() {
+  return new Promise(resolve => {
+    const probe = createServer();
+    probe.listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// A server of the pages of its own, to be stopped in the middle of a test.
+async function startServer(port) {
+  const child = spawn('python3', [server, siteDir, String(port)], {stdio: ['ignore', 'pipe', 'pipe']});
+  await new Promise((resolve, reject) => {
+    child.stdout.once('data', resolve);
+    child.once('exit', code => reject(new Error(`the server ended with ${code}`)));
+  });
+  return child;
+}
+
+function get(url, headers = {}) {
+  return new Promise((resolve, reject) => {
+    http.get(url, {headers}, response => {
+      const chunks = [];
+      response.on('data', chunk => chunks.push(chunk));
+      response.on('end', () => resolve({headers: response.headers, body: Buffer.concat(chunks)}));
+    }).on('error', reject);
+  });
+}
+
+describe('the server', () => {
+  test('sends gzip where the browser takes it, and the file itself where not', async () => {
+    for (const name of ['glyphora.wasm', 'glyphora.js', 'page.css']) {
+      const file = readFileSync(join(siteDir, name));
+      const packed = await get(`${site}/${name}`, {'Accept-Encoding': 'gzip, deflate'});
+      assert.equal(packed.headers['content-encoding'], 'gzip', name);
+      assert.ok(packed.body.length < file.length, `${name}: ${packed.body.length} of ${file.length} bytes`);
+      assert.deepEqual(gunzipSync(packed.body), file);
+      for (const accepts of [undefined, 'identity', 'gzip;q=0']) {
+        const plain = await get(`${site}/${name}`, accepts ? {'Accept-Encoding': accepts} : {});
+        assert.equal(plain.headers['content-encoding'], undefined, `${name} for ${accepts}`);
+        assert.deepEqual(plain.body, file);
+      }
+    }
+    assert.equal((await get(`${site}/glyphora.wasm`, {'Accept-Encoding': 'gzip'})).headers['content-type'],
+                 'application/wasm');
+  });
+
+  test('a busy port is one line and exit status 1', async () => {
+    const port = Number(new URL(site).port);
+    const run = spawnSync('python3', [server, siteDir, String(port)], {encoding: 'utf8', timeout: 10000});
+    assert.equal(run.status, 1);
+    assert.equal(run.stderr, `Port ${port} is in use; give another: ./web.sh PORT\n`);
+    assert.equal(run.stdout, '');
+  });
+});
+
+describe('installable and offline', () => {
+  test('the manifest, its icons and the favicon are there', async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.goto(`${site}/index.html`);
+    const found = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = [];
+      for (const icon of manifest.icons) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        icons.push(`${image.naturalWidth}x${image.naturalHeight} ${icon.sizes}`);
+      }
+      const favicon = await fetch('favicon.ico');
+      const bytes = new Uint8Array(await favicon.arrayBuffer());
+      return {display: manifest.display, name: manifest.name, icons, favicon: [favicon.status, ...bytes.slice(0, 4)]};
+    });
+    assert.equal(found.display, 'standalone');
+    assert.equal(found.name, 'glyphora tools');
+    assert.ok(found.icons.length >= 2);
+    for (const icon of found.icons) {
+      const [drawn, stated] = icon.split(' ');
+      assert.equal(drawn, stated);
+    }
+    // An .ico's header: reserved 0, type 1.
+    assert.deepEqual(found.favicon, [200, 0, 0, 1, 0]);
+    await page.browserContext().close();
+  });
+
+  test('a new build of any file names a new cache', () => {
+    const copy = mkdtempSync(join(tmpdir(), 'site-copy-'));
+    cpSync(siteDir, copy, {recursive: true});
+    const version = () => /const kCache = kCachePrefix \+ '([0-9a-f]+)'/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1];
+    const finish = () => execFileSync('python3', [join(root, 'web', 'finish_site.py'), copy,
+                                                   join(root, 'web', 'service-worker.js.in')]);
+    finish();
+    const first = version();
+    assert.equal(first, /kCachePrefix \+ '([0-9a-f]+)'/.exec(readFileSync(join(siteDir, 'sw.js'), 'utf8'))[1]);
+    const wasm = readFileSync(join(copy, 'glyphora.wasm'));
+    wasm[wasm.length - 1] ^= 1;
+    writeFileSync(join(copy, 'glyphora.wasm'), wasm);
+    finish();
+    assert.notEqual(version(), first);
+    const files = JSON.parse(/const kFiles = (\[.*\]);/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1]);
+    for (const name of ['glyphora.html', 'glyphora.wasm', 'glyphcut.js', 'page.js', 'index.html', 'favicon.ico']) {
+      assert.ok(files.includes(name), `the worker caches ${files}, not ${name}`);
+    }
+  });
+
+  test('after one visit a reload and the chooser work with the server gone, and a SAVE downloads', async () => {
+    const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kGridCell) + press(...kSaveCell) +
+        'type AWAY\nwait 100\nkey enter\nwait 1000\nshot saved.png\nwait 10\n');
+    const port = await freePort();
+    let child = await startServer(port);
+    try {
+      const origin = `http://127.0.0.1:${port}`;
+      const page = await openProgram(browser, 'glyphora', null, null, undefined, origin);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 50));
+      });
+      child.kill();
+      await new Promise(resolve => child.once('exit', resolve));
+      child = null;
+      const network = await page.createCDPSession();
+      await network.send('Network.enable');
+      await network.send('Network.emulateNetworkConditions',
+                         {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+
+      await page.reload();
+      await waitForProgram(page);
+      for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
+      await typeLine(page, 'AWAY');
+      const difference = firstDifference(await canvasScreen(page), headlessShot(dir, 'saved.png'));
+      assert.equal(difference, null, `after SAVE offline: ${JSON.stringify(difference)}`);
+      const downloads = mkdtempSync(join(tmpdir(), 'offline-downloads-'));
+      await allowDownloads(page, downloads);
+      await page.click('button[data-file="AWAY.fon"]');
+      assert.deepEqual(await waitForFile(join(downloads, 'AWAY.fon')), readFileSync(join(dir, 'AWAY.fon')));
+
+      // The link to the chooser (the font is saved: nothing to ask).
+      await Promise.all([page.waitForNavigation(), page.click('a.home')]);
+      assert.equal(await page.$eval('h1', element => element.textContent), 'glyphora tools');
+      assert.deepEqual(page.glyphErrors, []);
+      await page.browserContext().close();
+    } finally {
+      child?.kill();
+    }
+  });
+});
+
+describe("the directory's limits", () => {
+  test('a file over the limit and names that are no file names are refused with a message', async () => {
+    const page = await openProgram(browser, 'glyphora');
+    const limit = await page.evaluate(() => GlyphWeb.largestFile);
+    assert.equal(limit, 64 * 1024 * 1024);
+    const upload = join(mkdtempSync(join(tmpdir(), 'too-large-')), 'HUGE.fon');
+    writeFileSync(upload, '');
+    truncateSync(upload, limit + 1);
+    await (await page.$('#open-files')).uploadFile(upload);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.equal(await page.$eval('#status', element => element.textContent),
+                 'HUGE.fon is 64 MiB; the directory takes files up to 64 MiB.');
+    const refusals = await page.evaluate(() => ['.', '..', '', '/'].map(name => GlyphWeb.files.put(name, new Uint8Array(3))));
+    for (const refusal of refusals) assert.match(refusal, /is not a name for a file\./);
+    assert.equal(await page.evaluate(() => GlyphWeb.files.put('ok.fon', new Uint8Array(3))), null);
+    assert.deepEqual(await page.evaluate(() => GlyphWeb.files.list()), ['ok.fon']);
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+
+  test('a browser store that refuses to keep a SAVE leaves the font saved in the page and says so', async () => {
+    const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kGridCell) + press(...kSaveCell) +
+        'type FULL\nwait 100\nkey enter\nwait 1000\nshot saved.png\nwait 10\n');
+    const page = await openProgram(browser, 'glyphora', null, () => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The store is full', 'QuotaExceededError');
+      };
+    });
+    for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
+    await typeLine(page, 'FULL');
+    const difference = firstDifference(await canvasScreen(page), headlessShot(dir, 'saved.png'));
+    assert.equal(difference, null, `after SAVE: ${JSON.stringify(difference)}`);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.match(await page.$eval('#status', element => element.textContent),
+                 /^Keeping the files in this browser failed \(.*full.*\): they are here until the page closes/);
+    const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('FULL.fon')));
+    assert.deepEqual(Buffer.from(font), readFileSync(join(dir, 'FULL.fon')));
+    // The next SAVE is not held up by the failed one (its prompt offers the
+    // name saved last, FULL.fon: eight Backspaces take it away).
+    await click(page, ...kSaveCell);
+    for (let i = 0; i < 8; ++i) await page.keyboard.press('Backspace');
+    await typeLine(page, 'AGAIN');
+    await page.waitForSelector('button[data-file="AGAIN.fon"]');
+    assert.deepEqual(page.glyphErrors, []);
+    await page.browserContext().close();
+  });
+});
