@@ -253,6 +253,20 @@ var GlyphWeb = (function () {
   let audio = null;
   let oscillator = null;
   let toneHz = 0;
+  let audioChanging = false;  // a suspend or resume is under way
+
+  // Brings the context to what the tone needs, one change at a time: a
+  // click's tone may end before the resume for it has finished.
+  function settleAudio() {
+    if (!audio || audioChanging || audio.state === 'closed') return;
+    const wanted = toneHz > 0;
+    if (wanted === (audio.state === 'running')) return;
+    audioChanging = true;
+    (wanted ? audio.resume() : audio.suspend()).catch(() => {}).finally(() => {
+      audioChanging = false;
+      settleAudio();
+    });
+  }
 
   function applyTone() {
     if (!audio) return;
@@ -260,11 +274,8 @@ var GlyphWeb = (function () {
       oscillator.stop();
       oscillator = null;
     }
-    if (toneHz <= 0) {
-      if (audio.state === 'running') audio.suspend();
-      return;
-    }
-    if (audio.state === 'suspended') audio.resume();
+    settleAudio();
+    if (toneHz <= 0) return;
     const gain = audio.createGain();
     gain.gain.value = kToneGain;
     gain.connect(audio.destination);
@@ -627,6 +638,8 @@ var GlyphWeb = (function () {
     hooks,
     canvas,
     focusProgram,
+    // 'running' only while a tone sounds ('none' before the first gesture).
+    soundState: () => (audio ? audio.state : 'none'),
     // Whether a title with unsaved changes would make the page ask before it is left.
     unsaved: () => unsaved,
     // The largest file Open… takes (bytes).

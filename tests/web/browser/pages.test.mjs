@@ -85,6 +85,8 @@ describe('glyphora', () => {
     // A menu choice's click sound is 200 Hz on the page's square-wave oscillator.
     const tones = await page.evaluate(() => window.startedTones);
     assert.ok(tones.includes('square 200'), `the page started ${tones}`);
+    // Between tones the sound context rests: a running one costs a share of a core.
+    await page.waitForFunction(() => GlyphWeb.soundState() === 'suspended', {timeout: 2000});
     await typeLine(page, 'MYFONT');
     await expectScreen(page, dir, 'saved.png', 'after SAVE');
 
