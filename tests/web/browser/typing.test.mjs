@@ -140,6 +140,8 @@ describe('focus', () => {
                      ['F5 false', 'r false', 'l false']);
     const before = await canvasScreen(page);
     assert.equal(await activeId(page), 'screen');
+    // glyphora reads no console lines: the page offers it none.
+    assert.equal(await page.$eval('#console-form', form => getComputedStyle(form).display), 'none');
     await page.keyboard.press('Tab');
     const next = await activeId(page);
     assert.ok(next !== 'screen' && next !== 'keys', `Tab went to ${next}`);
