@@ -13,9 +13,10 @@ var GlyphWeb = (function () {
   const kTemporaryPrefix = '.saving-';  // the name of a file still being saved
   const kToneGain = 0.05;
   const kKeyBufferBytes = 32;  // GlyphWebKeyBuffer's size (input.cpp)
-  // A save to IndexedDB that has not answered in this time is taken as
-  // failed: the files stay in memory and later writes try again.
-  const kSyncPatienceMs = 20000;
+  // The page's settings: a save to IndexedDB that has not answered in
+  // syncPatienceMs is taken as failed (the files stay in memory and later
+  // writes try again).
+  const settings = {syncPatienceMs: 20000};
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', {alpha: false});
@@ -399,6 +400,23 @@ var GlyphWeb = (function () {
 
   // Writes the directory to IndexedDB; a write that comes during a sync is
   // taken by another one right after it.
+  // The directory's file system: IndexedDB's, but a save to IndexedDB that
+  // the runtime asks for (a program's fsync waits for it) starts the page's
+  // own save in the background and answers at once. The files are safe in
+  // memory; a program must never wait for the browser's store, which may
+  // take minutes for a large file, or never answer.
+  // (The runtime's IDBFS is defined after this file: made when mounting.)
+  let filesMount = null;
+  function directoryStore() {
+    return Object.assign(Object.create(IDBFS), {
+      syncfs(mount, populate, callback) {
+        if (populate) return IDBFS.syncfs(mount, populate, callback);
+        saveFiles();
+        callback(null);
+      },
+    });
+  }
+
   // A save that fails, or never answers (a store that is full, or wedged
   // by a huge file), costs the program nothing: it never waits for a save,
   // its files stay in memory, the page says so, and the next write tries
@@ -425,9 +443,9 @@ var GlyphWeb = (function () {
       }
       nextSync();
     };
-    const patience = setTimeout(() => ended(new Error("the browser's store did not answer")), kSyncPatienceMs);
+    const patience = setTimeout(() => ended(new Error("the browser's store did not answer")), settings.syncPatienceMs);
     try {
-      FS.syncfs(false, ended);
+      IDBFS.syncfs(filesMount, false, ended);
     } catch (error) {
       ended(error);
     }
@@ -546,7 +564,8 @@ var GlyphWeb = (function () {
 
   Module['preRun'] = [].concat(Module['preRun'] || [], function mountFiles() {
     FS.mkdir(kFilesDirectory);
-    FS.mount(IDBFS, {}, kFilesDirectory);
+    FS.mount(directoryStore(), {}, kFilesDirectory);
+    filesMount = FS.lookupPath(kFilesDirectory).node.mount;
     watchSyncs();
     addRunDependency('glyph-files');
     FS.syncfs(true, error => {
@@ -642,6 +661,7 @@ var GlyphWeb = (function () {
     soundState: () => (audio ? audio.state : 'none'),
     // Whether a title with unsaved changes would make the page ask before it is left.
     unsaved: () => unsaved,
+    settings,
     // The largest file Open… takes (bytes).
     largestFile: 64 * 1024 * 1024,
     // Whether the program waits for input with nothing left to draw.

@@ -204,30 +204,50 @@ describe("the directory's limits", () => {
     await page.browserContext().close();
   });
 
-  test('a browser store that refuses to keep a SAVE leaves the font saved in the page and says so', async () => {
-    const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kGridCell) + press(...kSaveCell) +
-        'type FULL\nwait 100\nkey enter\nwait 1000\nshot saved.png\nwait 10\n');
-    const page = await openProgram(browser, 'glyphora', null, () => {
+  // The two ways a browser's store fails: it refuses a write, or it never
+  // answers (as a store wedged by a huge file did).
+  const kStoreFaults = [
+    {name: 'refuses a write', status: /full/, fault: () => {
       IDBObjectStore.prototype.put = function () {
         throw new DOMException('The store is full', 'QuotaExceededError');
       };
-    });
-    for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
-    await typeLine(page, 'FULL');
-    const difference = firstDifference(await canvasScreen(page), headlessShot(dir, 'saved.png'));
-    assert.equal(difference, null, `after SAVE: ${JSON.stringify(difference)}`);
-    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
-    assert.match(await page.$eval('#status', element => element.textContent),
-                 /^Keeping the files in this browser failed \(.*full.*\): they are here until the page closes/);
-    const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('FULL.fon')));
-    assert.deepEqual(Buffer.from(font), readFileSync(join(dir, 'FULL.fon')));
-    // The next SAVE is not held up by the failed one (its prompt offers the
-    // name saved last, FULL.fon: eight Backspaces take it away).
-    await click(page, ...kSaveCell);
-    for (let i = 0; i < 8; ++i) await page.keyboard.press('Backspace');
-    await typeLine(page, 'AGAIN');
-    await page.waitForSelector('button[data-file="AGAIN.fon"]');
-    assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
-  });
+    }},
+    {name: 'never answers', status: /did not answer/, fault: () => {
+      // A write's transaction whose requests never succeed nor fail.
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (names, mode) {
+        if (mode !== 'readwrite') return transaction.apply(this, arguments);
+        return {objectStore: () => ({put: () => ({}), delete: () => ({})})};
+      };
+      addEventListener('DOMContentLoaded', () => {
+        GlyphWeb.settings.syncPatienceMs = 300;
+      });
+    }},
+  ];
+  const saved = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kGridCell) + press(...kSaveCell) +
+      'type FULL\nwait 100\nkey enter\nwait 1000\nshot saved.png\nwait 10\n');
+  for (const fault of kStoreFaults) {
+    test(`a browser store that ${fault.name} leaves a SAVE saved in the page, says so, and holds up no later SAVE`,
+         async () => {
+           const page = await openProgram(browser, 'glyphora', null, fault.fault);
+           for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
+           await typeLine(page, 'FULL');
+           const difference = firstDifference(await canvasScreen(page), headlessShot(saved, 'saved.png'));
+           assert.equal(difference, null, `after SAVE: ${JSON.stringify(difference)}`);
+           await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+           const status = await page.$eval('#status', element => element.textContent);
+           assert.match(status, /^Keeping the files in this browser failed \(.*\): they are here until the page closes/);
+           assert.match(status, fault.status);
+           const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('FULL.fon')));
+           assert.deepEqual(Buffer.from(font), readFileSync(join(saved, 'FULL.fon')));
+           // The next SAVE (its prompt offers the name saved last, FULL.fon:
+           // eight Backspaces take it away).
+           await click(page, ...kSaveCell);
+           for (let i = 0; i < 8; ++i) await page.keyboard.press('Backspace');
+           await typeLine(page, 'AGAIN');
+           await page.waitForSelector('button[data-file="AGAIN.fon"]');
+           assert.deepEqual(page.glyphErrors, []);
+           await page.browserContext().close();
+         });
+  }
 });
