@@ -232,6 +232,14 @@ var GlyphWeb = (function () {
     });
   }
 
+  // A key that comes before the focus is back (the press on the panel has
+  // left it on nothing) goes where the program reads all the same.
+  document.addEventListener('keydown', event => {
+    if (event.target !== document.body || state.ended) return;
+    focusProgram();
+    onKeyDown(event);
+  });
+
   // ---- Unsaved work ----
   // The editors' title ends with "*" while the font has changes not saved;
   // a title of a command's wait leaves that as it was.
