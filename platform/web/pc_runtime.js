@@ -321,6 +321,7 @@ var GlyphWeb = (function () {
     if (isError) line.className = 'error';
     if (kind) line.className = kind;
     consoleOutput.append(line);
+    document.body.classList.remove('console-empty');
     consoleOutput.scrollTop = consoleOutput.scrollHeight;
   }
 
@@ -645,6 +646,7 @@ var GlyphWeb = (function () {
     },
     consoleClear() {
       consoleOutput.textContent = '';
+      document.body.classList.add('console-empty');
     },
     consoleWrite: (text, isError) => consoleWrite(text, isError, null),
     consoleLineBytes: () => (typedLines.length ? lengthBytesUTF8(typedLines[0]) : -1),
