@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {
-  canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless,
+  canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless,
   settle, tap,
 } from './harness.mjs';
 
@@ -93,7 +93,7 @@ describe('every size', () => {
            for (const [x, y] of kCorners) await click(page, x, y);
            expectSame(await canvasScreen(page), headlessShot(dir, 'corners.png'), 'after the corners');
            assert.deepEqual(page.glyphErrors, []);
-           await page.browserContext().close();
+           await closeProgram(page);
          });
   }
 });
@@ -111,7 +111,7 @@ describe('touch', () => {
         expectSame(await canvasScreen(page), expected[i], `trial ${trial}, tap ${i} at ${x}, ${y}`);
       }
       assert.deepEqual(page.glyphErrors, []);
-      await page.browserContext().close();
+      await closeProgram(page);
     }
   });
 
@@ -146,6 +146,7 @@ describe('touch', () => {
     assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
     // A long press opens no menu.
     assert.equal(await page.$eval('#screen', canvas => getComputedStyle(canvas).touchAction), 'none');
-    await page.browserContext().close();
+    await session.detach();
+    await closeProgram(page);
   });
 });

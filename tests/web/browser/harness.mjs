@@ -43,6 +43,14 @@ export async function openProgram(browser, program, context = null, beforeLoad =
   return page;
 }
 
+// Ends a page opened by openProgram with its own browser context. The touch
+// session that tap opened is detached first: a browser keeps the sessions of
+// closed contexts, and after a dozen or so refuses to make new contexts.
+export async function closeProgram(page) {
+  await page.glyphTouch?.detach();
+  await page.browserContext().close();
+}
+
 // After a load or a reload: the program waits and has settled.
 export async function waitForProgram(page) {
   await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);

@@ -14,8 +14,7 @@ import {gunzipSync} from 'node:zlib';
 import {after, before, describe, test} from 'node:test';
 
 import {
-  allowDownloads, canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless,
-  site, typeLine, waitForFile, waitForProgram,
+  allowDownloads, canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless, site, typeLine, waitForFile, waitForProgram,
 } from './harness.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
@@ -119,7 +118,7 @@ describe('installable and offline', () => {
     }
     // An .ico's header: reserved 0, type 1.
     assert.deepEqual(found.favicon, [200, 0, 0, 1, 0]);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   test('a new build of any file names a new cache', () => {
@@ -177,7 +176,7 @@ describe('installable and offline', () => {
       await Promise.all([page.waitForNavigation(), page.click('a.home')]);
       assert.equal(await page.$eval('h1', element => element.textContent), 'glyphora tools');
       assert.deepEqual(page.glyphErrors, []);
-      await page.browserContext().close();
+      await closeProgram(page);
     } finally {
       child?.kill();
     }
@@ -201,7 +200,7 @@ describe("the directory's limits", () => {
     assert.equal(await page.evaluate(() => GlyphWeb.files.put('ok.fon', new Uint8Array(3))), null);
     assert.deepEqual(await page.evaluate(() => GlyphWeb.files.list()), ['ok.fon']);
     assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   // The two ways a browser's store fails: it refuses a write, or it never
@@ -247,7 +246,7 @@ describe("the directory's limits", () => {
            await typeLine(page, 'AGAIN');
            await page.waitForSelector('button[data-file="AGAIN.fon"]');
            assert.deepEqual(page.glyphErrors, []);
-           await page.browserContext().close();
+           await closeProgram(page);
          });
   }
 });

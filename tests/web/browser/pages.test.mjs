@@ -9,8 +9,7 @@ import {after, before, describe, test} from 'node:test';
 
 import {makeGlyphSheet} from './bmp.mjs';
 import {
-  allowDownloads, canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram,
-  pagePoint, playHeadless, settle, typeLine, waitForFile,
+  allowDownloads, canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless, settle, typeLine, waitForFile,
 } from './harness.mjs';
 
 // glyphplay's form of the page steps: a press held 30 ms, then time to settle.
@@ -66,7 +65,7 @@ describe('first frames', () => {
       const page = await openProgram(browser, program);
       await expectScreen(page, dir, 'first.png', `${program}'s first frame`);
       assert.deepEqual(page.glyphErrors, []);
-      await page.browserContext().close();
+      await closeProgram(page);
     });
   }
 });
@@ -109,7 +108,7 @@ describe('glyphora', () => {
     assert.ok(kept.names.includes('MYFONT.fon'), `the directory holds ${kept.names}`);
     assert.deepEqual(Buffer.from(kept.bytes), downloaded);
     assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   test('a font opened from the computer loads through LOAD > Font', async () => {
@@ -130,7 +129,7 @@ describe('glyphora', () => {
     await typeLine(page, 'PAINTED');
     await expectScreen(page, dir, 'loaded.png', 'after LOAD > Font');
     assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   test('DOS.. says there is no command interpreter and comes back', async () => {
@@ -150,7 +149,7 @@ describe('glyphora', () => {
     assert.equal(await page.evaluate(() => GlyphWeb.state.exitCode), 0);
     assert.equal(await page.$eval('#ended-text', element => element.textContent), 'glyphora has ended.');
     assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 });
 
@@ -188,7 +187,7 @@ describe('glyphcut', () => {
     const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('sheet.fon')));
     assert.deepEqual(Buffer.from(font), readFileSync(join(dir, 'sheet.fon')));
     assert.deepEqual(page.glyphErrors, []);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 });
 
@@ -238,7 +237,7 @@ describe('touch taps', () => {
         await settle(page);
         await expectScreen(page, dir, `tap${i}.png`, `trial ${trial}, tap ${i} at (${x}, ${y})`);
       }
-      await page.browserContext().close();
+      await closeProgram(page);
     }
   });
 });
@@ -262,7 +261,7 @@ describe('the 4:3 option', () => {
     const square = await pictureBounds(page);
     assert.equal(square.width / square.height, 1.6);
     await expectScreen(page, dir, 'picked.png', 'B picked through the 4:3 picture');
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 });
 

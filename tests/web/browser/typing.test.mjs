@@ -10,8 +10,7 @@ import {after, before, describe, test} from 'node:test';
 
 import {makeGlyphSheet} from './bmp.mjs';
 import {
-  canvasScreen, click, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless, settle,
-  typeLine, waitForProgram,
+  canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless, settle, typeLine, waitForProgram,
 } from './harness.mjs';
 
 const kStart = 'wait 1000\n';
@@ -72,7 +71,7 @@ describe('text from input methods and on-screen keyboards', () => {
       await way.send(session, kWord);
       await settle(page);
       expectSame(await canvasScreen(page), headlessShot(tryDir, 'try.png'), 'the Try line');
-      await page.browserContext().close();
+      await closeProgram(page);
 
       const saving = await openProgram(browser, 'glyphora');
       const keys = await saving.createCDPSession();
@@ -106,7 +105,7 @@ describe('focus', () => {
     await page.waitForSelector('button[data-file="sheet.fon"]');
     const panel = await page.$eval('#console-output', element => element.textContent);
     assert.match(panel, /Type height of the font\.\.\./);
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   test('a click on the side panel during SAVE leaves the typed name going to the prompt', async () => {
@@ -119,7 +118,7 @@ describe('focus', () => {
     await page.waitForSelector('button[data-file="PANEL.fon"]');
     const bytes = await page.evaluate(() => Array.from(GlyphWeb.files.read('PANEL.fon')));
     assert.deepEqual(Buffer.from(bytes), readFileSync(join(dir, 'PANEL.fon')));
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 
   test('Tab leaves the screen unless a prompt reads; the browser keeps F5, Ctrl+R and Ctrl+L', async () => {
@@ -157,7 +156,7 @@ describe('focus', () => {
     await click(page, ...kSaveCell);
     await page.keyboard.press('Tab');
     assert.equal(await activeId(page), 'keys');
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 });
 
@@ -193,6 +192,6 @@ describe('unsaved work', () => {
     await page.reload();
     await waitForProgram(page);
     assert.deepEqual(dialogs, ['beforeunload', 'beforeunload'], 'no question after SAVE');
-    await page.browserContext().close();
+    await closeProgram(page);
   });
 });
