@@ -148,10 +148,11 @@ void CheckConverter(std::span<const std::uint8_t> bytes, const glyphcut::SheetRe
   headless::Reset();
   headless::Schedule(ConverterSteps(width, height));
   const fuzz::RunResult run = fuzz::Run([] { glyphcut::RunProgram(); });
-  fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == 0,
-              "the converter ends in order, refusals included");
+  const bool refused = !read.refusal.empty() || !fonts::IsFontSize(width, height);
+  fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == (refused ? 1 : 0),
+              "the converter ends in order: status 1 after a refusal, else 0");
   const auto font = fuzz::ReadFile(kFontName);
-  if (!read.refusal.empty() || !fonts::IsFontSize(width, height)) {
+  if (refused) {
     fuzz::Check(!font.has_value(), "a refused sheet or size writes no font");
     return;
   }
