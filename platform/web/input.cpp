@@ -11,6 +11,7 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/press_polls.h"
 #include "platform/web/key_names.h"
 #include "platform/web/web_pc.h"
 
@@ -26,18 +27,12 @@ EM_JS(void, FeedQueuedKey, (), { GlyphWeb.feedQueuedKey(); });
 // that reads position and buttons in separate calls to see one event in
 // all of them.
 constexpr int kIdlePollsBeforeWait = 16;
-// A press is reported by at least this many mouse polls, however quickly it
-// was released: enough for a loop that reads position and buttons in
-// separate calls.
-constexpr int kPollsToSeeAPress = 8;
-constexpr std::uint16_t kAllButtons = pc::kButtonLeft | pc::kButtonRight | pc::kButtonMiddle;
 
 struct Input {
   bool news = false;
   bool reading_keys = false;  // what the page was last told
   int idle_polls = 0;
-  int polls_since_press = kPollsToSeeAPress;
-  std::uint16_t pending_release = 0;  // buttons released before their press was seen
+  pc::PressPolls press_polls;
 };
 
 Input& TheInput() {
@@ -50,48 +45,13 @@ std::array<char, 32>& TheKeyBuffer() {
   return buffer;
 }
 
-void PlacePointer(int canvas_x, int canvas_y) {
-  auto& mouse = pc::TheMachine().mouse;
+// A pointer event of the page: where it is on the canvas and the buttons
+// held, which go down there.
+void SetPointer(int canvas_x, int canvas_y, std::uint16_t held) {
   int x = 0, y = 0;
   ScreenPointAt(canvas_x, canvas_y, x, y);
-  if (x == mouse.pixel_x && y == mouse.pixel_y) return;
-  mouse.pixel_x = static_cast<std::uint16_t>(x);
-  mouse.pixel_y = static_cast<std::uint16_t>(y);
-  TheInput().news = true;
-}
-
-// The buttons the page reports held now: new ones are pressed, missing ones
-// released (a release that comes before its press was seen waits for it).
-void SetButtons(std::uint16_t held) {
-  auto& mouse = pc::TheMachine().mouse;
   auto& input = TheInput();
-  const std::uint16_t before = mouse.buttons;
-  const auto pressed = static_cast<std::uint16_t>(held & ~before & kAllButtons);
-  const auto released = static_cast<std::uint16_t>(before & ~held & kAllButtons);
-  if (pressed != 0) {
-    pc::PressMouseButtons(mouse, pressed);
-    input.pending_release &= static_cast<std::uint16_t>(~pressed);
-    input.polls_since_press = 0;
-  }
-  if (released != 0) {
-    if (input.polls_since_press < kPollsToSeeAPress) {
-      input.pending_release |= released;
-    } else {
-      mouse.buttons &= static_cast<std::uint16_t>(~released);
-    }
-  }
-  if (mouse.buttons != before) input.news = true;
-}
-
-// After a mouse poll: the releases held back until their press was seen.
-void CountMousePoll() {
-  auto& input = TheInput();
-  if (input.polls_since_press < kPollsToSeeAPress) ++input.polls_since_press;
-  if (input.pending_release == 0 || input.polls_since_press < kPollsToSeeAPress) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~input.pending_release);
-  input.pending_release = 0;
-  input.idle_polls = 0;  // the release is news for the next polls
+  if (pc::SetHeldButtons(input.press_polls, pc::TheMachine().mouse, held, x, y)) input.news = true;
 }
 
 // The page keeps its text field focused while the program reads keys for a
@@ -107,6 +67,7 @@ void SetReadingKeys(bool reading) {
 // The poll rule, after the poll's service round found `service`.
 void WaitWhenIdle(const Service& service) {
   auto& input = TheInput();
+  if (pc::TakeReleaseNews(input.press_polls)) input.idle_polls = 0;
   if (service.input || service.frame == FrameState::kPresented) {
     input.idle_polls = 0;
     return;
@@ -122,17 +83,12 @@ void AnswerPoll() {
   WaitWhenIdle(ServicePage());
 }
 
-// A program waiting for a key is not looking at the mouse: a press let go of
-// meanwhile has ended, whether or not a poll saw it, and must not stay down
-// for the polls after the wait.
-void ReleaseLatchedPresses() {
-  auto& input = TheInput();
-  if (input.pending_release == 0) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~input.pending_release);
-  input.pending_release = 0;
-  input.polls_since_press = kPollsToSeeAPress;
-  input.idle_polls = 0;
+// A mouse poll: the program looks at the mouse, no longer at the keys of a
+// line; the input poll; then the press polls that count it.
+pc::PressPolls& AnswerMousePoll() {
+  SetReadingKeys(false);
+  AnswerPoll();
+  return TheInput().press_polls;
 }
 
 // Text that came whole (a paste, an input method's word) waits in the page
@@ -146,7 +102,8 @@ std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
   for (;;) {
     ServicePage();
-    ReleaseLatchedPresses();
+    // Not looking at the mouse: a click let go of meanwhile does not outlast the wait.
+    pc::ReleaseHeldBack(TheInput().press_polls, pc::TheMachine().mouse);
     TakeQueuedKey();
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     Yield(-1);
@@ -171,19 +128,12 @@ Service ServicePage() {
 }
 
 void ReleaseSeenClicks() {
-  auto& input = TheInput();
-  if (input.pending_release == 0 || input.polls_since_press == 0) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~input.pending_release);
-  input.pending_release = 0;
-  input.polls_since_press = kPollsToSeeAPress;
-  input.idle_polls = 0;
+  pc::ReleaseSeenClicks(TheInput().press_polls, pc::TheMachine().mouse);
 }
 
 void DropPendingInput() {
   auto& input = TheInput();
-  pc::TheMachine().mouse.buttons = 0;
-  input.pending_release = 0;
+  pc::ReleaseAllButtons(input.press_polls, pc::TheMachine().mouse);
   input.idle_polls = 0;
   pc::FlushKeys(pc::TheMachine().keys);
 }
@@ -213,25 +163,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE int GlyphWebKey(int push) {
 // Called by the page's pointer events on the canvas: the pointer's canvas
 // pixel and the buttons held (bit 0 left, bit 1 right, bit 2 middle).
 extern "C" EMSCRIPTEN_KEEPALIVE void GlyphWebPointer(int canvas_x, int canvas_y, int buttons) {
-  web::PlacePointer(canvas_x, canvas_y);
-  web::SetButtons(static_cast<std::uint16_t>(buttons));
+  web::SetPointer(canvas_x, canvas_y, static_cast<std::uint16_t>(buttons));
 }
 
 namespace pc {
 
 MouseState MouseDriverState() {
-  web::SetReadingKeys(false);
-  web::AnswerPoll();
-  const MouseState state = ReportMouse(TheMachine().mouse);
-  web::CountMousePoll();
-  return state;
+  return PollMouseState(web::AnswerMousePoll(), TheMachine().mouse);
 }
 
 MousePressState MouseDriverPressState(std::uint16_t button) {
-  web::AnswerPoll();
-  const MousePressState state = TakeButtonPresses(TheMachine().mouse, button);
-  web::CountMousePoll();
-  return state;
+  return PollButtonPresses(web::AnswerMousePoll(), TheMachine().mouse, button);
 }
 
 bool BiosKeyWaiting() {

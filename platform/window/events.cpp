@@ -10,6 +10,7 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/press_polls.h"
 #include "platform/window/display_connection.h"
 #include "platform/window/keystrokes.h"
 #include "platform/window/window_pc.h"
@@ -31,15 +32,10 @@ constexpr int kHeldButtonWaitMs = 1;
 constexpr int kSpeakerTopUpMs = 20;
 constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
 constexpr int kSignalCheckMs = 100;  // the longest a wait runs before it looks for a signal
-// A press is reported by at least this many mouse polls, however quickly it
-// was released (a tap on a touchpad, a press and release read in one go):
-// enough for a loop that reads position and buttons in separate calls.
-constexpr int kPollsToSeeAPress = 8;
 
 struct Events {
   int idle_polls = 0;
-  int polls_since_press = kPollsToSeeAPress;
-  std::uint16_t pending_release = 0;  // buttons released before their press was seen
+  pc::PressPolls press_polls;
   bool news_besides_motion = false;   // input other than motion since the last poll's service
   bool close_requested = false;
   bool close_ends_program = false;
@@ -65,52 +61,27 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
 
 // True when the pointer moved to another screen pixel.
 bool PlacePointer(const ScreenPoint& point) {
-  auto& mouse = pc::TheMachine().mouse;
-  if (point.x == mouse.pixel_x && point.y == mouse.pixel_y) return false;
-  mouse.pixel_x = static_cast<std::uint16_t>(point.x);
-  mouse.pixel_y = static_cast<std::uint16_t>(point.y);
-  return true;
+  return pc::PlacePointer(pc::TheMachine().mouse, point.x, point.y);
 }
 
 bool MovePointer(int window_x, int window_y) {
   return PlacePointer(ScreenPointAt(window_x, window_y));
 }
 
+// SDL reports one button at a time, with the pointer's place at that moment.
 bool SetButton(const SDL_MouseButtonEvent& event) {
   auto& mouse = pc::TheMachine().mouse;
-  const bool moved = MovePointer(event.x, event.y);
-  const std::uint16_t before = mouse.buttons;
+  auto& polls = TheEvents().press_polls;
   const std::uint16_t bit = ButtonBit(event.button);
-  auto& events = TheEvents();
-  if (event.state == SDL_PRESSED) {
-    pc::PressMouseButtons(mouse, bit);
-    events.pending_release &= static_cast<std::uint16_t>(~bit);
-    events.polls_since_press = 0;
-  } else if (events.polls_since_press < kPollsToSeeAPress) {
-    events.pending_release |= bit;
-  } else {
-    mouse.buttons &= static_cast<std::uint16_t>(~bit);
-  }
-  return moved || mouse.buttons != before;
+  const std::uint16_t held = pc::ButtonsHeld(polls, mouse);
+  const auto now_held =
+      static_cast<std::uint16_t>(event.state == SDL_PRESSED ? held | bit : held & ~bit);
+  const ScreenPoint point = ScreenPointAt(event.x, event.y);
+  return pc::SetHeldButtons(polls, mouse, now_held, point.x, point.y);
 }
 
 bool ReleaseButtons() {
-  auto& mouse = pc::TheMachine().mouse;
-  const bool held = mouse.buttons != 0;
-  mouse.buttons = 0;
-  TheEvents().pending_release = 0;
-  return held;
-}
-
-// After a mouse poll: the releases held back until their press was seen.
-void CountMousePoll() {
-  auto& events = TheEvents();
-  if (events.polls_since_press < kPollsToSeeAPress) ++events.polls_since_press;
-  if (events.pending_release == 0 || events.polls_since_press < kPollsToSeeAPress) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~events.pending_release);
-  events.pending_release = 0;
-  events.idle_polls = 0;  // the release is news for the next polls
+  return pc::ReleaseAllButtons(TheEvents().press_polls, pc::TheMachine().mouse);
 }
 
 bool PushKeystrokes(const char* text) {
@@ -206,9 +177,8 @@ bool HandleEvent(const SDL_Event& event) {
 // still being reported, whose release waits for polls) the full count.
 void CountPollsAfterNews(bool presented) {
   auto& events = TheEvents();
-  const bool press_pending =
-      events.pending_release != 0 || events.polls_since_press < kPollsToSeeAPress;
-  const bool motion_only = !events.news_besides_motion && !press_pending && !presented;
+  const bool motion_only =
+      !events.news_besides_motion && !pc::PressBeingReported(events.press_polls) && !presented;
   events.news_besides_motion = false;
   // A motion leaves at least its few polls, and does not cut short the
   // count of news before it.
@@ -254,6 +224,7 @@ void WaitForNews(FrameState frame) {
 // The poll rule, after the poll's service round found `service`.
 void WaitWhenIdle(const Service& service) {
   auto& events = TheEvents();
+  if (pc::TakeReleaseNews(events.press_polls)) events.idle_polls = 0;
   if (service.input || service.frame == FrameState::kPresented) {
     CountPollsAfterNews(service.frame == FrameState::kPresented);
     return;
@@ -269,17 +240,10 @@ void AnswerPoll() {
   WaitWhenIdle(ServiceWindow());
 }
 
-// A program waiting for a key is not looking at the mouse: a press let go of
-// meanwhile has ended, whether or not a poll saw it, and must not stay down
-// for the polls after the wait.
-void ReleaseLatchedPresses() {
-  auto& events = TheEvents();
-  if (events.pending_release == 0) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~events.pending_release);
-  events.pending_release = 0;
-  events.polls_since_press = kPollsToSeeAPress;
-  events.idle_polls = 0;
+// A mouse poll: the input poll, then the press polls that count it.
+pc::PressPolls& AnswerMousePoll() {
+  AnswerPoll();
+  return TheEvents().press_polls;
 }
 
 // Waits for a keystroke, keeping the window alive meanwhile.
@@ -287,7 +251,8 @@ std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
   for (;;) {
     const Service service = ServiceWindow();
-    ReleaseLatchedPresses();
+    // Not looking at the mouse: a click let go of meanwhile does not outlast the wait.
+    pc::ReleaseHeldBack(TheEvents().press_polls, pc::TheMachine().mouse);
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     WaitForEvents(IdleWaitMs(service.frame));
   }
@@ -378,13 +343,7 @@ int IdleWaitMs(FrameState frame) {
 }
 
 void ReleaseSeenClicks() {
-  auto& events = TheEvents();
-  if (events.pending_release == 0 || events.polls_since_press == 0) return;
-  auto& mouse = pc::TheMachine().mouse;
-  mouse.buttons &= static_cast<std::uint16_t>(~events.pending_release);
-  events.pending_release = 0;
-  events.polls_since_press = kPollsToSeeAPress;
-  events.idle_polls = 0;
+  pc::ReleaseSeenClicks(TheEvents().press_polls, pc::TheMachine().mouse);
 }
 
 void DropPendingInput() {
@@ -403,17 +362,11 @@ void DropPendingInput() {
 namespace pc {
 
 MouseState MouseDriverState() {
-  window::AnswerPoll();
-  const MouseState state = ReportMouse(TheMachine().mouse);
-  window::CountMousePoll();
-  return state;
+  return PollMouseState(window::AnswerMousePoll(), TheMachine().mouse);
 }
 
 MousePressState MouseDriverPressState(std::uint16_t button) {
-  window::AnswerPoll();
-  const MousePressState state = TakeButtonPresses(TheMachine().mouse, button);
-  window::CountMousePoll();
-  return state;
+  return PollButtonPresses(window::AnswerMousePoll(), TheMachine().mouse, button);
 }
 
 bool BiosKeyWaiting() {
