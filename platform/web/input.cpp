@@ -11,6 +11,7 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
 #include "platform/web/key_names.h"
 #include "platform/web/web_pc.h"
@@ -81,14 +82,6 @@ void WaitWhenIdle(const Service& service) {
 
 void AnswerPoll() {
   WaitWhenIdle(ServicePage());
-}
-
-// A mouse poll: the program looks at the mouse, no longer at the keys of a
-// line; the input poll; then the press polls that count it.
-pc::PressPolls& AnswerMousePoll() {
-  SetReadingKeys(false);
-  AnswerPoll();
-  return TheInput().press_polls;
 }
 
 // Text that came whole (a paste, an input method's word) waits in the page
@@ -168,12 +161,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void GlyphWebPointer(int canvas_x, int canvas_y,
 
 namespace pc {
 
-MouseState MouseDriverState() {
-  return PollMouseState(web::AnswerMousePoll(), TheMachine().mouse);
-}
-
-MousePressState MouseDriverPressState(std::uint16_t button) {
-  return PollButtonPresses(web::AnswerMousePoll(), TheMachine().mouse, button);
+// The program looks at the mouse, no longer at the keys of a line.
+PressPolls& AnswerMousePoll() {
+  web::SetReadingKeys(false);
+  web::AnswerPoll();
+  return web::TheInput().press_polls;
 }
 
 bool BiosKeyWaiting() {

@@ -10,6 +10,7 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
+#include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
 #include "platform/window/display_connection.h"
 #include "platform/window/keystrokes.h"
@@ -240,12 +241,6 @@ void AnswerPoll() {
   WaitWhenIdle(ServiceWindow());
 }
 
-// A mouse poll: the input poll, then the press polls that count it.
-pc::PressPolls& AnswerMousePoll() {
-  AnswerPoll();
-  return TheEvents().press_polls;
-}
-
 // Waits for a keystroke, keeping the window alive meanwhile.
 std::uint16_t WaitForKeystroke() {
   std::uint16_t key = 0;
@@ -361,12 +356,9 @@ void DropPendingInput() {
 
 namespace pc {
 
-MouseState MouseDriverState() {
-  return PollMouseState(window::AnswerMousePoll(), TheMachine().mouse);
-}
-
-MousePressState MouseDriverPressState(std::uint16_t button) {
-  return PollButtonPresses(window::AnswerMousePoll(), TheMachine().mouse, button);
+PressPolls& AnswerMousePoll() {
+  window::AnswerPoll();
+  return window::TheEvents().press_polls;
 }
 
 bool BiosKeyWaiting() {
