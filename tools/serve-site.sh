@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Serves a folder on a free loopback port for the length of the calling
 # script. Source it, then:
 #

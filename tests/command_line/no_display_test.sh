@@ -3,7 +3,7 @@
 # standard output, nothing on standard error, exit code 0, and no window; an
 # unknown option: one line of usage on standard error and exit code 2.
 # Usage: no_display_test.sh PROGRAM...
-set -u
+set -euo pipefail
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -14,19 +14,19 @@ trap 'rm -rf "$scratch"' EXIT
 for program in "$@"; do
   name=$(basename "$program")
   run() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" "$@" >"$scratch/out" 2>"$scratch/err"; }
-  run --help
-  status=$?
+  status=0
+  run --help || status=$?
   [ "$status" = 0 ] || fail "$name --help: exit code $status: $(cat "$scratch/err")"
   [ -s "$scratch/err" ] && fail "$name --help wrote to standard error: $(cat "$scratch/err")"
   grep -q "usage: $name" "$scratch/out" || fail "$name --help: no usage line"
   grep -q "F12" "$scratch/out" || [ "$name" = glyphplay ] || fail "$name --help: no window keys"
-  run --version
-  status=$?
+  status=0
+  run --version || status=$?
   [ "$status" = 0 ] || fail "$name --version: exit code $status"
   grep -qE "^$name [0-9]+\.[0-9]+\.[0-9]+$" "$scratch/out" || fail "$name --version: $(cat "$scratch/out")"
   [ "$name" = glyphplay ] && continue
-  run --no-such-option
-  status=$?
+  status=0
+  run --no-such-option || status=$?
   [ "$status" = 2 ] || fail "$name --no-such-option: exit code $status"
   [ "$(wc -l <"$scratch/err")" = 1 ] || fail "$name --no-such-option: $(cat "$scratch/err")"
   grep -q "^$name: .*usage: $name" "$scratch/err" || fail "$name --no-such-option: $(cat "$scratch/err")"

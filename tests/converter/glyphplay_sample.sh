@@ -2,7 +2,7 @@
 # glyphcut through glyphplay on the demo sheet: the font file beside the sheet,
 # the screen shot of the sample display, and exit code 0.
 # Usage: glyphplay_sample.sh GLYPHPLAY MAKE_DEMO_SHEET SCRIPT [COPY_OF_SHOT]
-set -u
+set -euo pipefail
 glyphplay=$1 make_sheet=$2 script=$3 copy=${4:-}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -10,8 +10,8 @@ cd "$dir" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$make_sheet" sheet.bmp || fail "cannot make the demo sheet"
-"$glyphplay" glyphcut "$script" > out.txt 2> err.txt
-status=$?
+status=0
+"$glyphplay" glyphcut "$script" > out.txt 2> err.txt || status=$?
 [ "$status" -eq 0 ] || fail "glyphplay status $status: $(cat err.txt)"
 [ -s err.txt ] && fail "unexpected reports: $(cat err.txt)"
 [ "$(stat -c %s sheet.fon)" = 13388 ] || fail "sheet.fon is not 140 + 138 x 96 bytes"

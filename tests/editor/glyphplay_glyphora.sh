@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # glyphora through the glyphplay binary: a script with expect-pixel and dump
 # steps that paints a pixel and quits; the status is the program's exit code.
-set -u
+set -euo pipefail
 glyphplay=$1
 script=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+cd "$dir" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$glyphplay" glyphora "$script" > out.txt 2> err.txt
-status=$?
+status=0
+"$glyphplay" glyphora "$script" > out.txt 2> err.txt || status=$?
 [ $status -eq 0 ] || fail "status $status: $(cat err.txt)"
 [ -s err.txt ] && fail "unexpected messages: $(cat err.txt)"
 [ "$(stat -c %s painted.dump)" -eq 64000 ] || fail "dump size"

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # glyphora09 through the glyphplay binary, in a directory holding the data
 # files the build wrote: paints, saves and quits; the status is the program's.
-set -u
+set -euo pipefail
 glyphplay=$1
 script=$2
 data_dir=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" "$dir/"
-cd "$dir"
+cd "$dir" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$glyphplay" glyphora09 "$script" > out.txt 2> err.txt
-status=$?
+status=0
+"$glyphplay" glyphora09 "$script" > out.txt 2> err.txt || status=$?
 [ $status -eq 0 ] || fail "status $status: $(cat err.txt)"
 [ -s err.txt ] && fail "unexpected messages: $(cat err.txt)"
 [ "$(cat out.txt)" = "GLYPHORA ver.0.9  Creating fonts in 256colors/320x200" ] ||
@@ -24,8 +24,8 @@ cmp -s -n 2681 painted.fon glyphora.dat || fail "the rest of the font"
 
 # Without its palette file the program ends before graphics mode.
 rm glyphora.pal
-"$glyphplay" glyphora09 "$script" > out.txt 2> err.txt
-status=$?
+status=0
+"$glyphplay" glyphora09 "$script" > out.txt 2> err.txt || status=$?
 [ $status -eq 2 ] || fail "status without glyphora.pal: $status"
 grep -q "Runtime error 2 at .*glyphora.pal" err.txt || fail "report: $(cat err.txt)"
 echo "glyphora09 through glyphplay: ok"

@@ -5,7 +5,7 @@
 # desktop entries, the font file type, the icons, the manual pages, and
 # lintian's verdict (no errors, no warnings).
 # Usage: package_test.sh BUILD_DIR
-set -u
+set -euo pipefail
 build=$1
 for tool in cpack dpkg-deb lintian desktop-file-validate man update-mime-database; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -20,7 +20,7 @@ fail() {
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) ||
   { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb=$(ls "$scratch"/package/glyphora_*_amd64.deb 2>/dev/null)
+deb=$(ls "$scratch"/package/glyphora_*_amd64.deb 2>/dev/null) || true
 [ -n "$deb" ] || { echo "FAIL: no glyphora_VERSION_amd64.deb"; exit 1; }
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "glyphora_${version}_amd64.deb" ] || fail "package name $(basename "$deb")"
@@ -59,20 +59,22 @@ listed=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 
 # Every program answers --version from the unpacked root, with no display.
 for program in $programs; do
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --version 2>&1)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --version 2>&1) || true
   [ "$out" = "$program $version" ] || fail "$program --version says: $out"
 done
 
 # glyphora09 started elsewhere finds its data files in share/glyphora: it
 # gets as far as opening its window (there is no display here).
 mkdir "$scratch/elsewhere"
+# It ends for want of a display; its report tells where it got.
 (cd "$scratch/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-  "$root/usr/bin/glyphora09" >/dev/null 2>"$scratch/glyphora09.err")
+  "$root/usr/bin/glyphora09" >/dev/null 2>"$scratch/glyphora09.err") || true
 grep -q "Runtime error" "$scratch/glyphora09.err" && fail "glyphora09: $(cat "$scratch/glyphora09.err")"
 # Without them, the report names both places it looked in.
 rm "$root/usr/share/glyphora/glyphora.pal"
-(cd "$scratch/elsewhere" && env -u DISPLAY "$root/usr/bin/glyphora09" >/dev/null 2>"$scratch/glyphora09.err")
-status=$?
+status=0
+(cd "$scratch/elsewhere" && env -u DISPLAY "$root/usr/bin/glyphora09" >/dev/null 2>"$scratch/glyphora09.err") ||
+  status=$?
 report="Runtime error 2 at read palette: glyphora.pal (looked in ./glyphora.pal, $root/usr/share/glyphora/glyphora.pal)"
 [ "$status" = 2 ] || fail "glyphora09 without its palette ended with $status"
 [ "$(cat "$scratch/glyphora09.err")" = "$report" ] || fail "report: $(cat "$scratch/glyphora09.err")"
@@ -93,14 +95,15 @@ for size in 32 64 128; do
 done
 
 for page in "$root"/usr/share/man/man1/*.1.gz; do
-  rendered=$(MANWIDTH=80 man --warnings -l "$page" 2>"$scratch/man.err")
+  rendered=$(MANWIDTH=80 man --warnings -l "$page" 2>"$scratch/man.err") || true
   [ -s "$scratch/man.err" ] && fail "man -l $(basename "$page"): $(cat "$scratch/man.err")"
   name=$(basename "$page" .1.gz)
   [[ "$rendered" == *"NAME"*"$name - "* ]] || fail "man -l $(basename "$page") renders no NAME line"
 done
 
 # lintian: nothing at the level of a warning or an error.
-lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+# lintian's lines at the level of a warning tell, not its status.
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
 grep -E '^[EW]: ' "$scratch/lintian.log" && fail "lintian: $(grep -cE '^[EW]: ' "$scratch/lintian.log") errors and warnings"
 
 [ "$failures" = 0 ] && echo "the package: all checks passed"

@@ -8,7 +8,7 @@
 # view shows the sheet; and dump and shot write a file whole, a pipe or
 # standard output as a stream.
 # Usage: glyphplay_scripts.sh GLYPHPLAY GLYPHORA09_DATA_DIR SANITIZED(0/1)
-set -u
+set -euo pipefail
 glyphplay=$1 data_dir=$2 sanitized=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -20,8 +20,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # expect_refused SCRIPT REASON: status 125 and the one line naming the reason.
 expect_refused() {
-  timeout 20 "$glyphplay" glyphcut "$1" >out.txt 2>err.txt
-  local status=$?
+  local status=0
+  timeout 20 "$glyphplay" glyphcut "$1" >out.txt 2>err.txt || status=$?
   [ "$status" = 125 ] || fail "$1: status $status, expected 125"
   [ "$(wc -l <err.txt)" = 1 ] || fail "$1: more than one line: $(head -c 300 err.txt)"
   grep -qF -- "$2" err.txt || fail "$1: '$(head -c 300 err.txt)' does not say '$2'"
@@ -40,15 +40,18 @@ expect_refused longverb.txt "longverb.txt:2: unknown step '$(printf 'z%.0s' $(se
 [ "$(wc -c <err.txt)" -lt 200 ] || fail "the message quotes $(wc -c <err.txt) bytes"
 # A script of exactly 16 MiB is no error of size.
 { printf 'wait 10\n#'; head -c $((16 * 1024 * 1024 - 10)) /dev/zero | tr '\0' c; printf '\n'; } >largest.txt
-timeout 20 "$glyphplay" glyphcut largest.txt >out.txt 2>err.txt
-[ $? = 125 ] && grep -q "longer than" err.txt || fail "16 MiB: $(head -c 200 err.txt)"
+status=0
+timeout 20 "$glyphplay" glyphcut largest.txt >out.txt 2>err.txt || status=$?
+if [ "$status" != 125 ] || ! grep -q "longer than" err.txt; then
+  fail "16 MiB: $(head -c 200 err.txt)"
+fi
 
 # The heap running out while a script is read into steps: the report, not an
 # abort. (A sanitizer reserves its own memory: no limit there.)
 if [ "$sanitized" = 0 ]; then
-  for i in $(seq 250); do printf 'type %s\n' "$(head -c 60000 /dev/zero | tr '\0' q)"; done >heavy.txt
-  (ulimit -v 400000; exec "$glyphplay" glyphcut heavy.txt) >out.txt 2>err.txt
-  status=$?
+  for _ in $(seq 250); do printf 'type %s\n' "$(head -c 60000 /dev/zero | tr '\0' q)"; done >heavy.txt
+  status=0
+  (ulimit -v 400000; exec "$glyphplay" glyphcut heavy.txt) >out.txt 2>err.txt || status=$?
   [ "$status" = 203 ] || fail "exhausted heap: status $status: $(head -c 200 err.txt)"
   grep -qx "Runtime error 203 at allocate: heap" err.txt || fail "no report 203: $(head -c 200 err.txt)"
 fi
@@ -56,7 +59,8 @@ fi
 # Standard input, output and error closed: no file the run opens may take
 # descriptor 0, 1 or 2, where console lines and reports would go into it.
 printf 'shot closed.png\nline nosuch\nwait 10\n' >closed.txt
-strace -f -e trace=open,openat -o opens.txt "$glyphplay" glyphcut closed.txt <&- >&- 2>&-
+# The run's status is no matter here: the opens strace saw are.
+strace -f -e trace=open,openat -o opens.txt "$glyphplay" glyphcut closed.txt <&- >&- 2>&- || true
 grep -q '"closed.txt"' opens.txt || fail "strace saw no open of the script: $(tail -5 opens.txt)"
 # (The loader's opens of libraries and a sanitizer's of /proc, before main, close
 # again.)
@@ -76,12 +80,13 @@ click 260 30
 type xy
 wait 500
 SCRIPT
-"$glyphplay" --trace glyphora early.txt >out.txt 2>trace.txt
+# The trace tells, whatever the status.
+"$glyphplay" --trace glyphora early.txt >out.txt 2>trace.txt || true
 grep -q "line 5: key 120 'x' flushed unread" trace.txt || fail "no flushed 'x' in the trace: $(cat trace.txt)"
 grep -q "^\[100 ms\] line 2: move 230 62$" trace.txt || fail "the trace's times: $(head -3 trace.txt)"
 # A press released before the program sampled the buttons.
 printf 'wait 100\nmove 230 62\ndown\nup\nwait 100\n' >unsampled.txt
-"$glyphplay" --trace glyphora unsampled.txt >out.txt 2>trace.txt
+"$glyphplay" --trace glyphora unsampled.txt >out.txt 2>trace.txt || true
 grep -q "line 4: press of left (line 3) released before the program sampled the buttons" trace.txt ||
   fail "no unsampled press in the trace: $(cat trace.txt)"
 
@@ -97,8 +102,7 @@ up
 settle 5000
 expect-pixel 97 50 64
 SCRIPT
-"$glyphplay" glyphora settle.txt >out.txt 2>err.txt
-[ $? = 0 ] || fail "settle: $(cat err.txt)"
+"$glyphplay" glyphora settle.txt >out.txt 2>err.txt || fail "settle: $(cat err.txt)"
 # A program that is still drawing: glyphora09's sheet view holds the screen
 # for three seconds, so a settle of one second runs out.
 cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" .
@@ -109,8 +113,8 @@ type x.bmp
 wait 60
 key enter'
 printf '%s\nsettle 1000\n' "$save_as_bitmap" >unsettled.txt
-"$glyphplay" glyphora09 unsettled.txt >out.txt 2>err.txt
-status=$?
+status=0
+"$glyphplay" glyphora09 unsettled.txt >out.txt 2>err.txt || status=$?
 [ "$status" = 1 ] || fail "settle that runs out: status $status"
 grep -qx "glyphplay: line 7: the program did not settle within 1000 ms" err.txt ||
   fail "settle that runs out: $(cat err.txt)"
@@ -119,8 +123,7 @@ grep -qx "glyphplay: line 7: the program did not settle within 1000 ms" err.txt 
 # background over the whole screen below the glyphs), one after it the editor.
 printf '%s\nwait 1000\nshot inside.png\nexpect-pixel 300 190 64\nwait 3000\nshot after.png\n' \
   "$save_as_bitmap" >sheet.txt
-"$glyphplay" glyphora09 sheet.txt >out.txt 2>err.txt
-[ $? = 0 ] || fail "shot in the sheet view: $(cat err.txt)"
+"$glyphplay" glyphora09 sheet.txt >out.txt 2>err.txt || fail "shot in the sheet view: $(cat err.txt)"
 "$python" - inside.png after.png <<'PY' || fail "the shots do not show the sheet, then the editor"
 import sys
 from PIL import Image
@@ -160,8 +163,9 @@ cmp -s kept.bin fresh.bin || fail "the dump over a file differs from the new one
 [ "$(stat -c %a kept.bin)" = 604 ] || fail "the dump changed the mode to $(stat -c %a kept.bin)"
 [ "$(cat <&3)" = "old bytes" ] || fail "a reader of the old file saw it change"
 exec 3<&-
-play "shot kept.png" >/dev/null && chmod 640 kept.png && play "shot kept.png" >/dev/null ||
+if ! { play "shot kept.png" >/dev/null && chmod 640 kept.png && play "shot kept.png" >/dev/null; }; then
   fail "shot over a file: $(cat err.txt)"
+fi
 [ "$(stat -c %a kept.png)" = 640 ] || fail "the shot changed the mode to $(stat -c %a kept.png)"
 
 # A named pipe: the bytes arrive at its reader.
@@ -169,14 +173,16 @@ mkfifo dump.pipe
 timeout 30 cat dump.pipe >from-pipe.bin &
 reader=$!
 play "dump dump.pipe" >/dev/null || fail "dump to a named pipe: $(cat err.txt)"
-wait "$reader"
+# The bytes that came through tell; the reader's status does not.
+wait "$reader" || true
 cmp -s from-pipe.bin fresh.bin || fail "the named pipe got $(wc -c <from-pipe.bin) other bytes"
 [ -p dump.pipe ] || fail "the named pipe was replaced"
 
 # Standard output: into a pipe, and into a file after what stands there.
-play "dump /dev/stdout" | cat >piped.bin
+# Here and below the bytes written tell, whatever the statuses.
+play "dump /dev/stdout" | cat >piped.bin || true
 cmp -s piped.bin fresh.bin || fail "the dump to /dev/stdout in a pipe: $(wc -c <piped.bin) bytes"
-{ printf 'before\n'; play "dump /dev/stdout"; } >appended.bin
+{ printf 'before\n'; play "dump /dev/stdout" || true; } >appended.bin
 [ "$(head -c 7 appended.bin)" = before ] || fail "the dump overwrote what stood in standard output"
 tail -c +8 appended.bin | cmp -s - fresh.bin || fail "the dump after other output: $(wc -c <appended.bin) bytes"
 play "shot /dev/stdout" | "$python" -c '
@@ -189,8 +195,8 @@ assert shot.size == (320, 200), shot.size
 
 # A directory is no output.
 mkdir folder.bin
-play "dump folder.bin" >/dev/null
-status=$?
+status=0
+play "dump folder.bin" >/dev/null || status=$?
 [ "$status" = 1 ] || fail "dump to a directory: status $status"
 grep -qx "glyphplay: line 2: cannot write folder.bin" err.txt || fail "dump to a directory: $(cat err.txt)"
 

@@ -3,7 +3,7 @@
 # code 1, rather than running on unseen: DISPLAY unset, and DISPLAY naming no
 # X server. SDL_VIDEODRIVER is unset, as on a person's machine.
 # Usage: no_display_test.sh GLYPHORA GLYPHORA09 GLYPHCUT MAKE_DEMO_SHEET GLYPHORA09_DATA_DIR
-set -u
+set -euo pipefail
 glyphora=$1 glyphora09=$2 glyphcut=$3 make_sheet=$4 data_dir=$5
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -23,8 +23,8 @@ expect_refusal() {
   shift 2
   start=$(date +%s%N)
   # Ended within a second; killed after ten.
-  timeout -s KILL 10 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" <answers.txt >out.txt 2>err.txt
-  status=$?
+  status=0
+  timeout -s KILL 10 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" <answers.txt >out.txt 2>err.txt || status=$?
   end=$(date +%s%N)
   [ "$status" = 1 ] || fail "$what: exit code $status, expected 1"
   [ $(((end - start) / 1000000)) -lt 1000 ] || fail "$what: took $(((end - start) / 1000000)) ms"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Drives programs of the window PC in a private X server (Xvfb). Source it:
 #
 #   source tests/window/xvfb_harness.sh
@@ -102,9 +103,9 @@ xvfb_start() {
   Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset \
     3>"$XVFB_TMP/display" >/dev/null 2>&1 &
   XVFB_PIDS+=("$!")
-  local i display=
-  for i in $(seq 200); do
-    display=$(head -1 "$XVFB_TMP/display" 2>/dev/null)
+  local display=
+  for _ in $(seq 200); do
+    display=$(head -1 "$XVFB_TMP/display" 2>/dev/null) || true
     if [ -n "$display" ]; then
       export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
       export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$XVFB_HARNESS_DIR/sdl_asan_suppressions.txt"
@@ -126,9 +127,10 @@ xvfb_run_program() {
 }
 
 xvfb_find_window() {
-  local pid=$1 seconds=${2:-10} i win
-  for i in $(seq $((seconds * 20))); do
-    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  local pid=$1 seconds=${2:-10} win
+  for _ in $(seq $((seconds * 20))); do
+    # xdotool fails while the window is not there yet.
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) || true
     if [ -n "$win" ]; then
       echo "$win"
       return 0
@@ -141,8 +143,10 @@ xvfb_find_window() {
 }
 
 xvfb_geometry() {
+  # shellcheck disable=SC2034  # SCREEN and WINDOW only catch what xdotool sets
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
+  # shellcheck disable=SC2034  # read by the sourcing test scripts
   WIN_X=$X WIN_Y=$Y WIN_WIDTH=$WIDTH WIN_HEIGHT=$HEIGHT
   local sx=$((WIDTH / 320)) sy=$((HEIGHT / 200))
   WIN_SCALE=$((sx < sy ? sx : sy))
@@ -195,7 +199,8 @@ xvfb_map_characters() {
 
 xvfb_type() {
   local text=$1 i
-  xvfb_map_characters "$text"
+  # Without the map a character may still come through as before.
+  xvfb_map_characters "$text" || true
   for ((i = 0; i < ${#text}; i++)); do
     xdotool type -- "${text:i:1}"
     sleep 0.06
@@ -260,7 +265,8 @@ xvfb_wait_screen() {
   while :; do
     xvfb_geometry "$win"
     if xvfb_shot "$win" "$file" && xvfb_window_screen "$file" "$file.screen.png"; then
-      XVFB_DIFFERING=$(compare -metric AE "$file.screen.png" "$reference" null: 2>&1)
+      # compare fails when the pictures differ: the count it prints tells.
+      XVFB_DIFFERING=$(compare -metric AE "$file.screen.png" "$reference" null: 2>&1) || true
       [ "$XVFB_DIFFERING" = 0 ] && return 0
     fi
     [ "$SECONDS" -lt "$end" ] || break
@@ -292,12 +298,13 @@ xvfb_wait_points() {
   return 1
 }
 
+# shellcheck disable=SC2034  # XVFB_EXIT_CODE is read by the sourcing test scripts
 xvfb_wait_exit() {
-  local pid=$1 seconds=${2:-10} i
-  for i in $(seq $((seconds * 20))); do
+  local pid=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 20))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      XVFB_EXIT_CODE=$?
+      XVFB_EXIT_CODE=0
+      wait "$pid" || XVFB_EXIT_CODE=$?
       return 0
     fi
     sleep 0.05
@@ -315,12 +322,13 @@ xvfb_start_window_manager() {
   command -v openbox >/dev/null || return 1
   openbox --sm-disable >/dev/null 2>&1 &
   XVFB_PIDS+=("$!")
-  local i tool=$XVFB_TMP/xvfb_wm_ready
+  local tool=$XVFB_TMP/xvfb_wm_ready
   if [ ! -x "$tool" ]; then
     c++ -O1 -o "$tool" "$XVFB_HARNESS_DIR/xvfb_wm_ready.cpp" -lX11 || return 1
   fi
   for i in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    # Not grep -q: its early exit would fail the pipeline under pipefail.
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then
       "$tool" 10 && return 0
       break
     fi
@@ -351,12 +359,14 @@ xvfb_cleanup() {
   for ((i = ${#XVFB_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${XVFB_PIDS[i]}
     if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null
+      # Each of these may fail (the process ended meanwhile, was killed or
+      # failed): the cleanup goes on whatever they return.
+      kill "$pid" 2>/dev/null || true
       { sleep 5 && kill -KILL "$pid"; } >/dev/null 2>&1 &
       timer=$!
-      wait "$pid" 2>/dev/null
-      kill "$timer" 2>/dev/null
-      wait "$timer" 2>/dev/null
+      wait "$pid" 2>/dev/null || true
+      kill "$timer" 2>/dev/null || true
+      wait "$timer" 2>/dev/null || true
     fi
   done
   XVFB_PIDS=()
