@@ -7,7 +7,7 @@
 # window the size of the screen, the picture centred, presses on the right
 # pixels). Every expected place is worked out here from the window's size.
 # Usage: window_keys_test.sh GLYPHORA GLYPHPLAY PICTURE_CHECK
-set -u
+set -euo pipefail
 glyphora=$1 glyphplay=$2 picture_check=$3
 source "$(dirname "$0")/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert compare
@@ -26,20 +26,20 @@ click 125 40
 wait 50
 shot picked.png
 SCRIPT
-"$glyphplay" glyphora session.txt >/dev/null 2>&1
+# The shots tell, whatever the status.
+"$glyphplay" glyphora session.txt >/dev/null 2>&1 || true
 [ -s picked.png ] || { echo "FAIL: glyphplay made no shots"; exit 1; }
 
 press_at() {  # win wx wy: a press held as a person holds one, at a window pixel
   xdotool mousemove --window "$1" "$2" "$3"
   sleep 0.05
-  xvfb_down
+  xvfb_down 1
   sleep 0.12
-  xvfb_up
+  xvfb_up 1
   sleep 0.3
 }
 wait_size() {  # win width height
-  local i
-  for i in $(seq 50); do
+  for _ in $(seq 50); do
     xvfb_geometry "$1"
     [ "$WIN_WIDTH" = "$2" ] && [ "$WIN_HEIGHT" = "$3" ] && return 0
     sleep 0.1
@@ -50,8 +50,7 @@ wait_size() {  # win width height
 # With BELOW, the window's rows from BELOW down are taken as black: in
 # fullscreen the title is written there (its own test checks that line).
 wait_picture() {  # win screen.png left top width height ratio what [below]
-  local i
-  for i in $(seq 30); do
+  for _ in $(seq 30); do
     xvfb_shot "$1" window.png || continue
     if [ -n "${9:-}" ]; then
       convert window.png -fill black -draw "rectangle 0 $9 $((WIN_WIDTH - 1)) $((WIN_HEIGHT - 1))" \
@@ -93,17 +92,19 @@ for scale in 2 3; do
   for shot in "${shots[@]}"; do
     [ -e "$shot" ] || continue
     [[ "$shot" =~ ^glyphora-[0-9]{8}-[0-9]{6}(-2)?\.png$ ]] || fail "screenshot name $shot"
-    differing=$(compare -metric AE "$shot" picked.png null: 2>&1)
+    # compare fails when the pictures differ: the count it prints tells.
+    differing=$(compare -metric AE "$shot" picked.png null: 2>&1) || true
     [ "$differing" = 0 ] || fail "scale $scale: $shot differs from glyphplay's shot in $differing pixels"
   done
-  title=$(xdotool getwindowname "$win")
+  title=$(xdotool getwindowname "$win") || true
   [[ "$title" == *"screenshot glyphora-"* ]] || fail "the title during the note: $title"
   sleep 2.2
-  title=$(xdotool getwindowname "$win")
+  title=$(xdotool getwindowname "$win") || true
   [[ "$title" == *screenshot* ]] && fail "the note outstays two seconds: $title"
   rm -f glyphora-*.png
-  kill "$XVFB_APP_PID"
-  wait "$XVFB_APP_PID" 2>/dev/null
+  # Killed, it ends with the signal's status.
+  kill "$XVFB_APP_PID" || true
+  wait "$XVFB_APP_PID" 2>/dev/null || true
 done
 
 # Fullscreen needs a window manager that does it; the picture is then that of
@@ -116,7 +117,7 @@ if command -v openbox >/dev/null; then
   for keys in F11 alt+Return; do
     xvfb_key "$keys"
     wait_size "$win" 1280 1024 || fail "$keys: $WIN_WIDTH x $WIN_HEIGHT, not the screen's size"
-    [ "$WIN_X" = 0 ] && [ "$WIN_Y" = 0 ] || fail "$keys: the window at $WIN_X, $WIN_Y"
+    [ "$WIN_X $WIN_Y" = "0 0" ] || fail "$keys: the window at $WIN_X, $WIN_Y"
     if [ "$keys" = F11 ]; then
       press_at "$win" $((230 * 4 + 1)) $((112 + 62 * 4 + 1))  # closes the banner
       wait_picture "$win" start.png 0 112 1280 800 1 "$keys: the start screen" 912

@@ -5,7 +5,7 @@
 # a tone with and without a sound device, the command interpreter, closing
 # the window, and the end of the program when its X server goes away.
 # Usage: window_probe_test.sh PROBE
-set -u
+set -euo pipefail
 probe=$1
 source "$(dirname "$0")/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert
@@ -17,8 +17,7 @@ expect_colour() {  # what, seen, expected
 # Types TEXT until the probe ends (its key read first empties the type-ahead
 # buffer, so a key typed too early is dropped); the code in XVFB_EXIT_CODE.
 type_until_exit() {
-  local attempt
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     xvfb_type "$1"
     xvfb_wait_exit "$XVFB_APP_PID" 2 2>/dev/null && return 0
   done
@@ -89,6 +88,7 @@ interpreter=$XVFB_TMP/interpreter
 seen_file=$XVFB_TMP/interpreter.seen
 {
   echo '#!/bin/bash'
+  # shellcheck disable=SC2016  # the interpreter's own $PPID, not ours
   echo 'if xdotool search --onlyvisible --pid $PPID >/dev/null 2>&1; then state=visible; else state=hidden; fi'
   echo "echo \"\$state \$#\" >'$seen_file'"
   echo 'exit 127'
@@ -98,7 +98,7 @@ for comspec in "$interpreter" /no/such/interpreter; do
   rm -f "$seen_file"
   COMSPEC=$comspec xvfb_run_program "$probe" shell
   if [ "$comspec" = "$interpreter" ]; then
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
       [ -e "$seen_file" ] && break
       sleep 0.05
     done
@@ -108,7 +108,7 @@ for comspec in "$interpreter" /no/such/interpreter; do
   code=$XVFB_EXIT_CODE
   if [ "$comspec" = "$interpreter" ]; then
     [ "$code" = 1 ] || fail "the interpreter gave $code, expected 1 (ran)"
-    seen=$(cat "$seen_file" 2>/dev/null)
+    seen=$(cat "$seen_file" 2>/dev/null) || true
     [ "$seen" = "hidden 0" ] || fail "the interpreter saw '$seen', expected 'hidden 0'"
   else
     [ "$code" = 2 ] || fail "a missing interpreter gave $code, expected 2 (not run)"

@@ -5,7 +5,7 @@
 # key still composes a letter when the table comes from that cache; what the
 # program runs later has the environment the program was started with.
 # Usage: window_start_test.sh PROBE
-set -u
+set -euo pipefail
 probe=$1
 source "$(dirname "$0")/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo xmodmap strace
@@ -16,13 +16,13 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR XCOMPOSECACHE XDG_CACHE_HOME
 # keys until the probe ends (its key read empties the type-ahead buffer
 # first); the code in XVFB_EXIT_CODE.
 click_and_press_until_exit() {  # key names...
-  local win attempt
+  local win
   win=$(xvfb_find_window "$XVFB_APP_PID") || return 1
-  for attempt in 1 2 3; do
+  for _ in 1 2 3; do
     xvfb_click "$win" 100 60
     xvfb_wait_screen_pixel "$win" "$XVFB_TMP/click.png" 100 60 ffffff 2 && break
   done
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     xvfb_key "$@"
     xvfb_wait_exit "$XVFB_APP_PID" 2 2>/dev/null && return 0
   done
@@ -34,13 +34,14 @@ click_and_press_until_exit() {  # key names...
 trace=$XVFB_TMP/start.trace
 xvfb_run_program strace -f -qq -e trace=execve -o "$trace" "$probe"
 tracer=$XVFB_APP_PID
-for i in $(seq 100); do
+for _ in $(seq 100); do
   XVFB_APP_PID=$(pgrep -P "$tracer") && break
   sleep 0.05
 done
 XVFB_PIDS+=("$XVFB_APP_PID")
 if click_and_press_until_exit x; then
-  wait "$tracer"
+  # strace ends with the probe's code, which the key chose.
+  wait "$tracer" || true
 else
   fail "the traced probe did not end"
 fi
@@ -77,13 +78,13 @@ for start in first cached; do
   else
     fail "$start start: the probe did not end after dead caron, c"
   fi
-  cached=$(find "$cache" -type f 2>/dev/null | wc -l)
+  cached=$(find "$cache" -type f 2>/dev/null | wc -l) || true
   [ "$cached" = 1 ] || fail "$start start: $cached files in the Compose cache $cache, expected 1"
 done
 
 # A named pipe in the place of the cached table would hold libX11's start for
 # good: the start goes without the cache, and the dead key still composes.
-table=$(find "$cache" -type f | head -1)
+table=$(find "$cache" -type f | head -1) || true
 rm -f "$table" && mkfifo "$table" && [ "$(id -u)" = 0 ] && chown nobody "$table"
 HOME=$home xvfb_run_program "${run_as[@]}" "$probe"
 if click_and_press_until_exit dead_caron c; then
@@ -96,12 +97,13 @@ rm -f "$table"
 # The command interpreter sees neither variable of the start.
 interpreter=$home/interpreter
 seen=$home/interpreter.seen
+# shellcheck disable=SC2016  # the interpreter's own variables, not ours
 printf '#!/bin/sh\necho "${XCOMPOSECACHE-unset} ${DBUS_SESSION_BUS_ADDRESS-unset}" >"%s"\n' \
   "$seen" >"$interpreter"
 chmod 755 "$interpreter"
 [ "$(id -u)" = 0 ] && chown nobody "$home"
 HOME=$home COMSPEC=$interpreter xvfb_run_program "${run_as[@]}" "$probe" shell
-for i in $(seq 100); do
+for _ in $(seq 100); do
   [ -s "$seen" ] && break
   sleep 0.05
 done
@@ -111,7 +113,7 @@ done
 # before it is lost, so the key is pressed until the probe ends.
 ended=0
 if win=$(xvfb_find_window "$XVFB_APP_PID"); then
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     xvfb_key x
     xvfb_wait_exit "$XVFB_APP_PID" 2 2>/dev/null && ended=1 && break
   done
