@@ -2,7 +2,7 @@
 # Fullscreen has no title bar: the window title is written into the black
 # border under the picture, and follows the title as it changes.
 # Usage: fullscreen_title_window_test.sh GLYPHORA
-set -u
+set -euo pipefail
 glyphora=$(realpath "$1")
 source "$(dirname "$0")/../window/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert openbox xprop
@@ -54,7 +54,7 @@ convert font.png -crop "1280x$((1024 - below))+0+$below" +repage font_band.png
 # row is the editor's background.
 [ "$(xvfb_screen_pixel font.png 100 199)" = "$(xvfb_screen_pixel font.png 100 195)" ] ||
   fail "the picture's bottom rows differ"
-kill "$XVFB_APP_PID"
+kill "$XVFB_APP_PID" || true
 
 [ "${failures:-0}" -eq 0 ] || exit 1
 echo "fullscreen title: ok"

@@ -4,7 +4,7 @@
 # painted, and QUIT is confirmed in the "Really?" menu. The window's pixels
 # are compared with the same screens made by glyphplay on the headless PC.
 # Usage: glyphora_window_test.sh GLYPHORA GLYPHPLAY
-set -u
+set -euo pipefail
 glyphora=$1
 glyphplay=$2
 source "$(dirname "$0")/../window/xvfb_harness.sh"
@@ -54,7 +54,8 @@ up
 wait 20
 shot painted.png
 SCRIPT
-"$glyphplay" glyphora session.txt > /dev/null 2>&1
+# The shots tell, whatever the status.
+"$glyphplay" glyphora session.txt > /dev/null 2>&1 || true
 for shot in banner start painted; do
   [ -s "$shot.png" ] || { echo "FAIL: glyphplay made no $shot.png"; exit 1; }
 done
@@ -91,7 +92,7 @@ really_drawn() {  # the menu's frame and items differ from the start screen at e
       return 1
   done
 }
-for i in $(seq 100); do really_drawn && break; sleep 0.1; done
+for _ in $(seq 100); do really_drawn && break; sleep 0.1; done
 really_drawn || fail "the \"Really?\" menu is not shown"
 press "$win" 200 38
 if xvfb_wait_exit "$XVFB_APP_PID" 10; then
@@ -114,9 +115,8 @@ xvfb_wait_points "$win" window_start.png start.png "97 50" "150 60" "248 0" ||
   fail "the second start screen differs at $XVFB_DIFFERING"
 # The request alone wakes the idle editor: the pointer does not move.
 close_window() {  # then waits until "Really?" is shown
-  local i
   xvfb_close "$win" || fail "cannot ask the window to close"
-  for i in $(seq 100); do
+  for _ in $(seq 100); do
     xvfb_shot "$win" window_close.png && xvfb_geometry "$win" && really_shown window_close.png &&
       return 0
     sleep 0.1

@@ -4,7 +4,7 @@
 # its target and says so in the window title; a held SAVE asks for the name
 # once; glyphora09's FONT box stays open and the next click chooses.
 # Usage: press_window_test.sh GLYPHORA GLYPHORA09 DATA_DIR
-set -u
+set -euo pipefail
 glyphora=$1
 glyphora09=$2
 data_dir=$3
@@ -24,7 +24,7 @@ hold() {  # win x y
 }
 title_is() {  # win text what
   local title
-  title=$(xdotool getwindowname "$1")
+  title=$(xdotool getwindowname "$1") || true
   [ "$title" = "$2" ] || fail "$3: the window title is \"$title\", expected \"$2\""
 }
 differs() {  # shot-a shot-b x y what
@@ -77,7 +77,7 @@ xvfb_shot "$win" saved.png
 [ -f held.fon ] || fail "SAVE wrote no held.fon"
 same cleared.png saved.png 30 50 "SAVE asks for the name again"
 title_is "$win" "glyphora — held.fon" "after SAVE"
-kill "$XVFB_APP_PID"
+kill "$XVFB_APP_PID" || true
 
 # ---- glyphora09 ----
 cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" .
@@ -101,6 +101,6 @@ xvfb_shot "$win" cleared09.png
 same start09.png cleared09.png 198 0 "glyphora09's FONT box is still open"
 [ "$(xvfb_screen_pixel cleared09.png 203 111)" = "$(xvfb_screen_pixel start09.png 201 109)" ] ||
   fail "glyphora09's CLEAR did not fill the glyph with colour 0"
-kill "$XVFB_APP_PID"
+kill "$XVFB_APP_PID" || true
 
 [ "$failures" = 0 ] && echo "presses in the window: all checks passed"

@@ -7,7 +7,7 @@
 # without a sound card: no line of the sound library on standard error, at
 # most one of the program's own.
 # Usage: taps_window_test.sh GLYPHORA GLYPHORA09 DATA_DIR
-set -u
+set -euo pipefail
 glyphora=$(realpath "$1")
 glyphora09=$(realpath "$2")
 data_dir=$(realpath "$3")
@@ -65,12 +65,14 @@ sleep 0.4
 tap "$win" 180 50  # NNNO...: the menu's click sound opens the sound device
 sleep 0.6
 cp glyphora.err sound.err  # before the end, whose save of last resort says so
-kill "$XVFB_APP_PID"
+kill "$XVFB_APP_PID" || true
 if grep -q "^ALSA lib" sound.err; then
   fail "the sound library wrote to standard error: $(head -3 sound.err)"
 fi
-grep -v "^glyphora: no sound: " sound.err | grep -q . &&
+# Not grep -q: its early exit would fail the pipeline under pipefail.
+if grep -v "^glyphora: no sound: " sound.err | grep . >/dev/null; then
   fail "standard error holds more than the one line about sound: $(head -3 sound.err)"
+fi
 [ "$(grep -c . sound.err)" -le 1 ] || fail "more than one line on standard error"
 
 # ---- glyphora09 ----
@@ -79,7 +81,7 @@ win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
 xvfb_geometry "$win"
 taps_paint_each_cell "$win" glyphora09
-kill "$XVFB_APP_PID"
+kill "$XVFB_APP_PID" || true
 
 [ "${failures:-0}" -eq 0 ] || exit 1
 echo "taps in the window: ok"
