@@ -5,7 +5,7 @@
 # (glyphplay with SCRIPT, whose "type" line is typed here), then end with exit
 # code 0 on a key.
 # Usage: window_glyphcut_test.sh GLYPHCUT GLYPHPLAY MAKE_DEMO_SHEET SCRIPT
-set -u
+set -euo pipefail
 glyphcut=$1 glyphplay=$2 make_sheet=$3 script=$4
 source "$(dirname "$0")/../window/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert compare
@@ -27,6 +27,7 @@ typed=$(sed -n 's/^type //p' "$script")
 cd "$XVFB_TMP/window" || exit 1
 cp ../headless/sheet.bmp .
 printf 'sheet\n8\n12\n' >answers.txt
+# shellcheck disable=SC2016  # $0 is the inner shell's
 xvfb_run_program bash -c 'exec "$0" <answers.txt >console.txt 2>errors.txt' "$glyphcut"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 
@@ -77,7 +78,10 @@ else
 fi
 grep -qx 'Type height of the font...' console.txt || fail "the dialogue: $(cat console.txt)"
 grep -q '^glyphcut: screenshot glyphcut-[0-9]*-[0-9]*\.png$' errors.txt || fail "F12 said nothing"
-grep -v '^glyphcut: screenshot ' errors.txt | grep -q . && fail "reports: $(cat errors.txt)"
+# Not grep -q: its early exit would fail the pipeline under pipefail.
+if grep -v '^glyphcut: screenshot ' errors.txt | grep . >/dev/null; then
+  fail "reports: $(cat errors.txt)"
+fi
 
 [ "$failures" = 0 ] && echo "glyphcut in the window: all checks passed"
 exit $((failures > 0))

@@ -7,10 +7,11 @@
 # bytes are those of the same edit saved by glyphplay. And the standard
 # descriptors a program was started without are /dev/null.
 # Usage: last_resort_save_test.sh GLYPHORA GLYPHORA09 GLYPHPLAY GLYPHORA09_DATA_DIR
-set -u
+set -euo pipefail
 glyphora=$1 glyphora09=$2 glyphplay=$3 data_dir=$4
 source "$(dirname "$0")/../window/xvfb_harness.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert
+# shellcheck disable=SC2034  # read by xvfb_start
 XVFB_NO_TRAP=1
 trap xvfb_cleanup EXIT
 xvfb_start || exit 1
@@ -41,7 +42,8 @@ type reference
 key enter
 settle
 SCRIPT
-"$glyphplay" glyphora edit.txt >/dev/null 2>&1
+# The saved font tells, whatever the status.
+"$glyphplay" glyphora edit.txt >/dev/null 2>&1 || true
 [ -s reference.fon ] || { echo "FAIL: glyphplay wrote no reference.fon"; exit 1; }
 cmp -s reference.fon <(head -c 10766 "$data_dir/glyphora.dat") &&
   { echo "FAIL: the reference edit changed nothing"; exit 1; }
@@ -69,18 +71,25 @@ ended_by() {
     fail "$what: still runs after SIG$1"
   fi
 }
+# The names here that hold ".save", one a line.
+save_files() {
+  local name
+  for name in *.save*; do
+    if [ -e "$name" ]; then echo "$name"; fi
+  done
+}
 # saved NAME: the only .save file is NAME, holding the reference font, and
 # the one line on standard error names it.
 saved() {
   cmp -s "$1" ../reference.fon || fail "$what: $1 does not hold the edited font"
-  [ "$(ls | grep -c '\.save')" = "${2:-1}" ] || fail "$what: save files: $(ls)"
+  [ "$(save_files | wc -l)" = "${2:-1}" ] || fail "$what: save files: $(ls)"
   grep -qx "$3: the unsaved font is saved in $1" err.txt || fail "$what: stderr: $(cat err.txt)"
   [ "$(wc -l <err.txt)" = 1 ] || fail "$what: more on stderr: $(cat err.txt)"
 }
 
 what="SIGTERM without changes"
 start "$glyphora" && ended_by TERM 143
-ls | grep -q '\.save' && fail "$what: wrote $(ls | grep '\.save')"
+[ -n "$(save_files)" ] && fail "$what: wrote $(save_files)"
 [ -s err.txt ] && fail "$what: stderr: $(cat err.txt)"
 cd ..
 
@@ -136,11 +145,11 @@ if SHELL=$PWD/stubborn-shell start "$glyphora"; then
   edit
   press "$win" 300 53
   for _ in $(seq 50); do [ -s shell.pid ] && break; sleep 0.1; done
-  shell_pid=$(cat shell.pid 2>/dev/null)
+  shell_pid=$(cat shell.pid 2>/dev/null) || true
   [ -n "$shell_pid" ] || fail "$what: DOS.. started no shell"
   ended_by TERM 143
   [ -n "$shell_pid" ] && kill -0 "$shell_pid" 2>/dev/null &&
-    { fail "$what: the shell still runs"; kill -9 "$shell_pid"; }
+    { fail "$what: the shell still runs"; kill -9 "$shell_pid" || true; }
   rm -f shell.pid
   saved glyphora.fon.save 1 glyphora
 fi
@@ -155,8 +164,9 @@ if win=$(xvfb_find_window "$XVFB_APP_PID"); then
       fail "$what: descriptor $fd is $(readlink "/proc/$XVFB_APP_PID/fd/$fd")"
   done
 fi
-kill "$XVFB_APP_PID"
-xvfb_wait_exit "$XVFB_APP_PID" 10
+# Only its descriptors were asked about: how it ends is no matter here.
+kill "$XVFB_APP_PID" || true
+xvfb_wait_exit "$XVFB_APP_PID" 10 || true
 cd ..
 
 # Last: the X server goes away under an edited font.
