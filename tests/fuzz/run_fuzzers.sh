@@ -13,7 +13,7 @@
 # BUILD_DIR/tests/fuzz/artifacts/<harness>/. Exit status: 0 when no harness
 # found a fault, 1 when one did, 2 on a usage or build failure.
 # GLYPH_FUZZ_JOBS overrides the number of harnesses run at once.
-set -uo pipefail
+set -euo pipefail
 
 usage() {
   echo "usage: $0 SECONDS [BUILD_DIR]" >&2
@@ -54,18 +54,20 @@ configure_and_build() {
 summarise() {
   local name=$1 log=$2 artifacts=$3
   local stats executions cov ft faults
-  stats=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1)
+  # A log without the lines leaves the values empty, shown as "?".
+  stats=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1) || true
   cov=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$stats")
   ft=$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$stats")
-  executions=$(sed -nE 's/^stat::number_of_executed_units: ([0-9]+)/\1/p' "$log" | tail -n 1)
+  executions=$(sed -nE 's/^stat::number_of_executed_units: ([0-9]+)/\1/p' "$log" | tail -n 1) || true
   faults=$(find "$artifacts" -maxdepth 1 -type f \
     \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | sort)
   printf '%-24s executions %-10s cov %-6s ft %-7s' "$name" "${executions:-?}" "${cov:-?}" \
     "${ft:-?}"
   if [[ -n $faults ]]; then
     echo " FAULT"
+    # shellcheck disable=SC2001  # indents every line, the first too
     sed 's/^/    /' <<<"$faults"
-    grep -m 3 -E 'invariant broken|ERROR: |runtime error|SUMMARY' "$log" | sed 's/^/    /'
+    grep -m 3 -E 'invariant broken|ERROR: |runtime error|SUMMARY' "$log" | sed 's/^/    /' || true
     return 1
   fi
   if [[ -z $executions ]]; then
@@ -106,7 +108,8 @@ for name in "${harnesses[@]}"; do
   ) &
   running=$((running + 1))
   if [[ $running -ge $jobs ]]; then
-    wait -n
+    # A harness that found a fault ends with a failure: the summary reports it.
+    wait -n || true
     running=$((running - 1))
   fi
 done
