@@ -25,7 +25,7 @@
 # figure is held against the target), and as root, who parses the table at
 # every start. The programs run in a scratch directory, so a save of last
 # resort at their end is left in no directory of the caller's.
-set -u
+set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
 meter=$build/bench/window/window_footprint
@@ -84,23 +84,23 @@ echo "$(basename "$program") under Xvfb ($(figure threads) thread(s) while idle)
 if [ -n "$person_name" ]; then
   read -r person_ms person_fastest person_slowest <<<"$person_map"
   within "$person_ms" 25 && ok=1 || ok=0
-  report "window mapped after start" "$person_ms" ms "<= 25 ms" $ok
+  report "window mapped after start" "$person_ms" ms "<= 25 ms" "$ok"
   echo "  (as the user $person_name: median of $map_runs starts; fastest $person_fastest ms," \
     "slowest $person_slowest ms)"
   echo "  as root, with no Compose cache: $map_ms ms (fastest $(figure map_ms_fastest) ms," \
     "slowest $(figure map_ms_slowest) ms)"
 else
   within "$map_ms" 25 && ok=1 || ok=0
-  report "window mapped after start" "$map_ms" ms "<= 25 ms" $ok
+  report "window mapped after start" "$map_ms" ms "<= 25 ms" "$ok"
   echo "  (median of $map_runs starts; fastest $(figure map_ms_fastest) ms," \
     "slowest $(figure map_ms_slowest) ms)"
 fi
 within "$idle" 0.049 && ok=1 || ok=0
-report "idle CPU, one core, 10 s" "$idle" % "0.0 %" $ok
+report "idle CPU, one core, 10 s" "$idle" % "0.0 %" "$ok"
 within "$rss_mib" 16 && ok=1 || ok=0
-report "peak resident memory" "$rss_mib" MiB "<= 16 MiB" $ok
+report "peak resident memory" "$rss_mib" MiB "<= 16 MiB" "$ok"
 within "$press_ms" "$frame_ms" && ok=1 || ok=0
-report "press answered on screen" "$press_ms" ms "<= $frame_ms ms" $ok
+report "press answered on screen" "$press_ms" ms "<= $frame_ms ms" "$ok"
 echo "  (the screen is sampled every $(figure press_resolution_ms) ms around the press)"
 
 if [ "$(basename "$program")" = glyphora ]; then
@@ -108,7 +108,7 @@ if [ "$(basename "$program")" = glyphora ]; then
   "$meter" --idle-seconds 1 --map-runs 1 --motion-seconds 5 --press 230 62 "$program" >"$figures" || exit 2
   motion=$(figure motion_cpu_percent)
   within "$motion" 1.5 && ok=1 || ok=0
-  report "CPU, pointer moving" "$motion" % "<= 1.5 %" $ok
+  report "CPU, pointer moving" "$motion" % "<= 1.5 %" "$ok"
   echo "  (a step every 10 ms over the background right of the table)"
   for press in "table pick:125 40" "painted cell:203 111" "menu opening (LOAD):260 17"; do
     what=${press%%:*} point=${press#*:}
@@ -119,16 +119,16 @@ if [ "$(basename "$program")" = glyphora ]; then
     # A press on the menu bar sounds the 100 ms click before its command.
     [[ "$what" == menu* ]] && limit=$(awk -v f="$frame_ms" 'BEGIN { print 100 + f }')
     within "$press_ms" "$limit" && ok=1 || ok=0
-    report "$what" "$press_ms" ms "<= $limit ms" $ok
+    report "$what" "$press_ms" ms "<= $limit ms" "$ok"
   done
   xvfb_start_window_manager || echo "  (no window manager: fullscreen is not measured)"
   "$meter" --idle-seconds 2 --map-runs 1 --press 230 62 "$program" --fullscreen --aspect 4:3 \
     >"$figures" || exit 2
   rss_mib=$(awk -v k="$(figure peak_rss_kib)" 'BEGIN { printf "%.1f", k / 1024 }')
   within "$rss_mib" 16 && ok=1 || ok=0
-  report "memory, fullscreen 4:3" "$rss_mib" MiB "<= 16 MiB" $ok
+  report "memory, fullscreen 4:3" "$rss_mib" MiB "<= 16 MiB" "$ok"
   idle=$(figure idle_cpu_percent)
   within "$idle" 0.049 && ok=1 || ok=0
-  report "idle CPU, fullscreen 4:3" "$idle" % "0.0 %" $ok
+  report "idle CPU, fullscreen 4:3" "$idle" % "0.0 %" "$ok"
 fi
 exit $((failures > 0))

@@ -4,7 +4,7 @@
 # numbered outlines and the legend. Run by the build's screen_guide target;
 # a test checks that docs/glyphora-guide.png is what this makes.
 # Usage: make_screen_guide.sh GLYPHPLAY OUT.png
-set -eu
+set -euo pipefail
 glyphplay=$(realpath "$1")
 out=$(realpath -m "$2")
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
