@@ -326,7 +326,7 @@ xvfb_start_window_manager() {
   if [ ! -x "$tool" ]; then
     c++ -O1 -o "$tool" "$XVFB_HARNESS_DIR/xvfb_wm_ready.cpp" -lX11 || return 1
   fi
-  for i in $(seq 200); do
+  for _ in $(seq 200); do
     # Not grep -q: its early exit would fail the pipeline under pipefail.
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then
       "$tool" 10 && return 0
