@@ -1,9 +1,7 @@
-// One press does one thing, through whole runs of glyphora: a menu or a
-// command that waits for a press never takes the press that opened it,
-// however long that press is held; a menu opened by a held press takes the
-// item that press is let go of on; a menu-bar cell runs once per press; the
-// press that closes a dialog is used up; a held press acts only in the region
-// where it began.
+// One press does one thing, through whole runs of glyphora: the rules both
+// editors keep, with glyphora's menus at (170, 20) and (150, 20); and its own:
+// a menu-bar cell runs once per press; the press that closes a message box is
+// used up; a held press acts only in the region where it began.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,23 +16,16 @@
 #include "editor_run.h"
 #include "fonts/font.h"
 #include "platform/headless/headless.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/editor/press_rules.h"
 
+namespace press_rules {
 namespace {
 
 using editor::Editor;
 using editor_tests::ClickTones;
 using editor_tests::kDismissBanner;
-using editor_tests::PixelAt;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::Wait;
-
-// How long people and scripts hold a press.
-constexpr int kHoldTimes[] = {30, 120, 300, 700};
 
 // The menu-bar cells.
-using screen_places::Place;
 constexpr Place kQuit = screen_places::kQuitCell, kLoad = screen_places::kLoadCell,
                 kFont = screen_places::kFontCell, kUndo = screen_places::kUndoCell,
                 kCopy = screen_places::kCopyCell, kSwap = screen_places::kSwapCell,
@@ -47,43 +38,6 @@ constexpr int kItemColumn = 200;
 constexpr Place kTableB = screen_places::TableCellOf('B');
 constexpr Place kUpArrow = {213, 75};
 
-std::string PressAt(Place at, int hold_ms = 30) {
-  return Press(at, hold_ms);
-}
-
-// A press that goes down at one place and is let go of at another.
-std::string Drag(Place from, int to_x, int to_y) {
-  return "move " + std::to_string(from.x) + " " + std::to_string(from.y) +
-         "\nwait 5\ndown\nwait 150\nmove " + std::to_string(to_x) + " " + std::to_string(to_y) +
-         "\nwait 150\nup\n";
-}
-
-// The first pixel of A that is not the font background, and its colour.
-struct Ink {
-  int column = 0, row = 0;
-  std::uint8_t colour = 0;
-};
-Ink InkOfA() {
-  const auto a = fonts::Glyph(editor::InterfaceFont(), 65);
-  for (int i = 0; i < 77; ++i) {
-    if (a[i] != a[0]) return {i % 7, i / 7, a[i]};
-  }
-  return {};
-}
-std::string PressOnInk() {
-  const Ink ink = InkOfA();
-  return Press(203 + 5 * ink.column, 111 + 5 * ink.row);
-}
-
-bool GlyphsAll(std::uint8_t colour) {
-  const auto& bytes = Editor().edited_font.bytes;
-  return std::all_of(bytes.begin() + fonts::kGlyphsOffset, bytes.end(),
-                     [colour](std::uint8_t b) { return b == colour; });
-}
-bool Unchanged() {
-  return Editor().edited_font.bytes == editor::InterfaceFont().bytes;
-}
-
 // A menu is open while its frame's top-left corner is on the screen.
 bool MenuOpenAt(int x, int y) {
   return PixelAt(x, y) == 25 && PixelAt(x + 1, y + 1) == 25;
@@ -93,20 +47,10 @@ bool ReallyOpen() {
   return MenuOpenAt(170, 20) && PixelAt(150, 20) != 25;
 }
 
-struct WaitCase {
-  const char* what;
-  std::string before;  // the steps before the press that opens or starts it
-  Place at;            // where that press goes down
-  // True while the dialog or command waits, after the opening press.
-  std::function<bool()> waiting;
-  std::string answer;  // the next press
-  std::function<bool(std::optional<int>)> answered;
-};
-
 std::vector<WaitCase> WaitCases() {
-  const std::string font_menu = PressAt(kFont) + Wait(200);
-  const std::string colour_menu = PressAt(kColour) + Wait(200);
-  const std::string load_menu = PressAt(kLoad) + Wait(200);
+  const std::string font_menu = Press(kFont) + Wait(200);
+  const std::string colour_menu = Press(kColour) + Wait(200);
+  const std::string load_menu = Press(kLoad) + Wait(200);
   const auto title_is = [](std::string_view title) {
     return [title] { return headless::WindowTitle() == title && Unchanged(); };
   };
@@ -129,13 +73,13 @@ std::vector<WaitCase> WaitCases() {
        ReallyOpen,
        Press(kItemColumn, kItem1Row),
        [](std::optional<int>) { return PixelAt(30, 50) == 25; }},  // the font-name prompt
-      {"COPY", "", kCopy, title_is(editor::kCopyWaitTitle), PressAt(kTableB),
+      {"COPY", "", kCopy, title_is(editor::kCopyWaitTitle), Press(kTableB),
        [](std::optional<int>) {
          return Editor().current_character == 'B' &&
                 std::ranges::equal(fonts::Glyph(Editor().edited_font, 'B'),
                                    fonts::Glyph(editor::InterfaceFont(), 'A'));
        }},
-      {"SWAP", "", kSwap, title_is(editor::kSwapWaitTitle), PressAt(kTableB),
+      {"SWAP", "", kSwap, title_is(editor::kSwapWaitTitle), Press(kTableB),
        [](std::optional<int>) {
          return Editor().current_character == 'B' &&
                 std::ranges::equal(fonts::Glyph(Editor().edited_font, 'A'),
@@ -145,7 +89,7 @@ std::vector<WaitCase> WaitCases() {
        font_menu,
        {kItemColumn, kItem1Row},
        title_is(editor::kShiftWaitTitle),
-       PressAt(kUpArrow),  // one step: a 30 ms press is let go of within the step's pause
+       Press(kUpArrow),  // one step: a 30 ms press is let go of within the step's pause
        [](std::optional<int>) {
          return Editor().edited_font.bytes ==
                 editor_tests::EveryGlyphRotatedUp(editor::InterfaceFont(), 1).bytes;
@@ -170,98 +114,86 @@ std::vector<WaitCase> WaitCases() {
   };
 }
 
-// The opening press held 30 to 700 ms: the dialog or command still waits
-// 400 ms after its release, and the next press is its answer (600 ms after
-// the release, past the colour pick's pause).
-TEST(PressRules, NothingTakesThePressThatOpenedItHoweverLongItIsHeld) {
-  for (const WaitCase& c : WaitCases()) {
-    for (const int hold_ms : kHoldTimes) {
-      SCOPED_TRACE(std::string(c.what) + ", held " + std::to_string(hold_ms) + " ms");
-      const std::string opened = kDismissBanner + c.before + Press(c.at, hold_ms) + Wait(400);
-      EXPECT_EQ(RunGlyphora(opened), std::nullopt);
-      EXPECT_TRUE(c.waiting());
-      const std::optional<int> ended = RunGlyphora(opened + Wait(200) + c.answer + Wait(400));
-      EXPECT_TRUE(c.answered(ended));
-    }
-  }
+std::vector<DragCase> DragCases() {
+  return {
+      {"FONT > Clear",
+       kFont,
+       {kItemColumn, kItem2Row},
+       300,
+       std::nullopt,
+       [] { return GlyphsAll(0); }},
+      {"COLOR > Swap",
+       kColour,
+       {kItemColumn, kItem1Row},
+       300,
+       std::nullopt,
+       [] { return headless::WindowTitle() == editor::kColourPickWaitTitle; }},
+      {"LOAD > Font", kLoad, {kItemColumn, kItem1Row}, 300, std::nullopt, ReallyOpen},
+      {"QUIT > YEAH!!!", kQuit, {kItemColumn, kItem1Row}, 300, 0, nullptr},
+  };
 }
 
-// Pressed on the menu bar, dragged to an item and let go of there: the item
-// runs. Let go of on the title or outside, the menu stays open for a click.
-TEST(PressRules, PressDragReleaseOnAMenuItemChoosesIt) {
-  EXPECT_EQ(RunGlyphora(kDismissBanner + Drag(kFont, kItemColumn, kItem2Row) + Wait(300)),
-            std::nullopt);
-  EXPECT_TRUE(GlyphsAll(0));  // Clear
-  EXPECT_EQ(RunGlyphora(kDismissBanner + Drag(kColour, kItemColumn, kItem1Row) + Wait(300)),
-            std::nullopt);
-  EXPECT_EQ(headless::WindowTitle(), editor::kColourPickWaitTitle);  // Swap
-  EXPECT_EQ(RunGlyphora(kDismissBanner + Drag(kLoad, kItemColumn, kItem1Row) + Wait(300)),
-            std::nullopt);
-  EXPECT_TRUE(ReallyOpen());  // Font
-  EXPECT_EQ(RunGlyphora(kDismissBanner + Drag(kQuit, kItemColumn, kItem1Row) + Wait(300)), 0);
-
-  for (const int title_row : {25, 125}) {  // the title; below the menu
-    const std::string let_go = kDismissBanner + Drag(kFont, kItemColumn, title_row) + Wait(300);
-    EXPECT_EQ(RunGlyphora(let_go), std::nullopt) << title_row;
-    EXPECT_TRUE(MenuOpenAt(170, 20) && Unchanged()) << title_row;
-    RunGlyphora(let_go + Press(kItemColumn, kItem2Row) + Wait(300));
-    EXPECT_TRUE(GlyphsAll(0)) << title_row;
-  }
+PressProfile GlyphoraProfile() {
+  PressProfile profile;
+  profile.name = "glyphora";
+  profile.run = editor_tests::RunGlyphora;
+  profile.prepare = [] {};
+  profile.start = kDismissBanner;
+  profile.frame_colour = 25;
+  profile.name_prompt = {30, 50};
+  profile.save_clicks = 1;
+  profile.wait_cases = WaitCases;
+  profile.drag_cases = DragCases;
+  profile.font_cell = kFont;
+  profile.off_font_items = {{kItemColumn, 25}, {kItemColumn, 125}};  // the title; below the menu
+  profile.font_menu_open = [] { return MenuOpenAt(170, 20); };
+  profile.clear_item = {kItemColumn, kItem2Row};
+  return profile;
 }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Glyphora, PressRules, ::testing::Values(GlyphoraProfile()));
+
+namespace {
+
+// The rules of glyphora alone.
 
 // A held cell runs once, with one click sound, and the press ends there.
-TEST(PressRules, AHeldMenuCellRunsItsCommandOnce) {
+TEST_P(PressRules, AHeldMenuCellRunsItsCommandOnce) {
   for (const int hold_ms : {300, 700}) {
     for (const Place cell : {kClear, kUndo}) {
-      RunGlyphora(kDismissBanner + Press(286, 90) + Wait(20) + PressAt(cell, hold_ms) + Wait(300));
+      Run(kDismissBanner + Press(286, 90) + Wait(20) + Press(cell, hold_ms) + Wait(300));
       EXPECT_EQ(ClickTones().size(), 1u) << cell.x << "," << cell.y << " " << hold_ms;
     }
   }
 }
 
-// The press on SAVE is still down while the name is typed; after Enter the
-// main loop does not ask again.
-TEST(PressRules, AHeldSaveAsksForTheNameOnce) {
-  test_files::ScratchDirectory scratch;
-  scratch.Enter("glyphora-press");
-  const std::string script = kDismissBanner + "move 260 29\nwait 5\ndown\nwait 200\n" +
-                             "type held\nwait 100\nkey enter\nwait 400\nup\nwait 400\n";
-  EXPECT_EQ(RunGlyphora(script), std::nullopt);
-  EXPECT_EQ(test_files::Entries("."), std::vector<std::string>{"held.fon"});
-  EXPECT_NE(PixelAt(30, 50), 25);  // no second prompt
-  EXPECT_EQ(ClickTones().size(), 1u);
-  EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 held.fon");
-  scratch.Leave();
-}
-
 // The click that closes a message box lands on the table or the grid and
 // changes nothing there, however long it is held.
-TEST(PressRules, TheClickThatClosesAMessageBoxChangesNothingUnderIt) {
-  test_files::ScratchDirectory scratch;
-  scratch.Enter("glyphora-press");
+TEST_P(PressRules, TheClickThatClosesAMessageBoxChangesNothingUnderIt) {
   const std::string missing =
-      kDismissBanner + PressAt(kLoad) + Wait(200) + Press(kItemColumn, kItem1Row) + Wait(200) +
+      kDismissBanner + Press(kLoad) + Wait(200) + Press(kItemColumn, kItem1Row) + Wait(200) +
       Press(kItemColumn, kItem1Row) + Wait(200) + "type missing\nwait 100\nkey enter\nwait 300\n";
-  RunGlyphora(missing);
+  Run(missing);
   ASSERT_EQ(PixelAt(100, 50), 25);  // " File not found "
   for (const int hold_ms : {30, 300}) {
-    RunGlyphora(missing + Press(135, 60, hold_ms) + Wait(300));  // the cell of R
+    Run(missing + Press(135, 60, hold_ms) + Wait(300));  // the cell of R
     EXPECT_NE(PixelAt(100, 50), 25) << hold_ms;
     EXPECT_EQ(Editor().current_character, 65) << hold_ms;
-    RunGlyphora(missing + Press(203, 111, hold_ms) + Wait(300));
+    Run(missing + Press(203, 111, hold_ms) + Wait(300));
     EXPECT_TRUE(Unchanged()) << hold_ms;
   }
-  scratch.Leave();
 }
 
 // A stroke that leaves the grid upwards never reaches the width bar, and
 // paints again when it comes back.
-TEST(PressRules, AStrokeActsOnlyInTheGridWhereItBegan) {
+TEST_P(PressRules, AStrokeActsOnlyInTheGridWhereItBegan) {
   const std::size_t first = editor_tests::PixelOffset(65, 1, 1, 7, 11);
   const std::size_t again = editor_tests::PixelOffset(65, 3, 1, 7, 11);
-  RunGlyphora(kDismissBanner + Press(319, 199) + Wait(20) +  // colour 255
-              "move 208 116\nwait 5\ndown\nwait 20\nmove 208 100\nwait 20\nmove 240 99\n"
-              "wait 20\nmove 218 116\nwait 20\nup\nwait 100\n");
+  Run(kDismissBanner + Press(319, 199) + Wait(20) +  // colour 255
+      "move 208 116\nwait 5\ndown\nwait 20\nmove 208 100\nwait 20\nmove 240 99\n"
+      "wait 20\nmove 218 116\nwait 20\nup\nwait 100\n");
   const auto& state = Editor();
   EXPECT_EQ(fonts::AdvanceWidth(state.edited_font, 65), 7);
   EXPECT_EQ(editor_tests::Differences(editor::InterfaceFont(), state.edited_font),
@@ -272,11 +204,11 @@ TEST(PressRules, AStrokeActsOnlyInTheGridWhereItBegan) {
 
 // Dragging within the width bar, the table and the swatches still slides;
 // the arrow pad still repeats while held.
-TEST(PressRules, DraggingWithinARegionStillSlides) {
-  RunGlyphora(kDismissBanner +
-              "move 203 100\nwait 5\ndown\nwait 20\nmove 230 100\nwait 20\nup\nwait 20\n"
-              "move 5 5\nwait 5\ndown\nwait 20\nmove 20 5\nwait 20\nmove 35 5\nwait 20\nup\n"
-              "wait 20\nmove 286 75\nwait 5\ndown\nwait 20\nmove 286 79\nwait 20\nup\nwait 20\n");
+TEST_P(PressRules, DraggingWithinARegionStillSlides) {
+  Run(kDismissBanner +
+      "move 203 100\nwait 5\ndown\nwait 20\nmove 230 100\nwait 20\nup\nwait 20\n"
+      "move 5 5\nwait 5\ndown\nwait 20\nmove 20 5\nwait 20\nmove 35 5\nwait 20\nup\n"
+      "wait 20\nmove 286 75\nwait 5\ndown\nwait 20\nmove 286 79\nwait 20\nup\nwait 20\n");
   EXPECT_EQ(fonts::AdvanceWidth(Editor().edited_font, 65), 6);
   EXPECT_EQ(Editor().current_character, 34);
   EXPECT_EQ(Editor().current_colour, 34);
@@ -284,7 +216,7 @@ TEST(PressRules, DraggingWithinARegionStillSlides) {
   // One shift as the press goes down, the next once it is held 400 ms, then
   // one every 100 ms: 650 ms make four, and the undo copy is the font before
   // the fourth.
-  RunGlyphora(kDismissBanner + PressAt(kUpArrow, 650) + Wait(50));
+  Run(kDismissBanner + Press(kUpArrow, 650) + Wait(50));
   EXPECT_EQ(Editor().edited_font.bytes,
             editor_tests::RotatedUp(editor::InterfaceFont(), 'A', 4).bytes);
   EXPECT_EQ(Editor().undo_copy.bytes,
@@ -292,3 +224,4 @@ TEST(PressRules, DraggingWithinARegionStillSlides) {
 }
 
 }  // namespace
+}  // namespace press_rules

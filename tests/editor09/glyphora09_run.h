@@ -80,14 +80,19 @@ inline bool ShowsText(int x, int y, const std::string& utf8) {
   return ShowsText(x, y, fonts::MakeText(utf8));
 }
 
+// The two data files as the build writes them, into the working directory.
+inline void WriteDataFiles() {
+  WriteBytes(glyphora09::kPaletteFileName, glyphora09::BuiltPaletteFile());
+  WriteBytes(glyphora09::kDataFileName, glyphora09::BuiltDataFile());
+}
+
 // glyphora09 started in a directory of its own holding the data files as
 // the build writes them (a test may overwrite them first).
 class Glyphora09Test : public ::testing::Test {
  protected:
   void SetUp() override {
     scratch_.Enter("glyphora09-test");
-    WriteBytes(glyphora09::kPaletteFileName, glyphora09::BuiltPaletteFile());
-    WriteBytes(glyphora09::kDataFileName, glyphora09::BuiltDataFile());
+    WriteDataFiles();
   }
 
   void TearDown() override { scratch_.Leave(); }
