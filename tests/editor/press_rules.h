@@ -46,8 +46,8 @@ struct Ink {
 };
 inline Ink InkOfA() {
   const auto a = fonts::Glyph(editor::InterfaceFont(), 65);
-  for (int i = 0; i < 77; ++i) {
-    if (a[i] != a[0]) return {i % 7, i / 7, a[i]};
+  for (std::size_t i = 0; i < 77; ++i) {
+    if (a[i] != a[0]) return {static_cast<int>(i % 7), static_cast<int>(i / 7), a[i]};
   }
   return {};
 }
