@@ -13,9 +13,9 @@
 #include "editor/commands.h"
 #include "editor/font_files.h"
 #include "editor/layout.h"
-#include "editor/palette_file.h"
 #include "editor/state.h"
 #include "fonts/file_name.h"
+#include "fonts/palette_file.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 
@@ -68,17 +68,17 @@ void ReadPaletteNamed(const std::string& path) {
     ShowPaletteSearchError(search);
     return;
   }
-  const PaletteFileResult file = ReadPaletteFile(path);
+  const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
   switch (file.status) {
-    case PaletteFileStatus::kTooShort:
+    case fonts::PaletteFileStatus::kTooShort:
       ReportFileFault("load", path, "shorter than a palette");
       ShowMessage("Soubor není typu PAL");
       return;
-    case PaletteFileStatus::kCannotRead:
+    case fonts::PaletteFileStatus::kCannotRead:
       ReportFileError("load", path, file.error_number);
       ShowMessage("DosError");
       return;
-    case PaletteFileStatus::kRead:
+    case fonts::PaletteFileStatus::kRead:
       editor.palette = file.palette;
       screen::SetPalette(editor.palette);
       return;

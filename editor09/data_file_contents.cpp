@@ -22,7 +22,7 @@ std::vector<std::uint8_t> DataFileBytes(const fonts::Font& font, const Picture& 
 }
 
 std::vector<std::uint8_t> BuiltPaletteFile() {
-  const screen::Palette& palette = editor::DefaultPalette();
+  const pictures::Palette& palette = editor::DefaultPalette();
   return {palette.begin(), palette.end()};
 }
 

@@ -9,7 +9,7 @@
 
 #include "dialogs/menu.h"
 #include "editor/last_resort_save.h"
-#include "editor/palette_file.h"
+#include "fonts/palette_file.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
 #include "editor09/commands.h"
@@ -63,14 +63,14 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
 }
 
 void ReadPalette(const std::string& path) {
-  const editor::PaletteFileResult file = editor::ReadPaletteFile(path);
+  const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
   switch (file.status) {
-    case editor::PaletteFileStatus::kCannotRead:
+    case fonts::PaletteFileStatus::kCannotRead:
       pc::RunTimeError(pc::ErrorNumberOf(file.error_number, pc::kErrorReadFault), "read palette",
                        path);
-    case editor::PaletteFileStatus::kTooShort:
+    case fonts::PaletteFileStatus::kTooShort:
       pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
-    case editor::PaletteFileStatus::kRead:
+    case fonts::PaletteFileStatus::kRead:
       break;
   }
   Editor().palette = file.palette;

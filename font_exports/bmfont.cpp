@@ -64,21 +64,12 @@ std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::st
   return text;
 }
 
-std::vector<pictures::Colour> ShownColours(const PaletteBytes& palette) {
-  std::vector<pictures::Colour> colours;
-  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
-    colours.push_back(
-        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
-  }
-  return colours;
-}
-
 pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rules,
-                                  const PaletteBytes& palette) {
+                                  const pictures::Palette& palette) {
   pictures::IndexedImage page =
       fonts::DrawSheet(font, fonts::kSheetColumns * fonts::FontWidth(font),
                        fonts::kSheetRows * fonts::FontHeight(font));
-  page.colours = ShownColours(palette);
+  page.colours = pictures::ShownColours(palette);
   page.transparent = rules.background;
   return page;
 }

@@ -38,7 +38,7 @@ std::string ByteLines(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-std::array<std::uint8_t, 768> DacValues(const PaletteBytes& palette) {
+std::array<std::uint8_t, 768> DacValues(const pictures::Palette& palette) {
   std::array<std::uint8_t, 768> dac{};
   for (std::size_t i = 0; i < dac.size(); ++i) dac[i] = pictures::DacLevelOf(palette[i]);
   return dac;
@@ -62,7 +62,7 @@ std::string CIdentifierFrom(std::string_view file_name) {
 }
 
 std::string CHeaderText(const fonts::Font& font, std::string_view name,
-                        const std::optional<PaletteBytes>& palette) {
+                        const std::optional<pictures::Palette>& palette) {
   const std::string n(name);
   const std::string guard = Upper(name) + "_H";
   const std::string unused = n + "_UNUSED";

@@ -12,15 +12,9 @@
 #include "font_exports/pixel_rules.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 
 namespace font_exports {
-
-// 256 entries of red, green, blue, 8 bits each: a palette file's bytes.
-using PaletteBytes = std::array<std::uint8_t, 768>;
-
-// The palette's 256 colours as the VGA display shows them: what every picture
-// and every coloured font made from it holds.
-std::vector<pictures::Colour> ShownColours(const PaletteBytes& palette);
 
 // ---- BMFont ----------------------------------------------------------------------
 
@@ -41,7 +35,7 @@ std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::st
 // colours as the display shows them, the background colour (if any)
 // transparent.
 pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rules,
-                                  const PaletteBytes& palette);
+                                  const pictures::Palette& palette);
 
 // ---- BDF ---------------------------------------------------------------------------
 
@@ -63,6 +57,6 @@ std::string CIdentifierFrom(std::string_view file_name);
 // with the font file's bytes and, given a palette, NAME_palette with its 6-bit
 // DAC values. It is C89.
 std::string CHeaderText(const fonts::Font& font, std::string_view name,
-                        const std::optional<PaletteBytes>& palette);
+                        const std::optional<pictures::Palette>& palette);
 
 }  // namespace font_exports

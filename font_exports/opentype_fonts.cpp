@@ -141,7 +141,7 @@ bool HasColourLayers(const fonts::Font& font, const PixelRules& rules, ColourLay
 }
 
 Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const OpenTypeNames& names,
-                    ColourLayers colour, const PaletteBytes& palette) {
+                    ColourLayers colour, const pictures::Palette& palette) {
   SfntFace face = PlainFace(font, rules, names);
   const bool layers = HasColourLayers(font, rules, colour);
   if (layers) AddColourLayers(face, font, rules);
@@ -153,7 +153,7 @@ Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const Open
   tables.push_back({"gasp", GaspTable()});
   if (layers) {
     tables.push_back({"COLR", ColrTable(face)});
-    tables.push_back({"CPAL", CpalTable(ShownColours(palette))});
+    tables.push_back({"CPAL", CpalTable(pictures::ShownColours(palette))});
   }
   return SfntFile(std::move(tables));
 }

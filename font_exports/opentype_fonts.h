@@ -11,6 +11,7 @@
 #include "font_exports/big_endian.h"
 #include "font_exports/font_exports.h"
 #include "font_exports/pixel_rules.h"
+#include "pictures/palette.h"
 
 namespace font_exports {
 
@@ -35,7 +36,7 @@ bool HasColourLayers(const fonts::Font& font, const PixelRules& rules, ColourLay
 // from their Unicode code points; em = H pixels, one pixel 100 units. With
 // colour layers, COLR and CPAL with the palette's shown colours.
 Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const OpenTypeNames& names,
-                    ColourLayers colour, const PaletteBytes& palette);
+                    ColourLayers colour, const pictures::Palette& palette);
 
 // The same font without outlines: one bitmap strike of H pixels in EBDT and
 // EBLC, ink where a pixel is not the background.

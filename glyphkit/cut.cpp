@@ -30,7 +30,7 @@ void RunCut(const CutOptions& options) {
   std::vector<OutputFile> outputs = {{options.font, font.bytes}};
   if (options.palette_out) {
     // The editor shows its interface in the entries a short table leaves.
-    const font_exports::PaletteBytes palette =
+    const pictures::Palette palette =
         pictures::ColourTableBytesOver(sheet, editor::DefaultPalette());
     outputs.push_back({*options.palette_out, {palette.begin(), palette.end()}});
   }

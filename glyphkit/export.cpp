@@ -28,7 +28,7 @@ std::string BmFontBase(const std::string& out) {
 
 std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::Font& font,
                                     const font_exports::PixelRules& rules,
-                                    const font_exports::PaletteBytes& palette) {
+                                    const pictures::Palette& palette) {
   const std::string face = options.name.value_or(FileStem(options.font));
   if (const std::string fault = font_exports::BmFontFaceFault(face); !fault.empty()) {
     Fail("--name", "\"" + face + "\": " + fault);
@@ -65,7 +65,7 @@ font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
 
 std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::Font& font,
                                     const font_exports::PixelRules& rules,
-                                    const font_exports::PaletteBytes& palette) {
+                                    const pictures::Palette& palette) {
   font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(
       font_exports::TrueTypeBytes(font, rules, FontNames(options), options.colour, palette));
   if (!woff2.fault.empty()) Fail(options.out, woff2.fault);
@@ -85,7 +85,7 @@ void RunExport(const ExportOptions& options) {
   if (options.palette) inputs.push_back(*options.palette);
   RefuseClashingOutputs(OutputPaths(options), inputs);
   const fonts::Font font = ReadFont(options.font);
-  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const pictures::Palette palette = ReadPalette(options.palette);
   const font_exports::PixelRules rules = RulesFor(font, options.rules);
   switch (options.format) {
     case ExportFormat::kBmFont:
@@ -111,7 +111,7 @@ void RunExport(const ExportOptions& options) {
       WriteOutputs({{options.out, font_exports::PsfBytes(font, rules)}});
       break;
     case ExportFormat::kC: {
-      std::optional<font_exports::PaletteBytes> dac_palette;
+      std::optional<pictures::Palette> dac_palette;
       if (options.palette) dac_palette = palette;
       WriteOutputs(
           {{options.out, TextBytes(font_exports::CHeaderText(font, CName(options), dac_palette))}});

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/resources/resources.h"
+#include "fonts/palette_file.h"
 #include "pictures/picture_formats.h"
 #include "platform/files.h"
 
@@ -48,21 +49,19 @@ fonts::Font ReadFont(const std::string& path) {
   return std::move(result.font);
 }
 
-font_exports::PaletteBytes ReadPalette(const std::optional<std::string>& path) {
-  font_exports::PaletteBytes palette{};
-  if (!path) {
-    const screen::Palette& built_in = editor::DefaultPalette();
-    std::copy(built_in.begin(), built_in.end(), palette.begin());
-    return palette;
+pictures::Palette ReadPalette(const std::optional<std::string>& path) {
+  if (!path) return editor::DefaultPalette();
+  const fonts::PaletteFileResult file = fonts::ReadPaletteFile(*path);
+  switch (file.status) {
+    case fonts::PaletteFileStatus::kCannotRead:
+      Fail(*path, SystemReason(file.error_number));
+    case fonts::PaletteFileStatus::kTooShort:
+      Fail(*path, "it is not a palette file: it has " + std::to_string(file.bytes_read) +
+                      " bytes, fewer than 768");
+    case fonts::PaletteFileStatus::kRead:
+      break;
   }
-  const pc::FileFront front = pc::ReadFileFront(*path, palette.size());
-  if (front.error_number != 0) Fail(*path, SystemReason(front.error_number));
-  if (front.bytes.size() < palette.size()) {
-    Fail(*path, "it is not a palette file: it has " + std::to_string(front.bytes.size()) +
-                    " bytes, fewer than 768");
-  }
-  std::copy(front.bytes.begin(), front.bytes.end(), palette.begin());
-  return palette;
+  return file.palette;
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {

@@ -11,6 +11,7 @@
 #include "font_exports/font_exports.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 #include "pictures/picture_formats.h"
 
 namespace glyphkit {
@@ -28,7 +29,7 @@ fonts::Font ReadFont(const std::string& path);
 
 // The first 768 bytes of a palette file; none given: the editor's built-in
 // palette.
-font_exports::PaletteBytes ReadPalette(const std::optional<std::string>& path);
+pictures::Palette ReadPalette(const std::optional<std::string>& path);
 
 // A BMP or PNG picture, recognised by its first bytes.
 pictures::IndexedImage ReadSheet(const std::string& path);

@@ -2,13 +2,13 @@
 // them, and each pixel made a square of the scale.
 #pragma once
 
-#include "font_exports/font_exports.h"
+#include "pictures/palette.h"
 #include "pictures/indexed_image.h"
 
 namespace glyphkit {
 
 // The picture with the palette's 256 colours as the VGA display shows them.
 pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
-                                      const font_exports::PaletteBytes& palette);
+                                      const pictures::Palette& palette);
 
 }  // namespace glyphkit

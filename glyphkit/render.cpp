@@ -73,7 +73,7 @@ void RunRender(const RenderOptions& options) {
     lines.push_back(LineCodes(options.lines[i], i + 1));
   }
   const fonts::Font font = ReadFont(options.font);
-  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const pictures::Palette palette = ReadPalette(options.palette);
   const fonts::TextSize size = fonts::TextLinesSize(font, lines);
   if (size.width == 0) Fail("render", "the text is empty: there is nothing to draw");
   RefuseHugePicture(size, options.scale);

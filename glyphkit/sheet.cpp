@@ -16,8 +16,8 @@ constexpr int kSheetHeight = pc::kScreenHeight;
 }  // namespace
 
 pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
-                                      const font_exports::PaletteBytes& palette) {
-  picture.colours = font_exports::ShownColours(palette);
+                                      const pictures::Palette& palette) {
+  picture.colours = pictures::ShownColours(palette);
   return picture;
 }
 
@@ -26,7 +26,7 @@ void RunSheet(const SheetOptions& options) {
   if (options.palette) inputs.push_back(*options.palette);
   RefuseClashingOutputs({options.out}, inputs);
   const fonts::Font font = ReadFont(options.font);
-  const font_exports::PaletteBytes palette = ReadPalette(options.palette);
+  const pictures::Palette palette = ReadPalette(options.palette);
   const pictures::IndexedImage sheet =
       InShownColours(fonts::DrawSheet(font, kSheetWidth, kSheetHeight), palette);
   const pictures::PictureFormat* format = pictures::FormatForName(options.out);

@@ -46,7 +46,7 @@ void WaitForRetrace() {
   }
 }
 
-void ProgramEntries(const Palette& palette, int first, int last) {
+void ProgramEntries(const pictures::Palette& palette, int first, int last) {
   for (int entry = first; entry <= last; ++entry) {
     pc::OutPort(pc::kPortDacWriteIndex, static_cast<std::uint8_t>(entry));
     for (int c = 0; c < 3; ++c) pc::OutPort(pc::kPortDacData, pictures::DacLevelOf(palette[entry * 3 + c]));
@@ -55,7 +55,7 @@ void ProgramEntries(const Palette& palette, int first, int last) {
 
 }  // namespace
 
-void SetPalette(const Palette& palette, PaletteTiming timing) {
+void SetPalette(const pictures::Palette& palette, PaletteTiming timing) {
   pc::OutPort(pc::kPortPelMask, 0xFF);
   if (timing == PaletteTiming::kOneRun) {
     ProgramEntries(palette, 0, 255);

@@ -12,15 +12,13 @@
 #include <cstdint>
 #include <span>
 
+#include "pictures/palette.h"
 #include "platform/pc.h"
 
 namespace screen {
 
 inline constexpr int kWidth = pc::kScreenWidth;
 inline constexpr int kHeight = pc::kScreenHeight;
-
-// 256 entries of red, green, blue, 8 bits each; a palette file is these bytes.
-using Palette = std::array<std::uint8_t, 768>;
 
 // How SetPalette meets the vertical retrace: two passes of 128 entries, each
 // begun during a retrace, or all 256 entries in one run without waiting.
@@ -30,7 +28,8 @@ void EnterGraphicsMode();
 void LeaveGraphicsMode();
 // Writes FFh to the PEL mask, then for every entry its number to 3C8h and its
 // red, green and blue shifted right by 2 to 3C9h.
-void SetPalette(const Palette& palette, PaletteTiming timing = PaletteTiming::kTwoPassesAtRetrace);
+void SetPalette(const pictures::Palette& palette,
+                PaletteTiming timing = PaletteTiming::kTwoPassesAtRetrace);
 
 void ClearScreen(std::uint8_t colour);
 void PutBlock(int width, int height, int x, int y, std::span<const std::uint8_t> block);

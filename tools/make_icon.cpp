@@ -13,6 +13,7 @@
 #include "editor/resources/resources.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 #include "pictures/png.h"
 #include "platform/files.h"
 
@@ -45,11 +46,7 @@ pictures::IndexedImage LetterGlyph() {
   const std::size_t offset = fonts::GlyphOffset(kLetter, width, height);
   std::copy_n(font.bytes.begin() + static_cast<std::ptrdiff_t>(offset), width * height,
               glyph.indices.begin());
-  const screen::Palette& palette = editor::DefaultPalette();
-  for (std::size_t i = 0; i < pictures::kMaxColours; ++i) {
-    glyph.colours.push_back(
-        pictures::ShownOnDisplay({palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]}));
-  }
+  glyph.colours = pictures::ShownColours(editor::DefaultPalette());
   return glyph;
 }
 

@@ -45,7 +45,7 @@ BENCHMARK(BM_DrawTextScreenWide);
 
 void BM_SetPalette(benchmark::State& state) {
   StartMachine();
-  screen::Palette palette{};
+  pictures::Palette palette{};
   for (auto _ : state) {
     headless::ClearPortLog();
     screen::SetPalette(palette, screen::PaletteTiming::kOneRun);

@@ -98,7 +98,7 @@ std::uint8_t Blend(std::uint8_t a, std::uint8_t b, int step, int steps) {
   return static_cast<std::uint8_t>((a * (steps - step) + b * step + steps / 2) / steps);
 }
 
-void PutRamp(screen::Palette& palette, const Anchor& from, const Anchor& to) {
+void PutRamp(pictures::Palette& palette, const Anchor& from, const Anchor& to) {
   const int steps = to.entry - from.entry;
   for (int step = 0; step <= steps; ++step) {
     for (int c = 0; c < 3; ++c) {
@@ -110,8 +110,8 @@ void PutRamp(screen::Palette& palette, const Anchor& from, const Anchor& to) {
   }
 }
 
-screen::Palette BuildDefaultPalette() {
-  screen::Palette palette{};
+pictures::Palette BuildDefaultPalette() {
+  pictures::Palette palette{};
   for (const PaletteGroup& group : kPaletteGroups) {
     const Anchor* previous = group.anchors.begin();
     PutRamp(palette, *previous, *previous);
@@ -124,8 +124,8 @@ screen::Palette BuildDefaultPalette() {
 
 }  // namespace
 
-const screen::Palette& DefaultPalette() {
-  static const screen::Palette palette = BuildDefaultPalette();
+const pictures::Palette& DefaultPalette() {
+  static const pictures::Palette palette = BuildDefaultPalette();
   return palette;
 }
 

@@ -15,7 +15,7 @@ inline constexpr int kArrowPadHeight = 13;
 
 // A Font of 7 x 11 with every advance width 7 (10,766 bytes), built once.
 const fonts::Font& InterfaceFont();
-const screen::Palette& DefaultPalette();
+const pictures::Palette& DefaultPalette();
 // 26 x 13 bytes, row-major.
 std::span<const std::uint8_t> ArrowPadPicture();
 

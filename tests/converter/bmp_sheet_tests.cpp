@@ -68,7 +68,7 @@ TEST_F(BmpSheetTest, AShortColourTableTakesTheOtherEntriesFromTheDefaultPalette)
 
   ConvertSheet();
   const auto& dac = pc::TheMachine().dac;
-  const screen::Palette& defaults = editor::DefaultPalette();
+  const pictures::Palette& defaults = editor::DefaultPalette();
   for (std::size_t i = 16; i < 256; ++i) {
     ASSERT_EQ(dac.entries[i],
               (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(defaults[3 * i] >> 2),

@@ -35,7 +35,7 @@ std::vector<std::uint8_t> DemoPicture() {
 }
 
 std::vector<converter_tests::BgrEntry> DemoColourTable() {
-  const screen::Palette& palette = editor::DefaultPalette();
+  const pictures::Palette& palette = editor::DefaultPalette();
   std::vector<converter_tests::BgrEntry> table;
   for (int i = 0; i < 256; ++i) {
     table.push_back({palette[3 * i + 2], palette[3 * i + 1], palette[3 * i], 0});

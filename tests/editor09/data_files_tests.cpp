@@ -15,7 +15,7 @@ const std::string kBuiltDirectory = GLYPHORA09_DATA_DIR;
 TEST(BuiltDataFiles, PaletteIsGlyphorasDefaultPalette) {
   const auto palette = ReadBytes(kBuiltDirectory + "/glyphora.pal");
   ASSERT_TRUE(palette);
-  const screen::Palette& expected = editor::DefaultPalette();
+  const pictures::Palette& expected = editor::DefaultPalette();
   EXPECT_EQ(*palette, std::vector<std::uint8_t>(expected.begin(), expected.end()));
 }
 

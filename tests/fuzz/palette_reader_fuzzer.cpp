@@ -9,7 +9,7 @@
 
 #include "dialogs/menu.h"
 #include "editor/commands.h"
-#include "editor/palette_file.h"
+#include "fonts/palette_file.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "fonts/font.h"
@@ -21,17 +21,17 @@ namespace {
 constexpr const char* kFileName = "p.pal";
 constexpr std::size_t kPaletteBytes = 768;
 
-bool SamePalette(const screen::Palette& palette, std::span<const std::uint8_t> bytes) {
+bool SamePalette(const pictures::Palette& palette, std::span<const std::uint8_t> bytes) {
   return bytes.size() >= kPaletteBytes && std::equal(palette.begin(), palette.end(), bytes.begin());
 }
 
 void CheckReadPaletteFile(std::span<const std::uint8_t> bytes) {
-  const editor::PaletteFileResult result = editor::ReadPaletteFile(kFileName);
+  const fonts::PaletteFileResult result = fonts::ReadPaletteFile(kFileName);
   if (bytes.size() >= kPaletteBytes) {
-    fuzz::Check(result.status == editor::PaletteFileStatus::kRead, "768 bytes or more read");
+    fuzz::Check(result.status == fonts::PaletteFileStatus::kRead, "768 bytes or more read");
     fuzz::Check(SamePalette(result.palette, bytes), "the palette is the file's first 768 bytes");
   } else {
-    fuzz::Check(result.status == editor::PaletteFileStatus::kTooShort,
+    fuzz::Check(result.status == fonts::PaletteFileStatus::kTooShort,
                 "fewer than 768 bytes are too short");
   }
 }
@@ -56,7 +56,7 @@ const std::vector<headless::Step>& LoadSteps() {
   return steps;
 }
 
-bool DacShows(const screen::Palette& palette) {
+bool DacShows(const pictures::Palette& palette) {
   const auto& dac = pc::TheMachine().dac;
   for (int i = 0; i < 256; ++i) {
     for (int k = 0; k < 3; ++k) {

@@ -8,7 +8,7 @@
 namespace {
 
 std::uint32_t EntryOf(int entry) {
-  const screen::Palette& palette = editor::DefaultPalette();
+  const pictures::Palette& palette = editor::DefaultPalette();
   return static_cast<std::uint32_t>(palette[3 * entry] << 16 | palette[3 * entry + 1] << 8 |
                                     palette[3 * entry + 2]);
 }

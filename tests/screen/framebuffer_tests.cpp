@@ -31,7 +31,7 @@ class Screen : public ::testing::Test {
 };
 
 TEST_F(Screen, SetPaletteWritesPelMaskThenEveryEntryWithItsIndex) {
-  screen::Palette palette{};
+  pictures::Palette palette{};
   for (int i = 0; i < 768; ++i) palette[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 3 : 255);
   for (auto timing : {screen::PaletteTiming::kTwoPassesAtRetrace, screen::PaletteTiming::kOneRun}) {
     headless::ClearPortLog();
@@ -52,7 +52,7 @@ TEST_F(Screen, SetPaletteWritesPelMaskThenEveryEntryWithItsIndex) {
 }
 
 TEST_F(Screen, EachPaletteHalfStartsDuringARetrace) {
-  screen::Palette palette{};
+  pictures::Palette palette{};
   // The retrace is the last millisecond of every 14; each pass must begin in one.
   pc::Delay(1);
   screen::SetPalette(palette);

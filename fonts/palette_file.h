@@ -2,11 +2,12 @@
 // longer file gives its first 768 bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include "screen/framebuffer.h"
+#include "pictures/palette.h"
 
-namespace editor {
+namespace fonts {
 
 enum class PaletteFileStatus {
   kRead,        // the first 768 bytes are in `palette`
@@ -16,12 +17,13 @@ enum class PaletteFileStatus {
 
 struct PaletteFileResult {
   PaletteFileStatus status = PaletteFileStatus::kCannotRead;
-  screen::Palette palette{};
-  int error_number = 0;  // errno of a failed open or read
+  pictures::Palette palette{};
+  std::size_t bytes_read = 0;  // how many of the first 768 bytes the file held
+  int error_number = 0;        // errno of a failed open or read
 };
 
 // Opens the file read-only and reads it from the front; changes nothing but
 // its result.
 PaletteFileResult ReadPaletteFile(const std::string& path);
 
-}  // namespace editor
+}  // namespace fonts

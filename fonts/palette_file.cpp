@@ -1,16 +1,17 @@
-#include "editor/palette_file.h"
+#include "fonts/palette_file.h"
 
 #include <algorithm>
 
 #include "platform/files.h"
 
-namespace editor {
+namespace fonts {
 
 PaletteFileResult ReadPaletteFile(const std::string& path) {
   PaletteFileResult result;
   const pc::FileFront front = pc::ReadFileFront(path, result.palette.size());
   result.error_number = front.error_number;
   if (front.error_number != 0) return result;
+  result.bytes_read = front.bytes.size();
   if (front.bytes.size() < result.palette.size()) {
     result.status = PaletteFileStatus::kTooShort;
     return result;
@@ -20,4 +21,4 @@ PaletteFileResult ReadPaletteFile(const std::string& path) {
   return result;
 }
 
-}  // namespace editor
+}  // namespace fonts
