@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "converter/bmp_sheet.h"
+#include "converter/sheet_file.h"
 #include "editor/resources/resources.h"
 #include "platform/files.h"
 #include "platform/pc.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "converter/bmp_sheet.h"
 #include "converter/dialogue.h"
 #include "converter/glyph_slicing.h"
 #include "converter/sample_display.h"
+#include "converter/sheet_file.h"
 #include "fonts/file_name.h"
 #include "fonts/font_sheet.h"
 #include "fonts/text.h"
@@ -27,7 +27,7 @@ void RunProgram() {
   }
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
-  SheetRead sheet = ReadBmpFile(sheet_path);
+  SheetRead sheet = ReadSheetFile(sheet_path);
   if (sheet.fault_code != 0) pc::RunTimeError(sheet.fault_code, sheet.fault_operation, sheet_path);
   if (!sheet.refusal.empty()) Refuse(sheet.refusal);
   const std::uint8_t width = AskFontWidth();

@@ -11,7 +11,9 @@ EditorState& Editor() {
   return state;
 }
 
-void ResetState() { Editor() = EditorState{}; }
+void ResetState() {
+  Editor() = EditorState{};
+}
 
 bool EditedFontIsModified() {
   return Editor().edited_font.bytes != Editor().kept_font;
@@ -43,7 +45,9 @@ void ResetAndShowPointer() {
   if (reset == screen::MouseResetForm::kPlain) screen::MouseShow();
 }
 
-void DrawPanels() {
+// The current character and colour go back to their first ones, and every
+// panel is drawn with them marked.
+void ResetSelectionAndDrawPanels() {
   EditorState& state = Editor();
   DrawSwatches();
   DrawCharacterTable();
@@ -64,9 +68,9 @@ void RepaintScreen() {
   screen::EnterGraphicsMode();
   ProgramPalette();
   screen::ClearScreen(kScreenBackground);
-  screen::PutBlock(state.picture_width, state.picture_height, kArrowPad.drawn.left, kArrowPad.drawn.top,
-                   state.picture);
-  DrawPanels();
+  screen::PutBlock(state.picture_width, state.picture_height, kArrowPad.drawn.left,
+                   kArrowPad.drawn.top, state.picture);
+  ResetSelectionAndDrawPanels();
   DrawMenuBar();
   ResetAndShowPointer();
 }

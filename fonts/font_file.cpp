@@ -18,7 +18,7 @@ FontFileFault FontFileFaultOf(const FontFileResult& result) {
 int WriteFontFile(const std::string& path, const Font& font) {
   const std::size_t size =
       std::min(FontBytes(FontWidth(font), FontHeight(font)), font.bytes.size());
-  return pc::WriteFileAtomically(path, std::span(font.bytes).first(size));
+  return pc::WriteFileSafely(path, std::span(font.bytes).first(size));
 }
 
 }  // namespace fonts

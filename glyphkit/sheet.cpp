@@ -15,12 +15,6 @@ constexpr int kSheetHeight = pc::kScreenHeight;
 
 }  // namespace
 
-pictures::IndexedImage InShownColours(pictures::IndexedImage picture,
-                                      const pictures::Palette& palette) {
-  picture.colours = pictures::ShownColours(palette);
-  return picture;
-}
-
 void RunSheet(const SheetOptions& options) {
   std::vector<std::string> inputs = {options.font};
   if (options.palette) inputs.push_back(*options.palette);

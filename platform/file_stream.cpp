@@ -85,7 +85,7 @@ bool WritesAsStream(const std::string& path) {
 int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (const int fd = DescriptorNamed(path); fd >= 0) return WriteToDescriptor(fd, bytes);
   if (WritesAsStream(path)) return WriteStraightThrough(path, bytes);
-  return WriteFileAtomically(path, bytes);
+  return WriteFileSafely(path, bytes);
 }
 
 }  // namespace pc

@@ -208,7 +208,7 @@ int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+int WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
   return WriteReplacing(path, bytes, nullptr);
 }
 
@@ -234,7 +234,7 @@ int PutBackKept(KeptFile& kept) {
       if (error == 0) error = SyncDirectory(DirectoryPrefix(kept.target));
       break;
     case KeptFile::How::kCopied:
-      error = WriteFileAtomically(kept.target, kept.old_bytes);
+      error = WriteFileSafely(kept.target, kept.old_bytes);
       break;
   }
   // A link that could not be renamed back stays: it holds the old file.

@@ -40,8 +40,13 @@ FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
 
 // ---- Writing ----------------------------------------------------------------
 
-// Writes bytes to path completely or not at all, and rewrites the file the
-// user means: a symbolic link is followed to its file (a dangling one creates
+// Writes bytes to path, and rewrites the file the user means. A file of one
+// link whose attributes the copy can take is replaced at once by renaming a
+// synced copy over it; any other (more hard links, an owner the copy cannot
+// have, a refused rename) is rewritten in place from that synced copy, which is
+// not atomic: a failure half-way leaves the copy, holding the new bytes whole,
+// beside it.
+// Further: a symbolic link is followed to its file (a dangling one creates
 // the file it names); an existing file keeps its mode, owner, group, extended
 // attributes and ACL, and all its hard links. A file the user may not write
 // (its mode, owner, or an append-only or immutable attribute) is refused with
@@ -52,9 +57,9 @@ FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
 // which holds the new bytes whole, stays); one left by a save that was killed
 // goes with the next save in that directory. The result is the errno (0 on
 // success).
-int WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+int WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// Writes as WriteFileAtomically, but a symbolic link at path is not followed:
+// Writes as WriteFileSafely, but a symbolic link at path is not followed:
 // it is refused with ELOOP and left as it is, and so is what it names.
 int WriteFileNotThroughLink(const std::string& path, std::span<const std::uint8_t> bytes);
 
@@ -64,7 +69,7 @@ int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes bytes where a script or a command line sends its output. A regular
 // file, or a name that does not exist yet, is written all or nothing as by
-// WriteFileAtomically. A name of one of the program's own open descriptors
+// WriteFileSafely. A name of one of the program's own open descriptors
 // (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written to that
 // descriptor, after what the program wrote there before; any other existing
 // entry that is not a regular file or a directory (a named pipe, a character
@@ -91,7 +96,7 @@ struct KeptFile {
   std::vector<std::uint8_t> old_bytes;
 };
 
-// Writes as WriteFileAtomically, and keeps the file it replaces whole: when
+// Writes as WriteFileSafely, and keeps the file it replaces whole: when
 // the new file is renamed over it, the old file stays linked under a fresh
 // name ".kept-XXXXXX" beside it (so nothing of it need be read, and a file the
 // user may not read is kept too); when it is rewritten in place, all its bytes

@@ -15,7 +15,7 @@
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int error = pc::WriteFileAtomically(path, bytes);
+  const int error = pc::WriteFileSafely(path, bytes);
   if (error == 0) return true;
   std::cerr << "make_glyphora09_data: cannot write " << path << ": " << std::strerror(error)
             << "\n";

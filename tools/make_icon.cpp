@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::uint8_t> png = pictures::PngBytes(Icon(size));
-  if (const int error = pc::WriteFileAtomically(argv[2], png); png.empty() || error != 0) {
+  if (const int error = pc::WriteFileSafely(argv[2], png); png.empty() || error != 0) {
     std::cerr << "make_icon: cannot write " << argv[2] << ": " << std::strerror(error) << "\n";
     return 1;
   }

@@ -122,11 +122,11 @@ TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {
   const std::vector<std::uint8_t> bytes(100, 9);
   // The target is a directory: the rename fails.
   ::mkdir((directory + "/dir.fon").c_str(), 0755);
-  EXPECT_NE(pc::WriteFileAtomically(directory + "/dir.fon", bytes), 0);
+  EXPECT_NE(pc::WriteFileSafely(directory + "/dir.fon", bytes), 0);
   // Through a regular file used as a directory: nothing can be created.
-  EXPECT_NE(pc::WriteFileAtomically(target + "/x.fon", bytes), 0);
+  EXPECT_NE(pc::WriteFileSafely(target + "/x.fon", bytes), 0);
   EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_EQ(pc::WriteFileAtomically(target, bytes), 0);
+  EXPECT_EQ(pc::WriteFileSafely(target, bytes), 0);
   EXPECT_EQ(ReadBytes(target), bytes);
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);

@@ -135,7 +135,7 @@ Bytes Sheet(int width_answer, int height_answer, bool top_row_first = false) {
 }
 
 void SheetSeeds() {
-  const std::string harness = "bmp_sheet_fuzzer";
+  const std::string harness = "sheet_file_fuzzer";
   WriteSeed(harness, "sheet-8x10", Sheet(8, 10));
   WriteSeed(harness, "sheet-top-down-14x17", Sheet(14, 17, true));
   WriteSeed(harness, "sheet-1x1", Sheet(1, 1));
@@ -273,7 +273,8 @@ void ImportSeeds() {
   for (std::size_t i = fonts::kGlyphsOffset; i < font.bytes.size(); ++i) {
     font.bytes[i] = static_cast<std::uint8_t>(i % 3);
   }
-  seed("small.bdf", 0, TextBytes(font_exports::BdfText(font, font_exports::ChoosePixelRules(font, {}), "seed")));
+  seed("small.bdf", 0,
+       TextBytes(font_exports::BdfText(font, font_exports::ChoosePixelRules(font, {}), "seed")));
   seed("small.fnt", 0,
        TextBytes("info face=\"s\" size=8 unicode=1\ncommon lineHeight=8 base=6 pages=1\n"
                  "page id=0 file=\"p.png\"\nchars count=3\n"

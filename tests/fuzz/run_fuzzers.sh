@@ -30,7 +30,7 @@ fuzz_dir=$build_dir/tests/fuzz
 max_len() {
   case $1 in
     font_reader_fuzzer) echo 34000 ;;
-    bmp_sheet_fuzzer | picture_readers_fuzzer) echo 66000 ;;
+    sheet_file_fuzzer | picture_readers_fuzzer) echo 66000 ;;
     palette_reader_fuzzer) echo 2048 ;;
     font_imports_fuzzer) echo 20000 ;;
     text_drawing_fuzzer) echo 36000 ;;

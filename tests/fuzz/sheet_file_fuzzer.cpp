@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "converter/bmp_sheet.h"
 #include "converter/glyphcut.h"
+#include "converter/sheet_file.h"
 #include "fonts/font.h"
+#include "fuzz_support.h"
 #include "pictures/bmp.h"
 #include "pictures/png.h"
-#include "fuzz_support.h"
 
 namespace {
 
@@ -81,15 +81,15 @@ bool PaletteIsColourTable(std::span<const std::uint8_t> bytes,
   return true;
 }
 
-void CheckReadBmpFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
+void CheckReadSheetFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
   const pictures::IndexedImage& picture = read.picture;
   if (!read.refusal.empty()) {
     fuzz::Check(picture.indices.empty(), "a refused sheet gives no picture");
     return;
   }
-  fuzz::Check(picture.width == 320 && picture.height == 200 &&
-                  picture.indices.size() == kPictureBytes,
-              "an accepted sheet is 320 x 200");
+  fuzz::Check(
+      picture.width == 320 && picture.height == 200 && picture.indices.size() == kPictureBytes,
+      "an accepted sheet is 320 x 200");
   fuzz::Check(picture.colours.size() <= 256, "a sheet has at most 256 colours");
   fuzz::Check(pictures::LooksLikeBmp(bytes) || pictures::LooksLikePng(bytes),
               "an accepted sheet begins as a BMP or a PNG");
@@ -114,7 +114,8 @@ std::uint8_t PicturePixel(const pictures::IndexedImage& picture, int x, int y) {
 
 // The font file the converter writes for the sheet: W, H, 138 advance widths
 // of W, and cell c - 32 of the 20-column grid as the glyph of code c.
-std::vector<std::uint8_t> ExpectedFont(const pictures::IndexedImage& picture, int width, int height) {
+std::vector<std::uint8_t> ExpectedFont(const pictures::IndexedImage& picture, int width,
+                                       int height) {
   fonts::Font font = fonts::MakeFont(width, height);
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     fonts::SetAdvanceWidth(font, code, static_cast<std::uint8_t>(width));
@@ -167,10 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile(kSheetName, bytes);
   headless::Reset();
   std::optional<glyphcut::SheetRead> read;
-  const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadBmpFile(kSheetName); });
+  const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadSheetFile(kSheetName); });
   fuzz::Check(run.ending == fuzz::Ending::kReturned, "the sheet reader never ends the program");
   fuzz::Check(read->fault_code == 0, "a readable file is never a fault");
-  CheckReadBmpFile(bytes, *read);
+  CheckReadSheetFile(bytes, *read);
   CheckConverter(bytes, *read);
   return 0;
 }

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "converter/bmp_sheet.h"
 #include "converter/glyph_slicing.h"
+#include "converter/sheet_file.h"
+#include "converter_fixture.h"
 #include "editor/resources/resources.h"
 #include "pictures/indexed_image.h"
-#include "converter_fixture.h"
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using glyphcut::ReadBmpFile;
+using glyphcut::ReadSheetFile;
 
 // A whole run that cuts sheet.bmp at 8 x 10; the font's bytes, if written.
 std::optional<std::vector<std::uint8_t>> ConvertSheet() {
@@ -38,7 +38,7 @@ TEST_F(BmpSheetTest, TheColourTableBecomesRedGreenBlueAndTheDacShowsItDividedByF
   BmpOptions options;
   options.colour_table[5] = {10, 20, 30, 0};
   WriteSheet("sheet.bmp", options);
-  const glyphcut::SheetRead read = ReadBmpFile("sheet.bmp");
+  const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
   ASSERT_EQ(read.refusal, "");
   ASSERT_EQ(read.picture.colours.size(), 256u);
   for (int i = 0; i < 256; ++i) {
@@ -60,7 +60,7 @@ TEST_F(BmpSheetTest, AShortColourTableTakesTheOtherEntriesFromTheDefaultPalette)
   options.colour_table.resize(16);
   options.colours_used = 16;
   WriteSheet("sheet.bmp", options);
-  const glyphcut::SheetRead read = ReadBmpFile("sheet.bmp");
+  const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
   ASSERT_EQ(read.refusal, "");
   ASSERT_EQ(read.picture.colours.size(), 16u);
   EXPECT_EQ(read.picture.colours[15].red, options.colour_table[15].red);
@@ -109,7 +109,7 @@ TEST_F(BmpSheetTest, HeadersPlaceTheTableAndPixelsAndTheRowOrder) {
 TEST_F(BmpSheetTest, ThePictureStandsUprightWhateverTheRowOrder) {
   for (const bool top_down : {false, true}) {
     WriteSheet("sheet.bmp", {.top_down = top_down});
-    const glyphcut::SheetRead read = ReadBmpFile("sheet.bmp");
+    const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
     ASSERT_EQ(read.refusal, "");
     headless::Reset();
     glyphcut::ShowPicture(read.picture);
@@ -138,13 +138,15 @@ TEST_F(BmpSheetTest, AFileThatIsNoGlyphSheetIsRefusedBeforeTheSizeQuestions) {
       {{.bits = 24},
        "it has 24 bits a pixel; save it with a palette (indexed mode) of 1, 4 or 8 bits."},
       {{.compression = 1}, "its RLE data ends before its end-of-bitmap mark."},
-      {{.compression = 4}, "it is compressed by method 4; only uncompressed, RLE8 and RLE4 files are read."},
+      {{.compression = 4},
+       "it is compressed by method 4; only uncompressed, RLE8 and RLE4 files are read."},
       {{.colours_used = 300}, "its colour table claims 300 colours for 8 bits a pixel."},
       {{.pixel_offset = 600}, "its pixels begin inside its headers."},
       {{.pixel_offset = 20}, "its pixels begin inside its headers."},
       {{.cut_to = 54 + 1024 - 1}, "it ends inside its colour table."},
       {{.cut_to = whole - 1}, "its pixel data is shorter than its headers say."},
-      {{.pixel_offset = 100'000, .cut_to = 99'000}, "its pixel data is shorter than its headers say."},
+      {{.pixel_offset = 100'000, .cut_to = 99'000},
+       "its pixel data is shorter than its headers say."},
   };
   for (const Case& c : cases) {
     WriteSheet("sheet.bmp", c.options);

@@ -1,4 +1,4 @@
-#include "converter/bmp_sheet.h"
+#include "converter/sheet_file.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ SheetRead Refusal(std::string_view what) {
 
 }  // namespace
 
-SheetRead ReadBmpFile(const std::string& path) {
+SheetRead ReadSheetFile(const std::string& path) {
   // One byte more than the largest sheet file tells a larger file.
   const pc::FileFront file = pc::ReadFileFront(path, kMaxSheetFileBytes + 1);
   if (file.error_number != 0) {

@@ -27,6 +27,6 @@ struct SheetRead {
 // Reads the sheet, opened read-only. A file that is not a 320 x 200 indexed
 // picture, or is shorter than its headers say, gives a refusal and no
 // picture; a file that cannot be opened or read gives a fault and no picture.
-SheetRead ReadBmpFile(const std::string& path);
+SheetRead ReadSheetFile(const std::string& path);
 
 }  // namespace glyphcut
