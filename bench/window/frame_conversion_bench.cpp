@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "platform/window/frame_conversion.h"
+#include "platform/frame_conversion.h"
 
 namespace {
 
-constexpr window::PixelLayout kXrgb{16, 8, 0, 0};
+constexpr frames::PixelLayout kXrgb{16, 8, 0, 0};
 
 std::array<std::uint8_t, pc::kVideoBytes> PatternedScreen() {
   std::array<std::uint8_t, pc::kVideoBytes> video{};
@@ -24,7 +24,7 @@ pc::Dac RampDac() {
 
 void BM_ColourTable(benchmark::State& state) {
   const pc::Dac dac = RampDac();
-  for (auto _ : state) benchmark::DoNotOptimize(window::BuildColourTable(dac, kXrgb));
+  for (auto _ : state) benchmark::DoNotOptimize(frames::BuildColourTable(dac, kXrgb));
 }
 BENCHMARK(BM_ColourTable);
 
@@ -37,11 +37,11 @@ void BM_ConvertFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  const window::Letterbox box = window::ChooseLetterbox(
-      width, height, state.range(2) ? window::kFourThreePixels : window::kSquarePixels);
+  const frames::Letterbox box = frames::ChooseLetterbox(
+      width, height, state.range(2) ? frames::kFourThreePixels : frames::kSquarePixels);
   for (auto _ : state) {
-    const auto colours = window::BuildColourTable(dac, kXrgb);
-    window::ConvertFrame(video, colours, box, 0, {pixels, width, height, width});
+    const auto colours = frames::BuildColourTable(dac, kXrgb);
+    frames::ConvertFrame(video, colours, box, 0, {pixels, width, height, width});
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/frame_conversion.h"
 #include "platform/pc.h"
 #include "platform/web/web_pc.h"
-#include "platform/window/frame_conversion.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ EM_JS(void, SetCanvasPointer, (int shown), { GlyphWeb.setPointerShown(shown); })
 EM_JS(void, SetPageTitle, (const char* title), { GlyphWeb.setTitle(UTF8ToString(title)); });
 
 // Canvas pixels are RGBA bytes in memory: red lowest in a little-endian word.
-constexpr window::PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
+constexpr frames::PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
 
 struct Display {
   bool shown = false;
@@ -46,12 +46,12 @@ bool FrameChanged() {
 }
 
 // The page's choice: square pixels, or 4:3 as a VGA monitor showed the mode.
-window::PixelAspect CanvasAspect() {
-  return PageWantsFourThree() ? window::kFourThreePixels : window::kSquarePixels;
+frames::PixelAspect CanvasAspect() {
+  return PageWantsFourThree() ? frames::kFourThreePixels : frames::kSquarePixels;
 }
 
-window::Letterbox CanvasLetterbox() {
-  return window::ChooseLetterbox(CanvasWidth(), CanvasHeight(), CanvasAspect());
+frames::Letterbox CanvasLetterbox() {
+  return frames::ChooseLetterbox(CanvasWidth(), CanvasHeight(), CanvasAspect());
 }
 
 void Present() {
@@ -61,10 +61,11 @@ void Present() {
   const int height = CanvasHeight();
   if (width <= 0 || height <= 0) return;
   display.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const window::ColourTable colours = window::BuildColourTable(machine.dac, kCanvasLayout);
-  const window::PixelTarget target{display.pixels, width, height, width};
-  window::ConvertFrame(machine.video, colours, window::ChooseLetterbox(width, height, CanvasAspect()),
-                       window::BorderPixel(kCanvasLayout), target);
+  const frames::ColourTable colours = frames::BuildColourTable(machine.dac, kCanvasLayout);
+  const frames::PixelTarget target{display.pixels, width, height, width};
+  frames::ConvertFrame(machine.video, colours,
+                       frames::ChooseLetterbox(width, height, CanvasAspect()),
+                       frames::BorderPixel(kCanvasLayout), target);
   PutCanvasPixels(display.pixels.data(), width, height);
   pc::RememberPicture(display.presented, machine);
   display.repaint = false;
@@ -95,7 +96,7 @@ void ApplyPointerVisibility() {
 }
 
 void ScreenPointAt(int canvas_x, int canvas_y, int& screen_x, int& screen_y) {
-  const auto point = window::ScreenPointFromWindow(CanvasLetterbox(), canvas_x, canvas_y);
+  const auto point = frames::ScreenPointFromWindow(CanvasLetterbox(), canvas_x, canvas_y);
   screen_x = point.x;
   screen_y = point.y;
 }

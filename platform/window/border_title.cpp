@@ -25,7 +25,8 @@ int LineWidth(const BorderFont& font, std::span<const std::uint8_t> codes, int s
 }
 
 // Fills the part of rect that lies in the target.
-void FillRect(const PixelRect& rect, std::uint32_t pixel, const PixelTarget& target) {
+void FillRect(const frames::PixelRect& rect, std::uint32_t pixel,
+              const frames::PixelTarget& target) {
   const int left = std::max(0, rect.left), right = std::min(target.width, rect.left + rect.width);
   const int top = std::max(0, rect.top), bottom = std::min(target.height, rect.top + rect.height);
   for (int y = top; y < bottom; ++y) {
@@ -36,7 +37,7 @@ void FillRect(const PixelRect& rect, std::uint32_t pixel, const PixelTarget& tar
   }
 }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+frames::PixelRect Intersection(const frames::PixelRect& a, const frames::PixelRect& b) {
   const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
   const int right = std::min(a.left + a.width, b.left + b.width);
   const int bottom = std::min(a.top + a.height, b.top + b.height);
@@ -65,8 +66,9 @@ std::optional<BorderFont> BorderFontFromBytes(std::span<const std::uint8_t> byte
 }
 
 std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
-                                          std::span<const std::uint8_t> codes, const Letterbox& box,
-                                          int window_width, int window_height) {
+                                          std::span<const std::uint8_t> codes,
+                                          const frames::Letterbox& box, int window_width,
+                                          int window_height) {
   int scale = std::max(1, box.width / pc::kScreenWidth);
   while (scale > 1 && LineWidth(font, codes, scale) > window_width) --scale;
   const int line_height = font.height * scale;
@@ -87,10 +89,10 @@ std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
 }
 
 void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
-                    const BorderLine& line, const ColourTable& colours, std::uint32_t border,
-                    const PixelTarget& target) {
-  const PixelRect& rect = line.rect;
-  const PixelRect clip = Intersection(rect, {0, 0, target.width, target.height});
+                    const BorderLine& line, const frames::ColourTable& colours,
+                    std::uint32_t border, const frames::PixelTarget& target) {
+  const frames::PixelRect& rect = line.rect;
+  const frames::PixelRect clip = Intersection(rect, {0, 0, target.width, target.height});
   if (clip.width == 0 || clip.height == 0) return;
   if (static_cast<std::size_t>(target.pitch) * static_cast<std::size_t>(target.height) >
       target.pixels.size()) {
@@ -109,7 +111,7 @@ void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
         const std::uint8_t pixel =
             font.glyphs[index * glyph_size + static_cast<std::size_t>(gy * font.width + gx)];
         if (pixel == font.background) continue;
-        const PixelRect square =
+        const frames::PixelRect square =
             Intersection({pen + gx * scale, rect.top + gy * scale, scale, scale}, clip);
         FillRect(square, colours[pixel], target);
       }

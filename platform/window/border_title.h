@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/window/frame_conversion.h"
+#include "platform/frame_conversion.h"
 
 namespace window {
 
@@ -33,19 +33,20 @@ std::optional<BorderFont> BorderFontFromBytes(std::span<const std::uint8_t> byte
 // at scale 1 is cut at the window's edges. None when neither border is tall
 // enough or there is nothing to write.
 struct BorderLine {
-  PixelRect rect;
+  frames::PixelRect rect;
   int scale = 1;
 };
 std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
-                                          std::span<const std::uint8_t> codes, const Letterbox& box,
-                                          int window_width, int window_height);
+                                          std::span<const std::uint8_t> codes,
+                                          const frames::Letterbox& box, int window_width,
+                                          int window_height);
 
 // Fills the line's rect of the target with `border`, then draws the glyphs of
 // `codes` from its left edge, each font pixel in its colour of `colours`;
 // pixels of the font's background stay `border`. Writes nothing outside the
 // rect or the target.
 void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
-                    const BorderLine& line, const ColourTable& colours, std::uint32_t border,
-                    const PixelTarget& target);
+                    const BorderLine& line, const frames::ColourTable& colours,
+                    std::uint32_t border, const frames::PixelTarget& target);
 
 }  // namespace window

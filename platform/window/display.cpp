@@ -41,10 +41,11 @@ struct Display {
   std::uint64_t title_note_end_us = 0;
   SDL_Surface* staging = nullptr;  // for window surfaces that are not 8:8:8 in 32 bits
   pc::ShownPicture presented;
-  Letterbox drawn_box;  // where the picture was last drawn, in a surface of drawn_width x height
+  frames::Letterbox
+      drawn_box;  // where the picture was last drawn, in a surface of drawn_width x height
   int drawn_width = 0;
   int drawn_height = 0;
-  std::uint64_t next_frame_us = 0;  // no frame is presented before then
+  std::uint64_t next_frame_us = 0;       // no frame is presented before then
   std::optional<BorderFont> title_font;  // for the title in a fullscreen border
 };
 
@@ -93,19 +94,19 @@ void ApplyTitle() {
   if (TheChoices().fullscreen && display.title_font) display.repaint = true;
 }
 
-PixelAspect PixelAspectOf(pc::PictureAspect aspect) {
-  return aspect == pc::PictureAspect::kFourThree ? kFourThreePixels : kSquarePixels;
+frames::PixelAspect PixelAspectOf(pc::PictureAspect aspect) {
+  return aspect == pc::PictureAspect::kFourThree ? frames::kFourThreePixels : frames::kSquarePixels;
 }
 
-Letterbox LetterboxFor(int width, int height) {
-  return ChooseLetterbox(width, height, PixelAspectOf(TheChoices().aspect));
+frames::Letterbox LetterboxFor(int width, int height) {
+  return frames::ChooseLetterbox(width, height, PixelAspectOf(TheChoices().aspect));
 }
 
 // The window's size for a picture `scale` window pixels a screen column
 // wide: 320 x 200 times the scale, or 4:3 (each row 1.2 times as tall).
 void WindowSizeAtScale(int scale, int& width, int& height) {
   width = pc::kScreenWidth * scale;
-  height = PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
+  height = frames::PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
 }
 
 // The start scale: the one asked for, else 3 or the largest that fits the
@@ -132,7 +133,7 @@ bool FrameChanged() {
   return pc::PictureChanged(TheDisplay().presented, pc::TheMachine());
 }
 
-PixelLayout LayoutOf(const SDL_PixelFormat& format) {
+frames::PixelLayout LayoutOf(const SDL_PixelFormat& format) {
   return {format.Rshift, format.Gshift, format.Bshift, format.Amask};
 }
 
@@ -147,7 +148,7 @@ struct TitleLine {
   std::vector<std::uint8_t> codes;
   BorderLine line;
 };
-std::optional<TitleLine> BorderTitleLine(const Letterbox& box, int width, int height) {
+std::optional<TitleLine> BorderTitleLine(const frames::Letterbox& box, int width, int height) {
   const auto& display = TheDisplay();
   if (!TheChoices().fullscreen || !display.title_font) return std::nullopt;
   TitleLine line;
@@ -167,25 +168,25 @@ std::optional<TitleLine> BorderTitleLine(const Letterbox& box, int width, int he
 // Converts the machine's screen into a 32-bit surface of 8-bit components:
 // the whole surface, or only the picture when the server paints the border;
 // and the title's line into the border, where there is one.
-void ConvertInto(SDL_Surface& surface, const Letterbox& box, bool picture_only,
+void ConvertInto(SDL_Surface& surface, const frames::Letterbox& box, bool picture_only,
                  const std::optional<TitleLine>& title) {
   const auto& machine = pc::TheMachine();
-  const PixelLayout layout = LayoutOf(*surface.format);
-  const ColourTable colours = BuildColourTable(machine.dac, layout);
+  const frames::PixelLayout layout = LayoutOf(*surface.format);
+  const frames::ColourTable colours = frames::BuildColourTable(machine.dac, layout);
   if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
   const int pitch = surface.pitch / 4;
-  const PixelTarget target{
+  const frames::PixelTarget target{
       std::span(static_cast<std::uint32_t*>(surface.pixels),
                 static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface.h)),
       surface.w, surface.h, pitch};
   if (picture_only) {
-    ConvertPicture(machine.video, colours, box, target);
+    frames::ConvertPicture(machine.video, colours, box, target);
   } else {
-    ConvertFrame(machine.video, colours, box, BorderPixel(layout), target);
+    frames::ConvertFrame(machine.video, colours, box, frames::BorderPixel(layout), target);
   }
   if (title) {
     DrawBorderLine(*TheDisplay().title_font, title->codes, title->line, colours,
-                   BorderPixel(layout), target);
+                   frames::BorderPixel(layout), target);
   }
   if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
@@ -207,12 +208,12 @@ SDL_Surface* StagingSurface(int width, int height) {
 // the surface's memory beside the picture is never touched (in fullscreen a
 // good part of a megabyte), and only the picture is sent. The border is
 // painted again when the picture moves or the window lost its picture.
-void DrawPictureOnly(SDL_Surface& surface, const Letterbox& box) {
+void DrawPictureOnly(SDL_Surface& surface, const frames::Letterbox& box) {
   auto& display = TheDisplay();
   const bool moved = box != display.drawn_box || surface.w != display.drawn_width ||
                      surface.h != display.drawn_height;
   if (moved || display.repaint) {
-    for (const PixelRect& rect : BorderRects(box, surface.w, surface.h)) {
+    for (const frames::PixelRect& rect : frames::BorderRects(box, surface.w, surface.h)) {
       ClearWindowArea(rect.left, rect.top, rect.width, rect.height);
     }
   }
@@ -224,10 +225,10 @@ void DrawPictureOnly(SDL_Surface& surface, const Letterbox& box) {
   // nothing of a longer one.
   if (title) ClearWindowArea(0, title->line.rect.top, surface.w, title->line.rect.height);
   ConvertInto(surface, box, true, title);
-  const PixelRect picture = PictureRect(box, surface.w, surface.h);
+  const frames::PixelRect picture = frames::PictureRect(box, surface.w, surface.h);
   std::vector<SDL_Rect> shown = {{picture.left, picture.top, picture.width, picture.height}};
   if (title) {
-    const PixelRect& rect = title->line.rect;
+    const frames::PixelRect& rect = title->line.rect;
     shown.push_back({rect.left, rect.top, rect.width, rect.height});
   }
   SDL_UpdateWindowSurfaceRects(display.window, shown.data(), static_cast<int>(shown.size()));
@@ -237,7 +238,7 @@ void DrawFrame() {
   auto& display = TheDisplay();
   SDL_Surface* surface = SDL_GetWindowSurface(display.window);
   if (!surface) return;
-  const Letterbox box = LetterboxFor(surface->w, surface->h);
+  const frames::Letterbox box = LetterboxFor(surface->w, surface->h);
   if (DirectlyWritable(*surface->format) && ConnectionWatched()) {
     DrawPictureOnly(*surface, box);
     return;
@@ -316,7 +317,7 @@ void StartVideo() {
 
 // The height of a window of the picture's shape at that width.
 int ShapedHeight(int width) {
-  return PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
+  return frames::PictureHeightAt(width, PixelAspectOf(TheChoices().aspect));
 }
 
 // A window of that width takes the picture's shape. The size is set even
@@ -424,10 +425,10 @@ void ApplyPointerVisibility() {
   display.cursor_shown = shown;
 }
 
-ScreenPoint ScreenPointAt(int window_x, int window_y) {
+frames::ScreenPoint ScreenPointAt(int window_x, int window_y) {
   int width = 0, height = 0;
   SDL_GetWindowSize(TheDisplay().window, &width, &height);
-  return ScreenPointFromWindow(LetterboxFor(width, height), window_x, window_y);
+  return frames::ScreenPointFromWindow(LetterboxFor(width, height), window_x, window_y);
 }
 
 void ToggleFullscreen() {
@@ -478,7 +479,7 @@ void EndTitleNoteWhenDue() {
   ApplyTitle();
 }
 
-bool CurrentPointer(ScreenPoint& point) {
+bool CurrentPointer(frames::ScreenPoint& point) {
   auto& display = TheDisplay();
   if (!display.window || SDL_GetMouseFocus() != display.window) return false;
   int x = 0, y = 0;

@@ -61,7 +61,7 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
 }
 
 // True when the pointer moved to another screen pixel.
-bool PlacePointer(const ScreenPoint& point) {
+bool PlacePointer(const frames::ScreenPoint& point) {
   return pc::PlacePointer(pc::TheMachine().mouse, point.x, point.y);
 }
 
@@ -77,7 +77,7 @@ bool SetButton(const SDL_MouseButtonEvent& event) {
   const std::uint16_t held = pc::ButtonsHeld(polls, mouse);
   const auto now_held =
       static_cast<std::uint16_t>(event.state == SDL_PRESSED ? held | bit : held & ~bit);
-  const ScreenPoint point = ScreenPointAt(event.x, event.y);
+  const frames::ScreenPoint point = ScreenPointAt(event.x, event.y);
   return pc::SetHeldButtons(polls, mouse, now_held, point.x, point.y);
 }
 
@@ -347,7 +347,7 @@ void DropPendingInput() {
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
   }
   ReleaseButtons();
-  ScreenPoint point;
+  frames::ScreenPoint point;
   if (CurrentPointer(point)) PlacePointer(point);
   TheEvents().idle_polls = 0;
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_conversion.h"
 #include "platform/pc.h"
-#include "platform/window/frame_conversion.h"
 
 namespace window {
 
@@ -79,7 +79,7 @@ void RequestRepaint();
 // says.
 void ApplyPointerVisibility();
 // The screen pixel under a window pixel.
-ScreenPoint ScreenPointAt(int window_x, int window_y);
+frames::ScreenPoint ScreenPointAt(int window_x, int window_y);
 // F11 and Alt+Enter: the window fills the desktop, or is a window again.
 void ToggleFullscreen();
 // F10: square pixels or 4:3; a window (not fullscreen) takes the new shape at
@@ -93,7 +93,7 @@ std::optional<std::uint64_t> UsUntilTitleNoteEnds();
 void EndTitleNoteWhenDue();
 // Where the pointer is over the window now, in screen pixels; none when SDL
 // does not know.
-bool CurrentPointer(ScreenPoint& point);
+bool CurrentPointer(frames::ScreenPoint& point);
 // Readies the program's end: the speaker is closed; the window ends with
 // the process. Safe to call more than once.
 void TidyDown();

@@ -11,9 +11,9 @@
 
 namespace {
 
+using frames::Letterbox;
+using frames::PixelRect;
 using window::BorderFont;
-using window::Letterbox;
-using window::PixelRect;
 
 constexpr std::uint8_t kInk = 9;
 constexpr std::uint8_t kBackground = 64;
@@ -56,16 +56,22 @@ TEST(BorderLine, GoesBelowElseAboveTheLetterboxAtItsScale) {
   struct Case {
     const char* what;
     int window_width, window_height;
-    Letterbox box;
+    frames::Letterbox box;
     std::string text;
-    std::optional<PixelRect> rect;
+    std::optional<frames::PixelRect> rect;
     int scale;
   };
   const Case cases[] = {
       // 1280 x 1024: scale 4, 112 rows below the picture, a line of 44.
-      {"below", 1280, 1024, {0, 112, 1280, 800}, "abc", PixelRect{598, 912 + 34, 84, 44}, 4},
+      {"below",
+       1280,
+       1024,
+       {0, 112, 1280, 800},
+       "abc",
+       frames::PixelRect{598, 912 + 34, 84, 44},
+       4},
       // Only 40 rows below at scale 4 but 50 above: above.
-      {"above", 1280, 890, {0, 50, 1280, 800}, "ab", PixelRect{612, 3, 56, 44}, 4},
+      {"above", 1280, 890, {0, 50, 1280, 800}, "ab", frames::PixelRect{612, 3, 56, 44}, 4},
       {"no room", 1280, 840, {0, 20, 1280, 800}, "ab", std::nullopt, 0},
       {"a window the picture fills", 960, 600, {0, 0, 960, 600}, "ab", std::nullopt, 0},
       // 50 characters at scale 4 are 1400 wide: scale 3 fits them.
@@ -74,7 +80,7 @@ TEST(BorderLine, GoesBelowElseAboveTheLetterboxAtItsScale) {
        1024,
        {0, 112, 1280, 800},
        std::string(50, 'x'),
-       PixelRect{115, 912 + 39, 1050, 33},
+       frames::PixelRect{115, 912 + 39, 1050, 33},
        3},
       {"nothing to write", 1280, 1024, {0, 112, 1280, 800}, "", std::nullopt, 0},
   };
@@ -100,8 +106,8 @@ TEST(BorderLine, DrawsInkInItsLineAndNothingElsewhere) {
   constexpr int kWidth = 64, kHeight = 40;
   constexpr std::uint32_t kUntouched = 0xDEADBEEF, kBorder = 0x000000, kInkPixel = 0x00FF00;
   std::vector<std::uint32_t> pixels(kWidth * kHeight, kUntouched);
-  const window::PixelTarget target{pixels, kWidth, kHeight, kWidth};
-  window::ColourTable colours{};
+  const frames::PixelTarget target{pixels, kWidth, kHeight, kWidth};
+  frames::ColourTable colours{};
   colours[kInk] = kInkPixel;
   colours[kBackground] = 0x123456;  // never drawn: the background stays border
   const BorderFont font = Font();

@@ -4,50 +4,50 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/window/frame_conversion.h"
+#include "platform/frame_conversion.h"
 
 namespace {
 
-using window::ChooseLetterbox;
-using window::kFourThreePixels;
-using window::kSquarePixels;
-using window::Letterbox;
-using window::ScreenPointFromWindow;
+using frames::ChooseLetterbox;
+using frames::kFourThreePixels;
+using frames::kSquarePixels;
+using frames::Letterbox;
+using frames::ScreenPointFromWindow;
 
 TEST(ChooseLetterbox, PlacesThePictureForEachPixelShape) {
   struct Case {
     int width, height;
-    window::PixelAspect aspect;
-    Letterbox expected;
+    frames::PixelAspect aspect;
+    frames::Letterbox expected;
   };
   const Case cases[] = {
       // Square pixels: the largest integer scale, centred.
-      {960, 600, kSquarePixels, {0, 0, 960, 600}},
-      {700, 500, kSquarePixels, {30, 50, 640, 400}},
-      {320, 200, kSquarePixels, {0, 0, 320, 200}},
-      {959, 600, kSquarePixels, {159, 100, 640, 400}},
-      {1920, 1080, kSquarePixels, {160, 40, 1600, 1000}},
-      {640, 1000, kSquarePixels, {0, 300, 640, 400}},
-      {100, 100, kSquarePixels, {-110, -50, 320, 200}},  // smaller: cut on both sides
+      {960, 600, frames::kSquarePixels, {0, 0, 960, 600}},
+      {700, 500, frames::kSquarePixels, {30, 50, 640, 400}},
+      {320, 200, frames::kSquarePixels, {0, 0, 320, 200}},
+      {959, 600, frames::kSquarePixels, {159, 100, 640, 400}},
+      {1920, 1080, frames::kSquarePixels, {160, 40, 1600, 1000}},
+      {640, 1000, frames::kSquarePixels, {0, 300, 640, 400}},
+      {100, 100, frames::kSquarePixels, {-110, -50, 320, 200}},  // smaller: cut on both sides
       // 4:3: whole multiples of 5 x 6 where they fit ...
-      {1600, 1200, kFourThreePixels, {0, 0, 1600, 1200}},
-      {1700, 1300, kFourThreePixels, {50, 50, 1600, 1200}},
-      {2560, 1440, kFourThreePixels, {480, 120, 1600, 1200}},
-      {3200, 2400, kFourThreePixels, {0, 0, 3200, 2400}},
+      {1600, 1200, frames::kFourThreePixels, {0, 0, 1600, 1200}},
+      {1700, 1300, frames::kFourThreePixels, {50, 50, 1600, 1200}},
+      {2560, 1440, frames::kFourThreePixels, {480, 120, 1600, 1200}},
+      {3200, 2400, frames::kFourThreePixels, {0, 0, 3200, 2400}},
       // ... else the largest 4:3 picture that fits, in whole pixels.
-      {960, 600, kFourThreePixels, {80, 0, 800, 600}},
-      {960, 720, kFourThreePixels, {0, 0, 960, 720}},
-      {1024, 768, kFourThreePixels, {0, 0, 1024, 768}},
-      {1920, 1080, kFourThreePixels, {240, 0, 1440, 1080}},
-      {1000, 1000, kFourThreePixels, {0, 125, 1000, 750}},
-      {1001, 751, kFourThreePixels, {0, 0, 1001, 751}},  // 750.75 rounds up
-      {321, 1000, kFourThreePixels, {0, 379, 321, 241}},
+      {960, 600, frames::kFourThreePixels, {80, 0, 800, 600}},
+      {960, 720, frames::kFourThreePixels, {0, 0, 960, 720}},
+      {1024, 768, frames::kFourThreePixels, {0, 0, 1024, 768}},
+      {1920, 1080, frames::kFourThreePixels, {240, 0, 1440, 1080}},
+      {1000, 1000, frames::kFourThreePixels, {0, 125, 1000, 750}},
+      {1001, 751, frames::kFourThreePixels, {0, 0, 1001, 751}},  // 750.75 rounds up
+      {321, 1000, frames::kFourThreePixels, {0, 379, 321, 241}},
       // Never fewer window pixels than screen pixels: cut instead.
-      {320, 200, kFourThreePixels, {0, -20, 320, 240}},
-      {100, 100, kFourThreePixels, {-110, -70, 320, 240}},
+      {320, 200, frames::kFourThreePixels, {0, -20, 320, 240}},
+      {100, 100, frames::kFourThreePixels, {-110, -70, 320, 240}},
   };
   for (const auto& c : cases) {
-    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    const frames::Letterbox box = frames::ChooseLetterbox(c.width, c.height, c.aspect);
     const auto shape = [&] {
       return ::testing::Message() << c.width << " x " << c.height << " at " << c.aspect.rows_tall
                                   << "/" << c.aspect.columns_wide;
@@ -65,27 +65,28 @@ TEST(ChooseLetterbox, PlacesThePictureForEachPixelShape) {
 TEST(ChooseLetterbox, SpreadsTheLargerRowsAndColumnsEvenly) {
   struct Case {
     int width, height;
-    window::PixelAspect aspect;
+    frames::PixelAspect aspect;
   };
-  const Case cases[] = {{960, 600, kSquarePixels},      {960, 600, kFourThreePixels},
-                        {1024, 768, kFourThreePixels},  {1920, 1080, kFourThreePixels},
-                        {1600, 1200, kFourThreePixels}, {321, 1000, kFourThreePixels},
-                        {1001, 751, kFourThreePixels}};
+  const Case cases[] = {
+      {960, 600, frames::kSquarePixels},      {960, 600, frames::kFourThreePixels},
+      {1024, 768, frames::kFourThreePixels},  {1920, 1080, frames::kFourThreePixels},
+      {1600, 1200, frames::kFourThreePixels}, {321, 1000, frames::kFourThreePixels},
+      {1001, 751, frames::kFourThreePixels}};
   for (const auto& c : cases) {
-    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+    const frames::Letterbox box = frames::ChooseLetterbox(c.width, c.height, c.aspect);
     const double column_width = box.width / double{pc::kScreenWidth};
     const double row_height = box.height / double{pc::kScreenHeight};
-    ASSERT_EQ(window::ColumnStart(box, 0), box.left);
-    ASSERT_EQ(window::ColumnStart(box, pc::kScreenWidth), box.left + box.width);
-    ASSERT_EQ(window::RowStart(box, 0), box.top);
-    ASSERT_EQ(window::RowStart(box, pc::kScreenHeight), box.top + box.height);
+    ASSERT_EQ(frames::ColumnStart(box, 0), box.left);
+    ASSERT_EQ(frames::ColumnStart(box, pc::kScreenWidth), box.left + box.width);
+    ASSERT_EQ(frames::RowStart(box, 0), box.top);
+    ASSERT_EQ(frames::RowStart(box, pc::kScreenHeight), box.top + box.height);
     for (int x = 0; x < pc::kScreenWidth; ++x) {
-      const int wide = window::ColumnStart(box, x + 1) - window::ColumnStart(box, x);
+      const int wide = frames::ColumnStart(box, x + 1) - frames::ColumnStart(box, x);
       ASSERT_LT(std::abs(wide - column_width), 1.0) << c.width << " x " << c.height << " col " << x;
     }
     const double ratio = static_cast<double>(c.aspect.rows_tall) / c.aspect.columns_wide;
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      const int tall = window::RowStart(box, y + 1) - window::RowStart(box, y);
+      const int tall = frames::RowStart(box, y + 1) - frames::RowStart(box, y);
       ASSERT_LT(std::abs(tall - row_height), 1.0) << c.width << " x " << c.height << " row " << y;
       ASSERT_LE(std::abs(tall - ratio * column_width), 1.0)
           << c.width << " x " << c.height << " row " << y;
@@ -96,31 +97,32 @@ TEST(ChooseLetterbox, SpreadsTheLargerRowsAndColumnsEvenly) {
 // The way back lands on the screen pixel drawn under the window pixel, at
 // every window pixel of the picture.
 TEST(ScreenPointFromWindow, FindsThePixelDrawnAtEveryWindowPixel) {
-  const Letterbox boxes[] = {
-      ChooseLetterbox(960, 600, kSquarePixels), ChooseLetterbox(1920, 1080, kFourThreePixels),
-      ChooseLetterbox(1024, 768, kFourThreePixels), ChooseLetterbox(100, 100, kFourThreePixels)};
-  for (const Letterbox& box : boxes) {
+  const frames::Letterbox boxes[] = {frames::ChooseLetterbox(960, 600, frames::kSquarePixels),
+                                     frames::ChooseLetterbox(1920, 1080, frames::kFourThreePixels),
+                                     frames::ChooseLetterbox(1024, 768, frames::kFourThreePixels),
+                                     frames::ChooseLetterbox(100, 100, frames::kFourThreePixels)};
+  for (const frames::Letterbox& box : boxes) {
     for (int wx = std::max(0, box.left); wx < box.left + box.width; ++wx) {
-      const int x = ScreenPointFromWindow(box, wx, box.top + box.height / 2).x;
-      ASSERT_LE(window::ColumnStart(box, x), wx);
-      ASSERT_GT(window::ColumnStart(box, x + 1), wx);
+      const int x = frames::ScreenPointFromWindow(box, wx, box.top + box.height / 2).x;
+      ASSERT_LE(frames::ColumnStart(box, x), wx);
+      ASSERT_GT(frames::ColumnStart(box, x + 1), wx);
     }
     for (int wy = std::max(0, box.top); wy < box.top + box.height; ++wy) {
-      const int y = ScreenPointFromWindow(box, box.left + box.width / 2, wy).y;
-      ASSERT_LE(window::RowStart(box, y), wy);
-      ASSERT_GT(window::RowStart(box, y + 1), wy);
+      const int y = frames::ScreenPointFromWindow(box, box.left + box.width / 2, wy).y;
+      ASSERT_LE(frames::RowStart(box, y), wy);
+      ASSERT_GT(frames::RowStart(box, y + 1), wy);
     }
   }
 }
 
 TEST(ScreenPointFromWindow, MapsThroughScaleAndBordersAndClamps) {
   struct Case {
-    Letterbox box;
+    frames::Letterbox box;
     int window_x, window_y;
     int x, y;
   };
-  const Letterbox twice{30, 50, 640, 400};
-  const Letterbox four_three{240, 0, 1440, 1080};  // 4.5 x 5.4 window pixels a pixel
+  const frames::Letterbox twice{30, 50, 640, 400};
+  const frames::Letterbox four_three{240, 0, 1440, 1080};  // 4.5 x 5.4 window pixels a pixel
   const Case cases[] = {
       {twice, 30, 50, 0, 0},  // first picture pixel
       {twice, 31, 51, 0, 0},  // same screen pixel, other half
@@ -142,13 +144,13 @@ TEST(ScreenPointFromWindow, MapsThroughScaleAndBordersAndClamps) {
       {four_three, 1679, 1079, 319, 199},
   };
   for (const auto& c : cases) {
-    const auto point = ScreenPointFromWindow(c.box, c.window_x, c.window_y);
+    const auto point = frames::ScreenPointFromWindow(c.box, c.window_x, c.window_y);
     EXPECT_EQ(point.x, c.x) << "window " << c.window_x << ", " << c.window_y;
     EXPECT_EQ(point.y, c.y) << "window " << c.window_x << ", " << c.window_y;
   }
 }
 
-constexpr window::PixelLayout kXrgb{16, 8, 0, 0};
+constexpr frames::PixelLayout kXrgb{16, 8, 0, 0};
 
 std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return r << 16 | g << 8 | b;
@@ -159,13 +161,13 @@ TEST(BuildColourTable, WidensSixBitComponentsThroughThePelMask) {
   dac.entries[1] = {63, 42, 21};
   dac.entries[2] = {1, 32, 0};
   dac.entries[0x12] = {7, 7, 7};
-  auto table = window::BuildColourTable(dac, kXrgb);
+  auto table = frames::BuildColourTable(dac, kXrgb);
   EXPECT_EQ(table[1], Rgb(255, 170, 85));
   EXPECT_EQ(table[2], Rgb(4, 130, 0));
   EXPECT_EQ(table[0x12], Rgb(28, 28, 28));
 
   dac.pel_mask = 0x0F;  // pixel 12h now selects entry 2
-  table = window::BuildColourTable(dac, kXrgb);
+  table = frames::BuildColourTable(dac, kXrgb);
   EXPECT_EQ(table[0x12], Rgb(4, 130, 0));
   EXPECT_EQ(table[0xF1], Rgb(255, 170, 85));
 }
@@ -173,19 +175,20 @@ TEST(BuildColourTable, WidensSixBitComponentsThroughThePelMask) {
 TEST(BuildColourTable, PlacesComponentsAndAlphaAsTheLayoutSays) {
   pc::Dac dac;
   dac.entries[9] = {63, 42, 0};
-  const window::PixelLayout abgr{0, 8, 16, 0xFF000000};
-  const auto table = window::BuildColourTable(dac, abgr);
+  const frames::PixelLayout abgr{0, 8, 16, 0xFF000000};
+  const auto table = frames::BuildColourTable(dac, abgr);
   EXPECT_EQ(table[9], 0xFF00AAFFu);
-  EXPECT_EQ(window::BorderPixel(abgr), 0xFF000000u);
+  EXPECT_EQ(frames::BorderPixel(abgr), 0xFF000000u);
 }
 
 // A screen whose pixel (x, y) has the byte (x + y) & 0xFF, colours as table.
 struct Frame {
   std::array<std::uint8_t, pc::kVideoBytes> video{};
-  window::ColourTable colours{};
+  frames::ColourTable colours{};
   Frame() {
     for (int y = 0; y < pc::kScreenHeight; ++y) {
-      for (int x = 0; x < pc::kScreenWidth; ++x) video[y * pc::kScreenWidth + x] = static_cast<std::uint8_t>((x + y) & 0xFF);
+      for (int x = 0; x < pc::kScreenWidth; ++x)
+        video[y * pc::kScreenWidth + x] = static_cast<std::uint8_t>((x + y) & 0xFF);
     }
     for (int i = 0; i < 256; ++i) colours[i] = 0x1000u + i;
   }
@@ -199,8 +202,8 @@ TEST(ConvertFrame, ScalesIntoTheLetterboxWithBordersAround) {
   const Frame frame;
   const int width = 700, height = 500;
   std::vector<std::uint32_t> pixels(width * height, kUnused);
-  const Letterbox box = ChooseLetterbox(width, height);
-  ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+  const frames::Letterbox box = frames::ChooseLetterbox(width, height);
+  ASSERT_TRUE(frames::ConvertFrame(frame.video, frame.colours, box, kBorder,
                                    {pixels, width, height, width}));
   const auto at = [&](int x, int y) { return pixels[y * width + x]; };
   EXPECT_EQ(at(0, 0), kBorder);
@@ -227,19 +230,20 @@ TEST(ConvertFrame, DrawsWhatThePointerWouldPointAt) {
   const Frame frame;
   struct Case {
     int width, height;
-    window::PixelAspect aspect;
+    frames::PixelAspect aspect;
   };
-  for (const Case c : {Case{1024, 768, kFourThreePixels}, Case{961, 601, kFourThreePixels},
-                       Case{300, 230, kFourThreePixels}, Case{700, 500, kSquarePixels}}) {
+  for (const Case c :
+       {Case{1024, 768, frames::kFourThreePixels}, Case{961, 601, frames::kFourThreePixels},
+        Case{300, 230, frames::kFourThreePixels}, Case{700, 500, frames::kSquarePixels}}) {
     std::vector<std::uint32_t> pixels(c.width * c.height, kUnused);
-    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
-    ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+    const frames::Letterbox box = frames::ChooseLetterbox(c.width, c.height, c.aspect);
+    ASSERT_TRUE(frames::ConvertFrame(frame.video, frame.colours, box, kBorder,
                                      {pixels, c.width, c.height, c.width}));
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
         const bool inside =
             x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
-        const auto point = ScreenPointFromWindow(box, x, y);
+        const auto point = frames::ScreenPointFromWindow(box, x, y);
         ASSERT_EQ(pixels[y * c.width + x], inside ? frame.Shown(point.x, point.y) : kBorder)
             << c.width << " x " << c.height << " at " << x << ", " << y;
       }
@@ -251,8 +255,9 @@ TEST(ConvertFrame, CutsAPictureLargerThanTheTarget) {
   const Frame frame;
   const int width = 100, height = 60;
   std::vector<std::uint32_t> pixels(width * height, kUnused);
-  ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, ChooseLetterbox(width, height),
-                                   kBorder, {pixels, width, height, width}));
+  ASSERT_TRUE(frames::ConvertFrame(frame.video, frame.colours,
+                                   frames::ChooseLetterbox(width, height), kBorder,
+                                   {pixels, width, height, width}));
   EXPECT_EQ(pixels[0], frame.Shown(110, 70));
   EXPECT_EQ(pixels[(height - 1) * width + width - 1], frame.Shown(209, 129));
 }
@@ -261,8 +266,9 @@ TEST(ConvertFrame, LeavesThePaddingOfEachRowAlone) {
   const Frame frame;
   const int width = 960, height = 600, pitch = 1000;
   std::vector<std::uint32_t> pixels(pitch * height, kUnused);
-  ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, ChooseLetterbox(width, height),
-                                   kBorder, {pixels, width, height, pitch}));
+  ASSERT_TRUE(frames::ConvertFrame(frame.video, frame.colours,
+                                   frames::ChooseLetterbox(width, height), kBorder,
+                                   {pixels, width, height, pitch}));
   EXPECT_EQ(pixels[599 * pitch + 959], frame.Shown(319, 199));
   for (int y : {0, 299, 599}) {
     EXPECT_EQ(pixels[y * pitch + width], kUnused) << "row " << y;
@@ -273,44 +279,45 @@ TEST(ConvertFrame, LeavesThePaddingOfEachRowAlone) {
 TEST(ConvertFrame, RefusesATargetItsSpanCannotHold) {
   const Frame frame;
   std::vector<std::uint32_t> pixels(960 * 600 - 1, kUnused);
-  const Letterbox box{0, 0, 960, 600};
+  const frames::Letterbox box{0, 0, 960, 600};
   EXPECT_FALSE(
-      window::ConvertFrame(frame.video, frame.colours, box, kBorder, {pixels, 960, 600, 960}));
-  EXPECT_FALSE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+      frames::ConvertFrame(frame.video, frame.colours, box, kBorder, {pixels, 960, 600, 960}));
+  EXPECT_FALSE(frames::ConvertFrame(frame.video, frame.colours, box, kBorder,
                                     {pixels, 960, 10, 900}));  // pitch below width
-  EXPECT_FALSE(window::ConvertFrame(frame.video, frame.colours, {0, 0, 0, 0}, kBorder,
+  EXPECT_FALSE(frames::ConvertFrame(frame.video, frame.colours, {0, 0, 0, 0}, kBorder,
                                     {pixels, 10, 10, 10}));  // no picture
   for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, kUnused);
 }
 
 // The picture alone, for a window whose border the server paints: every
-// window pixel of the picture as ConvertFrame draws it, and no other touched;
+// window pixel of the picture as frames::ConvertFrame draws it, and no other touched;
 // with the border's parts the picture covers the window exactly once.
 TEST(ConvertPicture, DrawsThePictureAndLeavesTheBorderUntouched) {
   const Frame frame;
   struct Case {
     int width, height;
-    window::PixelAspect aspect;
+    frames::PixelAspect aspect;
   };
-  for (const Case c : {Case{1280, 1024, kFourThreePixels}, Case{1280, 1024, kSquarePixels},
-                       Case{961, 601, kFourThreePixels}, Case{960, 600, kSquarePixels},
-                       Case{300, 230, kFourThreePixels}, Case{700, 500, kSquarePixels}}) {
-    const Letterbox box = ChooseLetterbox(c.width, c.height, c.aspect);
+  for (const Case c :
+       {Case{1280, 1024, frames::kFourThreePixels}, Case{1280, 1024, frames::kSquarePixels},
+        Case{961, 601, frames::kFourThreePixels}, Case{960, 600, frames::kSquarePixels},
+        Case{300, 230, frames::kFourThreePixels}, Case{700, 500, frames::kSquarePixels}}) {
+    const frames::Letterbox box = frames::ChooseLetterbox(c.width, c.height, c.aspect);
     std::vector<std::uint32_t> whole(c.width * c.height, kUnused);
     std::vector<std::uint32_t> picture(c.width * c.height, kUnused);
-    ASSERT_TRUE(window::ConvertFrame(frame.video, frame.colours, box, kBorder,
+    ASSERT_TRUE(frames::ConvertFrame(frame.video, frame.colours, box, kBorder,
                                      {whole, c.width, c.height, c.width}));
-    ASSERT_TRUE(window::ConvertPicture(frame.video, frame.colours, box,
+    ASSERT_TRUE(frames::ConvertPicture(frame.video, frame.colours, box,
                                        {picture, c.width, c.height, c.width}));
     std::vector<int> covered(c.width * c.height, 0);
-    const auto cover = [&](const window::PixelRect& rect) {
+    const auto cover = [&](const frames::PixelRect& rect) {
       for (int y = rect.top; y < rect.top + rect.height; ++y) {
         for (int x = rect.left; x < rect.left + rect.width; ++x) ++covered[y * c.width + x];
       }
     };
-    const window::PixelRect inside = window::PictureRect(box, c.width, c.height);
+    const frames::PixelRect inside = frames::PictureRect(box, c.width, c.height);
     cover(inside);
-    for (const window::PixelRect& rect : window::BorderRects(box, c.width, c.height)) cover(rect);
+    for (const frames::PixelRect& rect : frames::BorderRects(box, c.width, c.height)) cover(rect);
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
         const int i = y * c.width + x;
@@ -329,7 +336,7 @@ TEST(ConvertPicture, DrawsThePictureAndLeavesTheBorderUntouched) {
 TEST(ConvertPicture, RefusesATargetItsSpanCannotHold) {
   const Frame frame;
   std::vector<std::uint32_t> pixels(960 * 600 - 1, kUnused);
-  EXPECT_FALSE(window::ConvertPicture(frame.video, frame.colours, {0, 0, 960, 600},
+  EXPECT_FALSE(frames::ConvertPicture(frame.video, frame.colours, {0, 0, 960, 600},
                                       {pixels, 960, 600, 960}));
   for (const std::uint32_t pixel : pixels) ASSERT_EQ(pixel, kUnused);
 }
@@ -341,13 +348,14 @@ namespace {
 TEST(PictureHeight, FourThreeAndSquareAtWindowWidths) {
   struct Case {
     int width;
-    window::PixelAspect aspect;
+    frames::PixelAspect aspect;
     int height;
   };
-  for (const Case& c : {Case{320, window::kSquarePixels, 200}, Case{1280, window::kSquarePixels, 800},
-                        Case{320, window::kFourThreePixels, 240}, Case{1280, window::kFourThreePixels, 960},
-                        Case{1366, window::kFourThreePixels, 1024}, Case{1, window::kFourThreePixels, 0}}) {
-    EXPECT_EQ(window::PictureHeightAt(c.width, c.aspect), c.height) << c.width;
+  for (const Case& c :
+       {Case{320, frames::kSquarePixels, 200}, Case{1280, frames::kSquarePixels, 800},
+        Case{320, frames::kFourThreePixels, 240}, Case{1280, frames::kFourThreePixels, 960},
+        Case{1366, frames::kFourThreePixels, 1024}, Case{1, frames::kFourThreePixels, 0}}) {
+    EXPECT_EQ(frames::PictureHeightAt(c.width, c.aspect), c.height) << c.width;
   }
 }
 

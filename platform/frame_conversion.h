@@ -1,4 +1,4 @@
-// How the window PC turns the machine's screen into window pixels: the
+// How the PCs turn the machine's screen into window pixels: the
 // picture's place and size in a window, for square or 4:3 pixels; the way
 // back from a window pixel to a screen pixel; and the conversion of the
 // framebuffer through the DAC into 32-bit window pixels. Pure functions: no
@@ -12,7 +12,7 @@
 
 #include "platform/devices.h"
 
-namespace window {
+namespace frames {
 
 // The shape of one screen pixel: a row is rows_tall / columns_wide times as
 // tall as a column is wide. Square pixels are 1 / 1; a VGA monitor showed the
@@ -121,4 +121,4 @@ std::vector<PixelRect> BorderRects(const Letterbox& box, int width, int height);
 bool ConvertPicture(std::span<const std::uint8_t, pc::kVideoBytes> video,
                     const ColourTable& colours, const Letterbox& box, const PixelTarget& target);
 
-}  // namespace window
+}  // namespace frames

@@ -1,9 +1,9 @@
-#include "platform/window/frame_conversion.h"
+#include "platform/frame_conversion.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace window {
+namespace frames {
 
 namespace {
 
@@ -202,4 +202,4 @@ bool ConvertFrame(std::span<const std::uint8_t, pc::kVideoBytes> video, const Co
   return true;
 }
 
-}  // namespace window
+}  // namespace frames
