@@ -1,6 +1,5 @@
-// The two fonts the dialogs switch between, and the click sound.
-#include "dialogs/menu.h"
-#include "platform/pc.h"
+// The two fonts the dialogs switch between.
+#include "dialogs/dialog_fonts.h"
 
 namespace dialogs {
 
@@ -16,12 +15,11 @@ BoundFonts& Bound() {
   return bound;
 }
 
-constexpr std::uint32_t kClickFrequencyHz = 200;
-constexpr std::uint32_t kClickLengthMs = 100;
-
 }  // namespace
 
-void ResetState() { Bound() = BoundFonts{}; }
+void ResetState() {
+  Bound() = BoundFonts{};
+}
 
 void BindFonts(const fonts::Font& interface_font, const fonts::Font& edited_font) {
   Bound().interface_font = &interface_font;
@@ -35,12 +33,6 @@ void SelectInterfaceFont() {
 
 void SelectEditedFont() {
   if (Bound().edited_font) fonts::SelectFont(*Bound().edited_font);
-}
-
-void ClickSound() {
-  pc::SpeakerOn(kClickFrequencyHz);
-  pc::Delay(kClickLengthMs);
-  pc::SpeakerOff();
 }
 
 }  // namespace dialogs

@@ -1,6 +1,8 @@
 // Pop-up menus made from their tables of items: the list text and the
 // dispatch of the chosen item.
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/menus.h"
 
 namespace dialogs {
 

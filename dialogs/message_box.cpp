@@ -1,6 +1,10 @@
 // The message box, the wait for a click or a key, and the confirmation menu.
+#include "dialogs/message_box.h"
+
+#include "dialogs/click_sound.h"
+#include "dialogs/dialog_fonts.h"
 #include "dialogs/line_box.h"
-#include "dialogs/menu.h"
+#include "dialogs/menus.h"
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/input.h"
@@ -63,8 +67,7 @@ void MessageBox(const fonts::Text& text) {
 
 bool Confirm() {
   SelectInterfaceFont();
-  const std::uint8_t item =
-      PopupMenu(kMenuLeft, kMenuTop, MenuList("Really?", kConfirmItems));
+  const std::uint8_t item = PopupMenu(kMenuLeft, kMenuTop, MenuList("Really?", kConfirmItems));
   ClickSound();
   SelectEditedFont();
   return item == kYeahItem;

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "dialogs/menu.h"
+#include "dialogs/boxes.h"
+#include "dialogs/menus.h"
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
@@ -183,11 +184,6 @@ std::uint8_t ClickResult(const Menu& menu, int highlighted) {
 }
 
 }  // namespace
-
-void DrawBox(int x1, int y1, int x2, int y2, std::uint8_t frame, std::uint8_t fill) {
-  screen::FillRect(x2 - x1, y2 - y1, x1, y1, fill);
-  screen::FrameRect(x1, y1, x2, y2, frame);
-}
 
 std::uint8_t PopupMenu(int x, int y, const fonts::Text& list) {
   const Menu menu = MeasureMenu(x, y, list);

@@ -3,8 +3,8 @@
 // under it is put back afterwards.
 #include "dialogs/prompts.h"
 
+#include "dialogs/dialog_fonts.h"
 #include "dialogs/line_box.h"
-#include "dialogs/menu.h"
 #include "fonts/font.h"
 #include "screen/input.h"
 
@@ -31,8 +31,8 @@ int BoxWidth(int characters) {
 
 // The steps every prompt shares. The box width counts glyph widths, so it
 // is computed once the interface font is current.
-fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer,
-                         Entry entry, PromptLook look, fonts::EscapeKey escape) {
+fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, Entry entry,
+                         PromptLook look, fonts::EscapeKey escape) {
   if (look.hides_pointer) screen::MouseHide();
   SelectInterfaceFont();
   LineBox box = PlaceLineBox(BoxWidth(characters), kPromptTop);
@@ -40,10 +40,10 @@ fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& 
   DrawLineBox(box, look.border);
   SetPenInside(box);
   if (label) fonts::DrawText(*label);
-  const fonts::LineEnd end = entry == Entry::kEditFontName
-                                 ? fonts::EditOfferedText(answer, kFontNameLimit,
-                                                          kOfferedNameColour, escape)
-                                 : fonts::ReadText(answer, escape);
+  const fonts::LineEnd end =
+      entry == Entry::kEditFontName
+          ? fonts::EditOfferedText(answer, kFontNameLimit, kOfferedNameColour, escape)
+          : fonts::ReadText(answer, escape);
   if (look.hides_pointer) {
     RestoreUnder(box);
     SelectEditedFont();
@@ -74,16 +74,16 @@ bool PalettePrompt(fonts::Text& answer) {
 
 bool FontNamePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end = RunPrompt(nullptr, kFontNameBoxCharacters, answer,
-                                       Entry::kEditFontName, kRingedPrompt,
-                                       fonts::EscapeKey::kEndsLine);
+  const fonts::LineEnd end =
+      RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditFontName, kRingedPrompt,
+                fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
 bool FileNamePrompt(fonts::Text& answer, PromptLook look) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead,
-                                       look, fonts::EscapeKey::kEndsLine);
+  const fonts::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead, look,
+                                       fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 

@@ -34,8 +34,7 @@ bool FileNamePrompt(fonts::Text& answer, PromptLook look);
 // A label, then ReadText with the answer's length on entry as the limit; box
 // (label length + limit + 1) * W + 8. With EscapeKey::kEndsLine, Escape
 // cancels it (false; the answer as it was); an empty answer is an answer.
-bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer,
-                    PromptLook look = kRingedPrompt,
+bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook look = kRingedPrompt,
                     fonts::EscapeKey escape = fonts::EscapeKey::kIgnored);
 
 }  // namespace dialogs

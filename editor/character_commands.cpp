@@ -2,7 +2,7 @@
 // the other character from a press in the character table right after them.
 #include <algorithm>
 
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
 #include "editor/commands.h"
 #include "editor/panels.h"
 #include "editor/press_regions.h"

@@ -1,6 +1,6 @@
 // The Color menu: swapping two colours or replacing one colour in every glyph,
 // the other colour being picked from the current glyph.
-#include "dialogs/menu.h"
+#include "dialogs/menus.h"
 #include "editor/commands.h"
 #include "editor/font_edits.h"
 #include "editor/panels.h"

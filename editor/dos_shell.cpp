@@ -1,5 +1,5 @@
 // DOS..: the command interpreter on the text console, then the editor again.
-#include "dialogs/menu.h"
+#include "dialogs/message_box.h"
 #include "editor/commands.h"
 #include "editor/state.h"
 #include "platform/pc.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/menu.h"
+#include "dialogs/menus.h"
+#include "dialogs/message_box.h"
 #include "dialogs/prompts.h"
 #include "editor/commands.h"
 #include "editor/font_files.h"

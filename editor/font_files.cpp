@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/panels.h"
 #include "editor/size_areas.h"
 #include "editor/state.h"

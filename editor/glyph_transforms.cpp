@@ -2,7 +2,8 @@
 // all glyphs and deriving the Czech letters.
 #include <algorithm>
 
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
+#include "dialogs/menus.h"
 #include "editor/commands.h"
 #include "editor/font_edits.h"
 #include "editor/panels.h"
@@ -86,7 +87,7 @@ void ConfirmAndResizeFont() {
 }
 
 constexpr dialogs::MenuItem kFontMenu[] = {
-    {"Shift", ShiftAllGlyphs},  {"Clear", ClearAllGlyphs}, {"Resize", ConfirmAndResizeFont},
+    {"Shift", ShiftAllGlyphs},      {"Clear", ClearAllGlyphs}, {"Resize", ConfirmAndResizeFont},
     {"Add czech", AddCzechLetters}, {"Preview", PreviewFont},  {"Try", TryFont},
 };
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
 #include "editor/commands.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
@@ -59,7 +59,7 @@ void ClearCell() {
 
 void RunMenuBarCell(const MenuBarCommands& own) {
   // By cell number: the left column from the bottom up, then the right one.
-  const std::array<void (*)(), kMenuCellRows * 2> cells = {
+  const std::array<void (*)(), kMenuCellRows* 2> cells = {
       UndoLastChange, own.font,   own.save,  own.load,       own.quit,
       own.dos,        own.colour, ClearCell, SwapCharacters, CopyCharacter,
   };

@@ -3,7 +3,7 @@
 // current colour from a pixel of the glyph.
 #include <algorithm>
 
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
 #include "editor/commands.h"
 #include "editor/panels.h"
 #include "editor/press_regions.h"

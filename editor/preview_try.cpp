@@ -1,5 +1,5 @@
 // Preview and Try: the edited font alone on a screen of its background colour.
-#include "dialogs/menu.h"
+#include "dialogs/message_box.h"
 #include "editor/commands.h"
 #include "editor/state.h"
 #include "fonts/text.h"

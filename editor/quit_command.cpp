@@ -1,4 +1,4 @@
-#include "dialogs/menu.h"
+#include "dialogs/menus.h"
 #include "editor/commands.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"

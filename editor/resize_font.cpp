@@ -1,7 +1,7 @@
 // Resize: a new glyph size for the whole font, asked in two prompts.
 #include <optional>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "dialogs/prompts.h"
 #include "editor/commands.h"
 #include "editor/font_edits.h"
@@ -42,7 +42,7 @@ std::optional<int> AskDimension(const char* label, int current, int largest) {
   auto& buffer = Editor().text_buffer;
   buffer.length = kSizeDigits;
   if (!dialogs::LabelledPrompt(fonts::MakeText(label), buffer, Editor().profile.prompt_look,
-                              fonts::EscapeKey::kEndsLine)) {
+                               fonts::EscapeKey::kEndsLine)) {
     return std::nullopt;
   }
   const std::optional<int> number = WholeNumber(buffer);

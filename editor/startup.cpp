@@ -1,6 +1,7 @@
 // glyphora's start-up: the built-in resources, the edited font and its undo
 // copy, the screen and the banner, then the main loop.
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/message_box.h"
 #include "editor/commands.h"
 #include "editor/glyphora.h"
 #include "editor/last_resort_save.h"

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/menu.h"
+#include "dialogs/boxes.h"
+#include "dialogs/click_sound.h"
+#include "dialogs/menus.h"
 #include "editor/commands.h"
 #include "editor/menu_bar.h"
 #include "editor/panels.h"

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/last_resort_save.h"
-#include "fonts/palette_file.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
 #include "editor09/commands.h"
 #include "editor09/data_files.h"
 #include "editor09/glyphora09.h"
 #include "fonts/font.h"
+#include "fonts/palette_file.h"
 #include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"

@@ -5,7 +5,7 @@
 
 #include "converter/glyphcut.h"
 #include "converter/sample_display.h"
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/glyphora.h"
 #include "editor/state.h"
 #include "editor09/glyphora09.h"

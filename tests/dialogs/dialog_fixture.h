@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "platform/devices.h"

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "dialogs/menu.h"
+#include "dialogs/boxes.h"
+#include "dialogs/dialog_fonts.h"
+#include "dialogs/menus.h"
 #include "screen/input.h"
 
 namespace dialog_tests {

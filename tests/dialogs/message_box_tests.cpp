@@ -1,6 +1,7 @@
 // The message box and the wait for a click or a key.
 #include "dialog_fixture.h"
-#include "dialogs/menu.h"
+#include "dialogs/click_sound.h"
+#include "dialogs/message_box.h"
 #include "screen/input.h"
 
 namespace dialog_tests {

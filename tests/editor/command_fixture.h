@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/commands.h"
 #include "editor/panels.h"
 #include "editor/state.h"

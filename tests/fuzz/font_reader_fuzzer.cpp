@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/commands.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
@@ -47,9 +47,9 @@ void CheckReadFontFile(const std::optional<std::vector<std::uint8_t>>& expected)
 void CheckWriteBack(const std::optional<std::vector<std::uint8_t>>& expected) {
   if (!expected) return;
   const fonts::FontFileResult result = fonts::ReadFontFile(kFileName);
-  fuzz::Check(fonts::WriteFontFile(kSavedName, result.font) == 0 &&
-                  fuzz::ReadFile(kSavedName) == *expected,
-              "the font read writes back to the same bytes");
+  fuzz::Check(
+      fonts::WriteFontFile(kSavedName, result.font) == 0 && fuzz::ReadFile(kSavedName) == *expected,
+      "the font read writes back to the same bytes");
 }
 
 // An editor as at start-up, editing a 3 x 5 font, with "f" offered as the

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <span>
 
-#include "dialogs/menu.h"
+#include "dialogs/dialog_fonts.h"
 #include "editor/commands.h"
-#include "fonts/palette_file.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "fonts/font.h"
+#include "fonts/palette_file.h"
 #include "fuzz_support.h"
 #include "platform/devices.h"
 
