@@ -12,7 +12,8 @@ namespace pc {
 // errno (ELOOP after too many links).
 int ResolveLinks(const std::string& path, std::string& target);
 
-// The directory part of a path as a prefix: "" or ending with '/'.
+// The directory part of a path as a prefix to put before a name: everything
+// up to and with its last '/', or "" when it has none.
 std::string DirectoryPrefix(const std::string& path);
 
 // 0 when the saving user may write the existing file `target`; else the errno

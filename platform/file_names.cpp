@@ -21,11 +21,10 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string DirectoryPart(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+// The directory a name lies in, as a name to look at: "." for a bare name.
+std::string DirectoryToLookAt(const std::string& path) {
+  const std::string prefix = DirectoryPrefix(path);
+  return prefix.empty() ? "." : prefix;
 }
 
 std::filesystem::path Absolute(const std::string& path) {
@@ -51,7 +50,7 @@ std::uint8_t DosFindFirst(const std::string& path) {
   if (::lstat(path.c_str(), &info) == 0) return kFound;
   const int error = errno;
   if (error == ENOTDIR) return kPathNotFound;
-  if (error == ENOENT) return IsDirectory(DirectoryPart(path)) ? kFileNotFound : kPathNotFound;
+  if (error == ENOENT) return IsDirectory(DirectoryToLookAt(path)) ? kFileNotFound : kPathNotFound;
   return static_cast<std::uint8_t>(error);
 }
 

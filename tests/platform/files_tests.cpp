@@ -8,10 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_attributes.h"
 #include "platform/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
+
+TEST(DirectoryPrefix, IsEverythingUpToTheLastSlash) {
+  struct Case {
+    const char* path;
+    const char* prefix;
+  };
+  for (const Case& c :
+       {Case{"", ""}, Case{"name", ""}, Case{"/name", "/"}, Case{"dir/name", "dir/"},
+        Case{"dir/", "dir/"}, Case{"a//b", "a//"}, Case{"a/b/c", "a/b/"}}) {
+    EXPECT_EQ(pc::DirectoryPrefix(c.path), c.prefix) << '"' << c.path << '"';
+  }
+}
 
 // Runs in a fresh temporary directory and goes back afterwards.
 class DirectorySearch : public ::testing::Test {
