@@ -11,7 +11,7 @@
 # "quick" is the build stage alone.
 set -euo pipefail
 cd "$(dirname "$0")"
-all_stages=(build tidy sanitize web fuzz)
+all_stages=(build tidy lint sanitize web fuzz)
 stages=("$@")
 [ ${#stages[@]} -eq 0 ] && stages=("${all_stages[@]}")
 [ "${stages[*]}" = quick ] && stages=(build)
@@ -74,9 +74,17 @@ stage_tidy() {
 stage_lint() {
   echo "== formatting (clang-format) and shell scripts (shellcheck)"
   local sources scripts
-  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
+    mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
+  else  # a copy without its history: every file but the builds' and npm's
+    mapfile -t sources < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
+      -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -print)
+    mapfile -t scripts < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
+      -type f -name '*.sh' -print)
+    scripts+=(.ci/run)
+  fi
   clang-format --dry-run --Werror "${sources[@]}"
-  mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
   shellcheck -x "${scripts[@]}"
 }
 
