@@ -22,7 +22,9 @@ void WaitForKey() {
 
 }  // namespace
 
-void ResetState() { SampleFont() = fonts::Font{}; }
+void ResetState() {
+  SampleFont() = fonts::Font{};
+}
 
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);

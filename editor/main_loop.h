@@ -22,7 +22,7 @@ enum class PressRegion {
 // grid the last painted cell follows the pointer, whether a button is down or
 // not.
 struct PressSample {
-  bool down = false;                       // any button
+  bool down = false;                        // any button
   PressRegion region = PressRegion::kNone;  // under the pointer, while down
 };
 PressSample SamplePress();

@@ -96,18 +96,21 @@ void RedrawGlyphs() {
 
 void DrawWidthBar() {
   const int advance = fonts::AdvanceWidth(fonts::CurrentFont(), Editor().current_character);
-  screen::FillRect(RectWidth(kWidthBar.drawn), RectHeight(kWidthBar.drawn), kWidthBar.drawn.left, kWidthBar.drawn.top, kScreenBackground);
+  screen::FillRect(RectWidth(kWidthBar.drawn), RectHeight(kWidthBar.drawn), kWidthBar.drawn.left,
+                   kWidthBar.drawn.top, kScreenBackground);
   for (int i = 0; i < std::min(advance, kWidthBarBlocks); ++i) {
-    screen::FillRect(kWidthBlockWidth, RectHeight(kWidthBar.drawn), kWidthBar.drawn.left + 1 + kWidthBlockStep * i,
-                     kWidthBar.drawn.top, kWidthBlockColour);
+    screen::FillRect(kWidthBlockWidth, RectHeight(kWidthBar.drawn),
+                     kWidthBar.drawn.left + 1 + kWidthBlockStep * i, kWidthBar.drawn.top,
+                     kWidthBlockColour);
   }
 }
 
 void DrawColourBox() {
   const auto& box = kColourBox.drawn;
   screen::FrameRect(box.left, box.top, box.right, box.bottom, kMarkColour);
-  screen::FillRect(kColourBox.drawn.right - kColourBox.drawn.left - 1, kColourBox.drawn.bottom - kColourBox.drawn.top - 1,
-                   kColourBox.drawn.left + 1, kColourBox.drawn.top + 1, Editor().current_colour);
+  screen::FillRect(kColourBox.drawn.right - kColourBox.drawn.left - 1,
+                   kColourBox.drawn.bottom - kColourBox.drawn.top - 1, kColourBox.drawn.left + 1,
+                   kColourBox.drawn.top + 1, Editor().current_colour);
 }
 
 void DrawSwatches() {

@@ -44,7 +44,8 @@ constexpr std::uint8_t GridRow(std::uint16_t y) {
 
 // (y div 18) * 13 + (x div 15) + 32: may lie above 169.
 constexpr std::uint8_t TableCharacter(std::uint16_t x, std::uint16_t y) {
-  return Low8(U16((y / kTableCellHeight) * kTableColumns + x / kTableCellWidth + fonts::kFirstCode));
+  return Low8(
+      U16((y / kTableCellHeight) * kTableColumns + x / kTableCellWidth + fonts::kFirstCode));
 }
 
 // (y - 70) div 4 + 32 * ((x - 280) div 5).

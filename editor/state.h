@@ -33,7 +33,7 @@ struct EditorState {
   fonts::Text text_buffer;      // palette name, Resize numbers, the Try line
   std::uint16_t pointer_x = 0;  // the position of the last sample
   std::uint16_t pointer_y = 0;
-  pictures::Palette palette{};          // programmed by every repaint
+  pictures::Palette palette{};        // programmed by every repaint
   std::vector<std::uint8_t> picture;  // the arrow pad, drawn at (202, 74)
   std::uint16_t picture_width = 0;
   std::uint16_t picture_height = 0;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "font_exports/font_exports.h"
-
 #include "pictures/vga_colour.h"
 
 namespace font_exports {

@@ -22,10 +22,16 @@ const Font& EmptyFont() {
 
 }  // namespace
 
-void ResetCurrentFont() { Current() = CurrentFontState{}; }
+void ResetCurrentFont() {
+  Current() = CurrentFontState{};
+}
 
-std::uint8_t FontWidth(const Font& font) { return font.bytes.empty() ? 0 : font.bytes[0]; }
-std::uint8_t FontHeight(const Font& font) { return font.bytes.size() < 2 ? 0 : font.bytes[1]; }
+std::uint8_t FontWidth(const Font& font) {
+  return font.bytes.empty() ? 0 : font.bytes[0];
+}
+std::uint8_t FontHeight(const Font& font) {
+  return font.bytes.size() < 2 ? 0 : font.bytes[1];
+}
 
 Font MakeFont(int width, int height) {
   Font font;
@@ -47,8 +53,8 @@ std::span<const std::uint8_t> Glyph(const Font& font, int code) {
 std::span<std::uint8_t> Glyph(Font& font, int code) {
   const auto glyph = Glyph(static_cast<const Font&>(font), code);
   if (glyph.empty()) return {};
-  return std::span<std::uint8_t>(font.bytes).subspan(
-      static_cast<std::size_t>(glyph.data() - font.bytes.data()), glyph.size());
+  return std::span<std::uint8_t>(font.bytes)
+      .subspan(static_cast<std::size_t>(glyph.data() - font.bytes.data()), glyph.size());
 }
 
 std::uint8_t AdvanceWidth(const Font& font, int code) {
@@ -79,7 +85,11 @@ const Font& CurrentFont() {
   return font ? *font : EmptyFont();
 }
 
-std::uint8_t CurrentWidth() { return Current().width; }
-std::uint8_t CurrentHeight() { return Current().height; }
+std::uint8_t CurrentWidth() {
+  return Current().width;
+}
+std::uint8_t CurrentHeight() {
+  return Current().height;
+}
 
 }  // namespace fonts

@@ -33,7 +33,9 @@ constexpr std::size_t FontBytes(std::size_t width, std::size_t height) {
 constexpr bool IsFontSize(int width, int height) {
   return width >= 1 && width <= kMaxWidth && height >= 1 && height <= kMaxHeight;
 }
-constexpr std::size_t AdvanceWidthOffset(int code) { return static_cast<std::size_t>(code - 30); }
+constexpr std::size_t AdvanceWidthOffset(int code) {
+  return static_cast<std::size_t>(code - 30);
+}
 constexpr std::size_t GlyphOffset(int code, int width, int height) {
   return kGlyphsOffset + static_cast<std::size_t>(code - kFirstCode) * width * height;
 }
@@ -65,9 +67,9 @@ std::uint8_t CurrentHeight();
 // ---- Font files -----------------------------------------------------------------
 
 enum class FontFileStatus {
-  kRead,          // a whole font of a size the programs make
-  kCannotRead,    // the file could not be opened or read
-  kNotAFont,      // width not 1..14, height not 1..17, or shorter than the font
+  kRead,        // a whole font of a size the programs make
+  kCannotRead,  // the file could not be opened or read
+  kNotAFont,    // width not 1..14, height not 1..17, or shorter than the font
 };
 
 struct FontFileResult {

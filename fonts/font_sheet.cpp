@@ -1,6 +1,5 @@
 #include "fonts/font_sheet.h"
 
-
 namespace fonts {
 
 bool SheetHoldsGrid(const pictures::IndexedImage& sheet, int width, int height) {

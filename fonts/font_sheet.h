@@ -11,8 +11,12 @@ inline constexpr int kSheetColumns = 20;
 inline constexpr int kSheetRows = 7;
 
 // The top-left pixel of a code's cell in a grid of width x height cells.
-constexpr int CellLeft(int code, int width) { return width * ((code - kFirstCode) % kSheetColumns); }
-constexpr int CellTop(int code, int height) { return height * ((code - kFirstCode) / kSheetColumns); }
+constexpr int CellLeft(int code, int width) {
+  return width * ((code - kFirstCode) % kSheetColumns);
+}
+constexpr int CellTop(int code, int height) {
+  return height * ((code - kFirstCode) / kSheetColumns);
+}
 
 // Whether the sheet holds the whole grid for glyphs of width x height.
 bool SheetHoldsGrid(const pictures::IndexedImage& sheet, int width, int height);

@@ -16,15 +16,17 @@ TextPen& Pen() {
   return pen;
 }
 
-bool InFontRange(int code) { return code >= kFirstCode && code <= kLastCode; }
+bool InFontRange(int code) {
+  return code >= kFirstCode && code <= kLastCode;
+}
 
 // The codes at positions first..last of a text, clamped to its length.
 std::span<const std::uint8_t> Codes(const Text& text, int first, int last) {
   const int from = std::max(first, 1);
   const int to = std::min(last, static_cast<int>(text.length));
   if (from > to) return {};
-  return std::span<const std::uint8_t>(text.codes).subspan(static_cast<std::size_t>(from - 1),
-                                                           static_cast<std::size_t>(to - from + 1));
+  return std::span<const std::uint8_t>(text.codes)
+      .subspan(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
 }
 
 }  // namespace
@@ -58,8 +60,12 @@ void AppendText(Text& text, const Text& more) {
   }
 }
 
-void SetTextPos(int x, int y) { Pen() = {x, y}; }
-TextPen TextPos() { return Pen(); }
+void SetTextPos(int x, int y) {
+  Pen() = {x, y};
+}
+TextPen TextPos() {
+  return Pen();
+}
 
 std::uint16_t TextWidthRange(int first, int last, const Text& text) {
   std::uint16_t width = 0;
@@ -69,7 +75,9 @@ std::uint16_t TextWidthRange(int first, int last, const Text& text) {
   return width;
 }
 
-std::uint16_t TextWidth(const Text& text) { return TextWidthRange(1, text.length, text); }
+std::uint16_t TextWidth(const Text& text) {
+  return TextWidthRange(1, text.length, text);
+}
 
 void DrawGlyph(int x, int y, std::uint8_t code) {
   if (!InFontRange(code)) return;

@@ -11,7 +11,9 @@ constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kEscape = 27;
 
-bool IsPrintable(std::uint8_t key) { return key >= kFirstCode && key <= kLastCode; }
+bool IsPrintable(std::uint8_t key) {
+  return key >= kFirstCode && key <= kLastCode;
+}
 
 // Backspace at position p: the erase glyph over the cursor, and the pen back
 // over the character removed. Returns the new p.

@@ -74,9 +74,8 @@ std::string WidthTable(const FontFacts& facts) {
   for (auto& [width, codes] : codes_of_width) {
     if (!codes.empty()) groups.emplace_back(width, std::move(codes));
   }
-  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-    return a.second.size() > b.second.size();
-  });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
   std::string table;
   for (const auto& [width, codes] : groups) {
     if (!table.empty()) table += "; ";
@@ -85,7 +84,8 @@ std::string WidthTable(const FontFacts& facts) {
       table += " " + std::to_string(codes.size()) + " codes";
       continue;
     }
-    for (const int code : codes) table += " " + (code == ' ' ? std::string("space") : Character(code));
+    for (const int code : codes)
+      table += " " + (code == ' ' ? std::string("space") : Character(code));
   }
   return table;
 }

@@ -2,8 +2,8 @@
 // them, and each pixel made a square of the scale.
 #pragma once
 
-#include "pictures/palette.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 
 namespace glyphkit {
 

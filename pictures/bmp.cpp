@@ -77,7 +77,9 @@ bool IsKnownInfoSize(std::uint32_t size) {
          size == 108 || size == 124;
 }
 
-bool IsOs2(const BmpHeader& header) { return header.info_size == kCoreHeaderBytes; }
+bool IsOs2(const BmpHeader& header) {
+  return header.info_size == kCoreHeaderBytes;
+}
 bool IsRle(const BmpHeader& header) {
   return header.compression == kRle8 || header.compression == kRle4;
 }
@@ -112,8 +114,10 @@ std::string FormFault(const BmpHeader& header) {
            " bits a pixel; save it with a palette (indexed mode) of 1, 4 or 8 bits";
   }
   const std::uint32_t method = header.compression;
-  if (method == kRle8 && header.bits != 8) return "it is RLE8 at " + std::to_string(header.bits) + " bits a pixel";
-  if (method == kRle4 && header.bits != 4) return "it is RLE4 at " + std::to_string(header.bits) + " bits a pixel";
+  if (method == kRle8 && header.bits != 8)
+    return "it is RLE8 at " + std::to_string(header.bits) + " bits a pixel";
+  if (method == kRle4 && header.bits != 4)
+    return "it is RLE4 at " + std::to_string(header.bits) + " bits a pixel";
   if (method != kUncompressed && method != kBitfields && !IsRle(header)) {
     return "it is compressed by method " + std::to_string(method) +
            "; only uncompressed, RLE8 and RLE4 files are read";
@@ -188,8 +192,8 @@ std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHea
   }
   const bool top_down = header.height < 0;
   for (int file_row = 0; file_row < image.height; ++file_row) {
-    const auto row = bytes.subspan(header.pixel_offset + stride * static_cast<std::uint64_t>(file_row),
-                                   row_bytes);
+    const auto row = bytes.subspan(
+        header.pixel_offset + stride * static_cast<std::uint64_t>(file_row), row_bytes);
     const int y = top_down ? file_row : image.height - 1 - file_row;
     for (int x = 0; x < image.width; ++x) {
       SetIndexAt(image, x, y, PackedIndex(row, static_cast<std::uint64_t>(x), header.bits));
@@ -235,8 +239,7 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     if (count > 0) {
       const std::array<std::uint8_t, 1> run = {value};
       for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t index =
-            header.bits == 8 ? value : RleIndex(run, i % 2, header.bits);
+        const std::uint8_t index = header.bits == 8 ? value : RleIndex(run, i % 2, header.bits);
         PutRlePixel(image, pen, index);
       }
       continue;
@@ -257,7 +260,8 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     const std::size_t padded = literal_bytes + literal_bytes % 2;
     if (data.size() - pos < padded) return std::string(kEndless);
     const auto literal = data.subspan(pos, literal_bytes);
-    for (std::uint32_t i = 0; i < value; ++i) PutRlePixel(image, pen, RleIndex(literal, i, header.bits));
+    for (std::uint32_t i = 0; i < value; ++i)
+      PutRlePixel(image, pen, RleIndex(literal, i, header.bits));
     pos += padded;
   }
 }
@@ -335,7 +339,8 @@ std::vector<std::uint8_t> BmpBytes(const IndexedImage& image) {
   for (std::uint32_t file_row = 0; file_row < height; ++file_row) {
     const std::uint32_t y = height - 1 - file_row;
     const auto from = image.indices.begin() + static_cast<std::ptrdiff_t>(std::size_t{y} * width);
-    std::copy(from, from + width, out.begin() + kWrittenPixelOffset + std::size_t{file_row} * stride);
+    std::copy(from, from + width,
+              out.begin() + kWrittenPixelOffset + std::size_t{file_row} * stride);
   }
   return out;
 }

@@ -16,6 +16,8 @@ constexpr std::array<PictureFormat, 2> kFormats = {{
 
 }  // namespace
 
-std::span<const PictureFormat> PictureFormats() { return kFormats; }
+std::span<const PictureFormat> PictureFormats() {
+  return kFormats;
+}
 
 }  // namespace pictures

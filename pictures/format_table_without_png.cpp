@@ -14,6 +14,8 @@ constexpr std::array<PictureFormat, 1> kFormats = {{
 
 }  // namespace
 
-std::span<const PictureFormat> PictureFormats() { return kFormats; }
+std::span<const PictureFormat> PictureFormats() {
+  return kFormats;
+}
 
 }  // namespace pictures

@@ -1,8 +1,8 @@
 #include "pictures/indexed_image.h"
 
-#include "pictures/vga_colour.h"
-
 #include <algorithm>
+
+#include "pictures/vga_colour.h"
 
 namespace pictures {
 
@@ -43,7 +43,8 @@ IndexedImage ScaledImage(const IndexedImage& image, int factor) {
   for (int y = 0; y < image.height; ++y) {
     const auto row_start = out;
     for (int x = 0; x < image.width; ++x) out = std::fill_n(out, factor, IndexAt(image, x, y));
-    for (int copy = 1; copy < factor; ++copy) out = std::copy(row_start, row_start + scaled.width, out);
+    for (int copy = 1; copy < factor; ++copy)
+      out = std::copy(row_start, row_start + scaled.width, out);
   }
   return scaled;
 }

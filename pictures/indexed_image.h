@@ -23,8 +23,8 @@ inline constexpr std::size_t kMaxColours = 256;
 struct IndexedImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> indices;  // width * height, row-major, top row first
-  std::vector<Colour> colours;        // at most 256; an index past the end is black
+  std::vector<std::uint8_t> indices;        // width * height, row-major, top row first
+  std::vector<Colour> colours;              // at most 256; an index past the end is black
   std::optional<std::uint8_t> transparent;  // the index a writer marks see-through
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) return false;
-  return std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                    [](char a, char b) {
+  return std::equal(ending.begin(), ending.end(),
+                    text.end() - static_cast<std::ptrdiff_t>(ending.size()), [](char a, char b) {
                       return std::tolower(static_cast<unsigned char>(a)) ==
                              std::tolower(static_cast<unsigned char>(b));
                     });
@@ -32,7 +32,8 @@ PictureRead ReadPicture(std::span<const std::uint8_t> bytes) {
   }
   const auto formats = PictureFormats();
   std::string names(formats.front().name);
-  for (std::size_t i = 1; i < formats.size(); ++i) names += " nor a " + std::string(formats[i].name);
+  for (std::size_t i = 1; i < formats.size(); ++i)
+    names += " nor a " + std::string(formats[i].name);
   return Refused((formats.size() > 1 ? "it is neither a " : "it is not a ") + names + " picture");
 }
 

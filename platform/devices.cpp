@@ -1,8 +1,8 @@
 #include "platform/devices.h"
 
-#include "pictures/vga_colour.h"
-
 #include <algorithm>
+
+#include "pictures/vga_colour.h"
 
 namespace pc {
 
@@ -35,12 +35,25 @@ void WriteDacPort(Dac& dac, std::uint16_t port, std::uint8_t value) {
 namespace {
 
 constexpr std::array<std::array<std::uint8_t, 3>, 16> kEgaColours{{
-    {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42}, {42, 0, 0}, {42, 0, 42},
-    {42, 21, 0}, {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+    {0, 0, 0},
+    {0, 0, 42},
+    {0, 42, 0},
+    {0, 42, 42},
+    {42, 0, 0},
+    {42, 0, 42},
+    {42, 21, 0},
+    {42, 42, 42},
+    {21, 21, 21},
+    {21, 21, 63},
+    {21, 63, 21},
+    {21, 63, 63},
+    {63, 21, 21},
+    {63, 21, 63},
+    {63, 63, 21},
+    {63, 63, 63},
 }};
 
-constexpr std::array<std::uint8_t, 16> kGreyLevels{0, 5, 8, 11, 14, 17, 20, 24,
+constexpr std::array<std::uint8_t, 16> kGreyLevels{0,  5,  8,  11, 14, 17, 20, 24,
                                                    28, 32, 36, 40, 45, 50, 56, 63};
 
 // The 24 hues of the default table as steps 0..4 of red, green and blue.
@@ -52,7 +65,15 @@ constexpr std::array<std::array<std::uint8_t, 3>, 24> kHueSteps{{
 
 // Nine blocks of hues: three intensities, each at three saturations (low, high).
 constexpr std::array<std::array<std::uint8_t, 2>, 9> kHueBlocks{{
-    {0, 63}, {31, 63}, {45, 63}, {0, 28}, {14, 28}, {20, 28}, {0, 16}, {8, 16}, {11, 16},
+    {0, 63},
+    {31, 63},
+    {45, 63},
+    {0, 28},
+    {14, 28},
+    {20, 28},
+    {0, 16},
+    {8, 16},
+    {11, 16},
 }};
 
 }  // namespace
@@ -138,7 +159,9 @@ MousePressState TakeButtonPresses(MouseDriver& mouse, std::uint16_t button) {
   return state;
 }
 
-bool PointerShown(const MouseDriver& mouse) { return mouse.show_counter >= 0; }
+bool PointerShown(const MouseDriver& mouse) {
+  return mouse.show_counter >= 0;
+}
 
 bool PushKey(KeyBuffer& buffer, std::uint16_t key) {
   if (buffer.count == kTypeAheadKeys) return false;

@@ -28,7 +28,7 @@ struct ButtonPresses {
 inline constexpr int kMouseButtonCount = 3;
 
 struct MouseDriver {
-  int show_counter = -1;       // pointer seen while 0
+  int show_counter = -1;        // pointer seen while 0
   std::uint16_t pixel_x = 160;  // where the physical pointer is, in screen pixels
   std::uint16_t pixel_y = 100;
   std::uint16_t buttons = 0;

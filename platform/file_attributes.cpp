@@ -1,13 +1,13 @@
 #include "platform/file_attributes.h"
 
-#include "platform/extended_attributes.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 #include <vector>
+
+#include "platform/extended_attributes.h"
 
 namespace pc {
 

@@ -33,7 +33,8 @@ int OpenNamed(const std::string& directory, TemporaryFile& file) {
     std::string name = directory + kTemporaryPrefix + "XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return errno;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
         ::lstat(name.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
         held.st_dev == named.st_dev) {
@@ -118,9 +119,8 @@ int OpenTemporary(const std::string& directory, TemporaryFile& file) {
   const int error = errno;
   // A directory that cannot take a new file is the answer; any other refusal
   // means only that the file system has no nameless files.
-  if (error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR ||
-      error == EROFS || error == ENOSPC || error == EDQUOT || error == ELOOP ||
-      error == ENAMETOOLONG) {
+  if (error == EACCES || error == EPERM || error == ENOENT || error == ENOTDIR || error == EROFS ||
+      error == ENOSPC || error == EDQUOT || error == ELOOP || error == ENAMETOOLONG) {
     return error;
   }
   return OpenNamed(directory, file);

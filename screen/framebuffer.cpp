@@ -36,8 +36,12 @@ void ForEachRow(int width, int height, int x, int y, RowOp row_op) {
 
 }  // namespace
 
-void EnterGraphicsMode() { pc::SetVideoMode(pc::kModeGraphics); }
-void LeaveGraphicsMode() { pc::SetVideoMode(pc::kModeText); }
+void EnterGraphicsMode() {
+  pc::SetVideoMode(pc::kModeGraphics);
+}
+void LeaveGraphicsMode() {
+  pc::SetVideoMode(pc::kModeText);
+}
 
 namespace {
 
@@ -49,7 +53,8 @@ void WaitForRetrace() {
 void ProgramEntries(const pictures::Palette& palette, int first, int last) {
   for (int entry = first; entry <= last; ++entry) {
     pc::OutPort(pc::kPortDacWriteIndex, static_cast<std::uint8_t>(entry));
-    for (int c = 0; c < 3; ++c) pc::OutPort(pc::kPortDacData, pictures::DacLevelOf(palette[entry * 3 + c]));
+    for (int c = 0; c < 3; ++c)
+      pc::OutPort(pc::kPortDacData, pictures::DacLevelOf(palette[entry * 3 + c]));
   }
 }
 
@@ -67,8 +72,10 @@ void SetPalette(const pictures::Palette& palette, PaletteTiming timing) {
   ProgramEntries(palette, 128, 255);
 }
 
-void ClearScreen(std::uint8_t colour) { const auto video = pc::VideoMemory();
-  std::fill(video.begin(), video.end(), colour); }
+void ClearScreen(std::uint8_t colour) {
+  const auto video = pc::VideoMemory();
+  std::fill(video.begin(), video.end(), colour);
+}
 
 void PutBlock(int width, int height, int x, int y, std::span<const std::uint8_t> block) {
   auto video = pc::VideoMemory();
@@ -99,7 +106,9 @@ void GetBlock(int width, int height, int x, int y, std::span<std::uint8_t> block
   });
 }
 
-void PutPixel(int x, int y, std::uint8_t colour) { FillRect(1, 1, x, y, colour); }
+void PutPixel(int x, int y, std::uint8_t colour) {
+  FillRect(1, 1, x, y, colour);
+}
 
 void FillRect(int width, int height, int x, int y, std::uint8_t colour) {
   auto video = pc::VideoMemory();

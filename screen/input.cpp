@@ -21,7 +21,9 @@ InputState& State() {
 
 }  // namespace
 
-void ResetState() { State() = InputState{}; }
+void ResetState() {
+  State() = InputState{};
+}
 
 void MouseReset(MouseResetForm form) {
   pc::MouseDriverReset();
@@ -32,11 +34,21 @@ void MouseReset(MouseResetForm form) {
   }
 }
 
-void MouseShow() { pc::MouseDriverShow(); }
-void MouseHide() { pc::MouseDriverHide(); }
-std::uint16_t MouseX() { return pc::MouseDriverState().column >> 1; }
-std::uint16_t MouseY() { return pc::MouseDriverState().row; }
-std::uint16_t MouseButtons() { return pc::MouseDriverState().buttons; }
+void MouseShow() {
+  pc::MouseDriverShow();
+}
+void MouseHide() {
+  pc::MouseDriverHide();
+}
+std::uint16_t MouseX() {
+  return pc::MouseDriverState().column >> 1;
+}
+std::uint16_t MouseY() {
+  return pc::MouseDriverState().row;
+}
+std::uint16_t MouseButtons() {
+  return pc::MouseDriverState().buttons;
+}
 
 PointerSample SamplePointer() {
   PointerSample sample;
@@ -74,7 +86,9 @@ std::uint8_t ReadKey() {
   return pc::DosFlushAndReadKey();
 }
 
-bool KeyWaiting() { return State().pending_scan_code.has_value() || pc::BiosKeyWaiting(); }
+bool KeyWaiting() {
+  return State().pending_scan_code.has_value() || pc::BiosKeyWaiting();
+}
 
 std::uint8_t TakeKey() {
   auto& pending = State().pending_scan_code;

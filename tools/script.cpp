@@ -111,7 +111,8 @@ struct Parser {
     const auto x = [&] { return args >= 1 ? Number(words[1], 0, 319) : std::nullopt; };
     const auto y = [&] { return args >= 2 ? Number(words[2], 0, 199) : std::nullopt; };
     if (verb == "move" || verb == "click") {
-      if (args != 2 || !x() || !y()) return Fail(std::string(verb) + " needs X 0..319 and Y 0..199");
+      if (args != 2 || !x() || !y())
+        return Fail(std::string(verb) + " needs X 0..319 and Y 0..199");
       Add({.kind = StepKind::kMove, .x = static_cast<int>(*x()), .y = static_cast<int>(*y())});
       if (verb == "click") {
         now_ms += kClickSettleMs;

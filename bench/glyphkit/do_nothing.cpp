@@ -1,2 +1,4 @@
 // The floor of starting a process: a C++ program that does nothing.
-int main() { return 0; }
+int main() {
+  return 0;
+}

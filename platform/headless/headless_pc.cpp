@@ -151,8 +151,10 @@ void ApplyStep(const Step& step) {
   Trace(LineText(step.line_number) + StepText(step));
   switch (step.kind) {
     case StepKind::kMove:
-      machine.mouse.pixel_x = static_cast<std::uint16_t>(std::clamp(step.x, 0, pc::kScreenWidth - 1));
-      machine.mouse.pixel_y = static_cast<std::uint16_t>(std::clamp(step.y, 0, pc::kScreenHeight - 1));
+      machine.mouse.pixel_x =
+          static_cast<std::uint16_t>(std::clamp(step.x, 0, pc::kScreenWidth - 1));
+      machine.mouse.pixel_y =
+          static_cast<std::uint16_t>(std::clamp(step.y, 0, pc::kScreenHeight - 1));
       break;
     case StepKind::kDown:
       PressButtons(step);

@@ -9,7 +9,8 @@ namespace headless {
 std::string KeyText(std::uint16_t key) {
   const int character = key & 0xFF;
   std::string text = "key " + std::to_string(character);
-  if (character > 32 && character < 127) text += std::string(" '") + static_cast<char>(character) + "'";
+  if (character > 32 && character < 127)
+    text += std::string(" '") + static_cast<char>(character) + "'";
   if (character == 0) text += " (scan code " + std::to_string(key >> 8) + ")";
   return text;
 }

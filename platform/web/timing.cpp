@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/pc.h"
+#include "platform/time_units.h"
 #include "platform/web/web_pc.h"
 #include "platform/window/retrace.h"
-#include "platform/time_units.h"
 
 namespace {
 

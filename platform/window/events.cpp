@@ -12,10 +12,10 @@
 #include "platform/pc.h"
 #include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
+#include "platform/time_units.h"
 #include "platform/window/display_connection.h"
 #include "platform/window/keystrokes.h"
 #include "platform/window/window_pc.h"
-#include "platform/time_units.h"
 
 namespace window {
 
@@ -37,7 +37,7 @@ constexpr int kSignalCheckMs = 100;  // the longest a wait runs before it looks 
 struct Events {
   int idle_polls = 0;
   pc::PressPolls press_polls;
-  bool news_besides_motion = false;   // input other than motion since the last poll's service
+  bool news_besides_motion = false;  // input other than motion since the last poll's service
   bool close_requested = false;
   bool close_ends_program = false;
 };

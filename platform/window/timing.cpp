@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "platform/pc.h"
+#include "platform/time_units.h"
 #include "platform/window/retrace.h"
 #include "platform/window/window_pc.h"
-#include "platform/time_units.h"
 
 namespace window {
 

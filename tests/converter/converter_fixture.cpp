@@ -50,6 +50,8 @@ void ConverterTest::SetUp() {
   directory_ = scratch_.path();
 }
 
-void ConverterTest::TearDown() { scratch_.Leave(); }
+void ConverterTest::TearDown() {
+  scratch_.Leave();
+}
 
 }  // namespace converter_tests

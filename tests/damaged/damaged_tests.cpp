@@ -59,9 +59,9 @@ std::pair<std::vector<std::string>, std::string> SplitReasons(const Row& row,
   while (at < err.size()) {
     const std::size_t end = std::min(err.find('\n', at), err.size());
     const std::string line = err.substr(at, end - at);
-    const bool reason = row.program != Program::kGlyphcut && line.rfind(prefix, 0) == 0 &&
-                        (line.find(": load ") != std::string::npos ||
-                         line.find(": save ") != std::string::npos);
+    const bool reason =
+        row.program != Program::kGlyphcut && line.rfind(prefix, 0) == 0 &&
+        (line.find(": load ") != std::string::npos || line.find(": save ") != std::string::npos);
     if (reason) {
       reasons.push_back(line);
     } else {

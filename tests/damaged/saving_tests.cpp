@@ -3,8 +3,8 @@
 // states every file's kind, mode, owner and links afterwards, whether it is
 // the same inode, its bytes, the message and the status. The permission rows
 // run the program as an unprivileged user, since root may write anything.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -172,7 +172,8 @@ TEST_P(Saving, KeepsWhatTheRowStates) {
   const bool set_up = Shell(directory.Work(), save.setup);
   std::map<std::string, ino_t> inodes;
   for (const auto& file : save.after) {
-    if (const auto info = StatOf(directory.Work() + "/" + file.path)) inodes[file.path] = info->st_ino;
+    if (const auto info = StatOf(directory.Work() + "/" + file.path))
+      inodes[file.path] = info->st_ino;
   }
   std::map<std::string, std::optional<std::string>> attributes;
   for (const auto& [path, name] : save.attributes) {
@@ -190,8 +191,8 @@ TEST_P(Saving, KeepsWhatTheRowStates) {
   if (save.status == 0 || save.program != Program::kGlyphcut) {
     EXPECT_EQ(run.err, ExpectedErr(save));
   } else {
-    EXPECT_EQ(run.err, "Runtime error " + std::to_string(save.status) +
-                           " at write font: sheet.fon\n");
+    EXPECT_EQ(run.err,
+              "Runtime error " + std::to_string(save.status) + " at write font: sheet.fon\n");
   }
   if (!save.message.empty()) {
     const auto dump = ReadBytes(directory.Base() + "/message.dump");

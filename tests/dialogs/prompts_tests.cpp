@@ -7,7 +7,6 @@
 namespace dialog_tests {
 namespace {
 
-
 enum class Prompt { kPalette, kFontName, kLabelled, kLabelled09, kFileName09 };
 
 struct Geometry {
@@ -95,8 +94,8 @@ TEST_F(Prompts, EscapeAndAnEmptyNameCancelTheFileNamePrompts) {
   Play("wait 10\nkey escape\nwait 50\nkey enter\nwait 10\n");
   fonts::Text number;
   number.length = 2;
-  EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number, dialogs::kRingedPrompt,
-                                       fonts::EscapeKey::kEndsLine));
+  EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number,
+                                       dialogs::kRingedPrompt, fonts::EscapeKey::kEndsLine));
   number.length = 2;
   EXPECT_TRUE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number));
   EXPECT_EQ(number.length, 0);

@@ -126,7 +126,7 @@ TEST_F(Prompts, TheWindowTitleFollowsTheFont) {
   RunGlyphora(saved + Press(300, 5) + Wait(200) + Press(125, 40) + Wait(200));
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon*");
   const std::string undone = saved + Press(screen_places::GridCell(0, 1)) + Wait(50) +
-                              Press(screen_places::kUndoCell) + Wait(200);
+                             Press(screen_places::kUndoCell) + Wait(200);
   RunGlyphora(undone);  // painted and taken back: as saved again
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
 

@@ -27,11 +27,12 @@ TEST(LastResortSave, Names) {
     int attempt;
     const char* name;
   } cases[] = {
-      {"", 0, "glyphora.fon.save"},       {"", 2, "glyphora.fon.save.2"},
-      {"font.fon", 0, "font.fon.save"},   {"dir/x.fon", 1, "dir/x.fon.save.1"},
+      {"", 0, "glyphora.fon.save"},         {"", 2, "glyphora.fon.save.2"},
+      {"font.fon", 0, "font.fon.save"},     {"dir/x.fon", 1, "dir/x.fon.save.1"},
       {"/abs/y.abc", 0, "/abs/y.abc.save"},
   };
-  for (const Case& c : cases) EXPECT_EQ(editor::LastResortName(c.kept, c.attempt), c.name) << c.kept;
+  for (const Case& c : cases)
+    EXPECT_EQ(editor::LastResortName(c.kept, c.attempt), c.name) << c.kept;
 }
 
 class LastResortSaveRun : public ::testing::Test {

@@ -134,8 +134,8 @@ TEST(MenuBar, APressPlaysTheClickSoundAt200HzFor100Ms) {
 }
 
 TEST(MenuBar, HoldingACellRunsItsCommandOncePerPressWithOneClick) {
-  RunGlyphora(kDismissBanner + Press(screen_places::kUndoCell, 350, "right") + Wait(300) + Press(screen_places::kUndoCell, 120) +
-              Wait(300));
+  RunGlyphora(kDismissBanner + Press(screen_places::kUndoCell, 350, "right") + Wait(300) +
+              Press(screen_places::kUndoCell, 120) + Wait(300));
   const auto clicks = ClickTones();
   ASSERT_EQ(clicks.size(), 2u);
   EXPECT_EQ(clicks[0].length_ms, 100u);

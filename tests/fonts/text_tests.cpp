@@ -1,8 +1,7 @@
-#include "fonts/text.h"
-
 #include <gtest/gtest.h>
 
 #include "fonts/font.h"
+#include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
@@ -84,8 +83,9 @@ TEST_F(Text, ReadTextKeepsToItsLimit) {
 }
 
 TEST_F(Text, EntryIgnoresKeysOutsideTheFontRange) {
-  Play("wait 10\nkey escape\nwait 50\nkey tab\nwait 50\nkey 200\nwait 50\nkey up\nwait 50\n"
-       "key enter\nwait 10\n");
+  Play(
+      "wait 10\nkey escape\nwait 50\nkey tab\nwait 50\nkey 200\nwait 50\nkey up\nwait 50\n"
+      "key enter\nwait 10\n");
   fonts::Text answer;
   answer.length = 10;
   fonts::ReadText(answer);
@@ -123,8 +123,9 @@ TEST_F(Text, EditTextContinuesAfterTheStartingText) {
 }
 
 TEST_F(Text, EditTextOfATooLongTextTakesNothingUntilBackspace) {
-  Play("wait 10\nkey 65\nwait 50\nkey backspace\nwait 50\nkey 66\nwait 50\nkey backspace\n"
-       "wait 50\nkey 67\nwait 50\nkey enter\nwait 10\n");
+  Play(
+      "wait 10\nkey 65\nwait 50\nkey backspace\nwait 50\nkey 66\nwait 50\nkey backspace\n"
+      "wait 50\nkey 67\nwait 50\nkey enter\nwait 10\n");
   auto name = fonts::MakeText("abcd");
   fonts::EditText(name, 3);
   // One Backspace leaves three characters, still the limit; the second makes room.

@@ -72,8 +72,8 @@ TEST(ScaledImage, MakesEachPixelASquare) {
   const IndexedImage scaled = pictures::ScaledImage(image, 3);
   EXPECT_EQ(scaled.width, 6);
   EXPECT_EQ(scaled.height, 3);
-  EXPECT_EQ(scaled.indices, (std::vector<std::uint8_t>{4, 4, 4, 9, 9, 9, 4, 4, 4, 9, 9, 9, 4, 4,
-                                                       4, 9, 9, 9}));
+  EXPECT_EQ(scaled.indices,
+            (std::vector<std::uint8_t>{4, 4, 4, 9, 9, 9, 4, 4, 4, 9, 9, 9, 4, 4, 4, 9, 9, 9}));
 }
 
 TEST(ColourTableBytes, KeepsEachComponentAndZeroesTheMissingEntries) {

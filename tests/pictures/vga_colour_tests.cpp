@@ -1,9 +1,9 @@
-#include "pictures/vga_colour.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+
+#include "pictures/vga_colour.h"
 
 namespace {
 

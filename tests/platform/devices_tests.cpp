@@ -8,7 +8,8 @@ namespace {
 TEST(Dac, WritesComponentsAndMovesToTheNextEntry) {
   pc::Dac dac;
   pc::WriteDacPort(dac, pc::kPortDacWriteIndex, 255);
-  for (const std::uint8_t v : std::array<std::uint8_t, 6>{1, 2, 3, 0x7F, 5, 6}) pc::WriteDacPort(dac, pc::kPortDacData, v);
+  for (const std::uint8_t v : std::array<std::uint8_t, 6>{1, 2, 3, 0x7F, 5, 6})
+    pc::WriteDacPort(dac, pc::kPortDacData, v);
   EXPECT_EQ(dac.entries[255], (std::array<std::uint8_t, 3>{1, 2, 3}));
   // The index wraps to 0 after 255; components keep their low six bits.
   EXPECT_EQ(dac.entries[0], (std::array<std::uint8_t, 3>{0x3F, 5, 6}));

@@ -1,5 +1,3 @@
-#include "screen/framebuffer.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/framebuffer.h"
 #include "tests/support/scripted_run.h"
 
 namespace {
@@ -119,7 +118,8 @@ TEST_F(Screen, FramesSetTheOuterRowsAndColumnsOnly) {
   for (int x = 10; x <= 14; ++x) frame.insert({{x, 20}, {x, 23}});
   for (int y = 20; y <= 23; ++y) frame.insert({{10, y}, {14, y}});
   EXPECT_EQ(PixelsOf(7), frame);
-  EXPECT_EQ(PixelsOf(9), (std::set<Pixel>{{11, 21}, {12, 21}, {13, 21}, {11, 22}, {12, 22}, {13, 22}}));
+  EXPECT_EQ(PixelsOf(9),
+            (std::set<Pixel>{{11, 21}, {12, 21}, {13, 21}, {11, 22}, {12, 22}, {13, 22}}));
 }
 
 TEST_F(Screen, RowsPastTheRightEdgeWrapAndNothingPassesTheLastByte) {

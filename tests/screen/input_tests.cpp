@@ -1,9 +1,8 @@
-#include "screen/input.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/input.h"
 #include "tests/support/scripted_run.h"
 
 namespace {
@@ -16,8 +15,8 @@ TEST(MouseInRect, TestsTheLastStoredPosition) {
   struct Case {
     std::uint16_t x, y;
     bool inside;
-  } cases[] = {{100, 50, true}, {109, 54, true}, {110, 50, false}, {100, 55, false},
-               {99, 52, false}};
+  } cases[] = {
+      {100, 50, true}, {109, 54, true}, {110, 50, false}, {100, 55, false}, {99, 52, false}};
   for (const auto& c : cases) {
     screen::StoreLastPointer(c.x, c.y);
     EXPECT_EQ(screen::MouseInRect(10, 5, 100, 50), c.inside) << c.x << "," << c.y;

@@ -13,7 +13,16 @@ struct Place {
 // The menu-bar cells by number, counted from the bottom row up: the left
 // column (x 248..281) 0..4, the right one (x 282..316) 5..9.
 enum MenuBarCellNumber : int {
-  kUndo = 0, kFont, kSave, kLoad, kQuit, kDos, kColour, kClear, kSwap, kCopy,
+  kUndo = 0,
+  kFont,
+  kSave,
+  kLoad,
+  kQuit,
+  kDos,
+  kColour,
+  kClear,
+  kSwap,
+  kCopy,
 };
 
 // A point inside menu-bar cell n: rows of 12 from y 0, the bottom one (48..59)

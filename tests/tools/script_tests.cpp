@@ -15,9 +15,9 @@ TEST(Script, StepsGetTheTimeReachedSoFar) {
     StepKind kind;
     std::uint64_t time;
   } want[] = {
-      {StepKind::kMove, 0},   {StepKind::kMove, 100}, {StepKind::kDown, 105},
-      {StepKind::kUp, 135},   {StepKind::kKey, 135},  {StepKind::kKey, 185},
-      {StepKind::kKey, 235},  {StepKind::kLine, 235}, {StepKind::kExpectPixel, 235},
+      {StepKind::kMove, 0},  {StepKind::kMove, 100}, {StepKind::kDown, 105},
+      {StepKind::kUp, 135},  {StepKind::kKey, 135},  {StepKind::kKey, 185},
+      {StepKind::kKey, 235}, {StepKind::kLine, 235}, {StepKind::kExpectPixel, 235},
       {StepKind::kEnd, 235},
   };
   ASSERT_EQ(script.steps.size(), std::size(want));
@@ -46,10 +46,9 @@ TEST(Script, MalformedLinesNameTheirLine) {
     const char* script;
     int line;
   } cases[] = {
-      {"move 320 0\n", 1},       {"wait\n", 1},          {"\n\nkey 256\n", 3},
-      {"down sideways\n", 1},    {"fly 1 2\n", 1},       {"click 1\n", 1},
-      {"expect-pixel 1 2\n", 1}, {"shot\n", 1},          {"wait -5\n", 1},
-      {"move 1 2 3\n", 1},       {"wait 10x\n", 1},      {"key\n", 1},
+      {"move 320 0\n", 1}, {"wait\n", 1},       {"\n\nkey 256\n", 3},      {"down sideways\n", 1},
+      {"fly 1 2\n", 1},    {"click 1\n", 1},    {"expect-pixel 1 2\n", 1}, {"shot\n", 1},
+      {"wait -5\n", 1},    {"move 1 2 3\n", 1}, {"wait 10x\n", 1},         {"key\n", 1},
   };
   for (const auto& c : cases) {
     const auto script = glyphplay::ParseScript(c.script);

@@ -17,9 +17,9 @@ TEST(KeystrokeFromKeyName, GivesCharactersControlKeysAndScanCodes) {
       {"Z", 'Z'},
       {" ", ' '},
       {"~", '~'},
-      {"\xC3\xA1", 160},      // á
-      {"\xC4\x8C", 128},      // Č
-      {"\xC5\xBE", 145},      // ž
+      {"\xC3\xA1", 160},  // á
+      {"\xC4\x8C", 128},  // Č
+      {"\xC5\xBE", 145},  // ž
       {"Enter", 13},
       {"Backspace", 8},
       {"Escape", 27},
