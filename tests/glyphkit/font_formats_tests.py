@@ -25,6 +25,7 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 
 import sheets
+from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
 
 GLYPHKIT = os.path.abspath(sys.argv[1])
 del sys.argv[1:2]
@@ -38,21 +39,7 @@ LINES = ["Ahoj, žluťoučký kůň", "gqpy ÓO"]
 MUTATED_CODE = 145  # ž
 
 
-def run(*args, check=True):
-    result = subprocess.run([GLYPHKIT, *args], capture_output=True, text=True)
-    if check and result.returncode != 0:
-        raise AssertionError(f"glyphkit {' '.join(args)}: {result.returncode} {result.stderr}")
-    return result
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write_bytes(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
+run = glyphkit_runner(GLYPHKIT)
 
 
 def test_font():

@@ -21,6 +21,7 @@ import png
 from PIL import Image
 
 import sheets
+from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
 
 GLYPHKIT, GLYPHPLAY, BMFONT_READER = (os.path.abspath(p) for p in sys.argv[1:4])
 del sys.argv[1:4]
@@ -28,21 +29,7 @@ del sys.argv[1:4]
 W, H = 3, 4  # the glyph size of the round-trip sheets: a 60 x 28 grid
 
 
-def run(*args, check=True):
-    result = subprocess.run([GLYPHKIT, *args], capture_output=True, text=True)
-    if check and result.returncode != 0:
-        raise AssertionError(f"glyphkit {' '.join(args)}: {result.returncode} {result.stderr}")
-    return result
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write_bytes(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
+run = glyphkit_runner(GLYPHKIT)
 
 
 def pillow_indices(path):

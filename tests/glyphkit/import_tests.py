@@ -24,6 +24,7 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 
 import sheets
+from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
 
 GLYPHKIT, GLYPHPLAY = (os.path.abspath(p) for p in sys.argv[1:3])
 del sys.argv[1:3]
@@ -37,21 +38,7 @@ INK, BACKGROUND = 15, 0  # the documented defaults for one-colour fonts
 FULL_BLOCK, DELETE = 0x2588, 0x7F
 
 
-def run(*args, check=True):
-    result = subprocess.run([GLYPHKIT, *args], capture_output=True, text=True)
-    if check and result.returncode != 0:
-        raise AssertionError(f"glyphkit {' '.join(args)}: {result.returncode} {result.stderr}")
-    return result
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write_bytes(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
+run = glyphkit_runner(GLYPHKIT)
 
 
 def character_name(code):
