@@ -641,8 +641,14 @@ class Refusals(Scratch):
                     os.chown(".", 65534, 65534)
                     os.chown("o_0.png", 65534, 65534)
                     before = os.stat("o_0.png")
+                    # A copy of glyphkit that nobody may run, wherever the
+                    # build lies (a checkout in a private directory, say).
+                    own_copy = tempfile.mkdtemp()
+                    self.addCleanup(shutil.rmtree, own_copy)
+                    os.chmod(own_copy, 0o755)
+                    glyphkit = shutil.copy(GLYPHKIT, own_copy)
                     result = subprocess.run(
-                        [GLYPHKIT, "export", "f.fon", "o", "--format", "bmfont"],
+                        [glyphkit, "export", "f.fon", "o", "--format", "bmfont"],
                         capture_output=True, text=True, user=65534, group=65534, extra_groups=[])
                 else:
                     result = run("export", "f.fon", "o", "--format", "bmfont", check=False)
