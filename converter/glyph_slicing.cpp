@@ -24,9 +24,8 @@ void ShowPicture(const pictures::IndexedImage& picture) {
 }
 
 void SaveNewFont(const std::string& path, const fonts::Font& font) {
-  const int error = fonts::WriteFontFile(path, font);
-  if (error != 0) {
-    pc::RunTimeError(pc::ErrorNumberOf(error, pc::kErrorWriteFailed), "write font", path);
+  if (const faults::WriteFault fault = fonts::WriteFontFile(path, font)) {
+    pc::RunTimeError(pc::ErrorNumberOf(*fault), "write font", path);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "fonts/file_name.h"
 #include "fonts/font_sheet.h"
 #include "fonts/text.h"
+#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
@@ -28,13 +29,17 @@ void RunProgram() {
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadSheetFile(sheet_path);
-  if (sheet.fault_code != 0) pc::RunTimeError(sheet.fault_code, sheet.fault_operation, sheet_path);
-  if (!sheet.refusal.empty()) Refuse(sheet.refusal);
+  if (sheet.fault && faults::IsSystemFault(*sheet.fault)) {
+    pc::RunTimeError(pc::ErrorNumberOf(*sheet.fault),
+                     sheet.fault->kind == faults::FaultKind::kOpen ? "open bitmap" : "read bitmap",
+                     sheet_path);
+  }
+  if (sheet.fault) Refuse(sheet.fault->text);
   const std::uint8_t width = AskFontWidth();
   const std::uint8_t height = AskFontHeight();
   const std::string font_path = fonts::TextToUtf8(OutputName(name));
-  ShowPicture(sheet.picture);
-  SaveNewFont(font_path, fonts::SliceSheet(sheet.picture, width, height));
+  ShowPicture(sheet.value);
+  SaveNewFont(font_path, fonts::SliceSheet(sheet.value, width, height));
   sheet = {};  // the picture is on the screen and in the font: its buffer goes
   ShowSample(font_path, name);
 }

@@ -28,11 +28,11 @@ void ResetState() {
 
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
-  if (file.status != fonts::FontFileStatus::kRead) {
-    const fonts::FontFileFault fault = fonts::FontFileFaultOf(file);
+  if (file.fault) {
+    const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
     pc::RunTimeError(fault.code, fault.operation, font_path);
   }
-  SampleFont() = std::move(file.font);
+  SampleFont() = std::move(file.value);
   fonts::SelectFont(SampleFont());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "faults/fault.h"
 #include "pictures/indexed_image.h"
 #include "platform/pc.h"
 
@@ -14,19 +15,13 @@ namespace glyphcut {
 inline constexpr int kSheetWidth = pc::kScreenWidth;
 inline constexpr int kSheetHeight = pc::kScreenHeight;
 
-struct SheetRead {
-  pictures::IndexedImage picture;  // 320 x 200, top row first; empty when refused
-  // Empty for a glyph sheet; else the console line that says what the file is.
-  std::string refusal;
-  // A file that could not be opened or read: the run-time error it stands
-  // for (code 0: none) and the operation it names.
-  int fault_code = 0;
-  std::string_view fault_operation;
-};
+// The picture, 320 x 200, top row first; or the fault and no picture.
+using SheetRead = faults::Result<pictures::IndexedImage>;
 
 // Reads the sheet, opened read-only. A file that is not a 320 x 200 indexed
-// picture, or is shorter than its headers say, gives a refusal and no
-// picture; a file that cannot be opened or read gives a fault and no picture.
+// picture, or is shorter than its headers say, gives a content fault whose
+// text is the console line that says what the file is; a file that cannot be
+// opened or read gives the system's fault.
 SheetRead ReadSheetFile(const std::string& path);
 
 }  // namespace glyphcut

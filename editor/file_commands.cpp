@@ -70,20 +70,18 @@ void ReadPaletteNamed(const std::string& path) {
     return;
   }
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
-  switch (file.status) {
-    case fonts::PaletteFileStatus::kTooShort:
-      ReportFileFault("load", path, "shorter than a palette");
-      ShowMessage("Soubor není typu PAL");
-      return;
-    case fonts::PaletteFileStatus::kCannotRead:
-      ReportFileError("load", path, file.error_number);
-      ShowMessage("DosError");
-      return;
-    case fonts::PaletteFileStatus::kRead:
-      editor.palette = file.palette;
-      screen::SetPalette(editor.palette);
-      return;
+  if (file.fault && !faults::IsSystemFault(*file.fault)) {
+    ReportFileFault("load", path, "shorter than a palette");
+    ShowMessage("Soubor není typu PAL");
+    return;
   }
+  if (file.fault) {
+    ReportFileFault("load", path, file.fault->text);
+    ShowMessage("DosError");
+    return;
+  }
+  editor.palette = file.value;
+  screen::SetPalette(editor.palette);
 }
 
 }  // namespace

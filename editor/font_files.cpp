@@ -73,12 +73,12 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   font_imports::ImportOptions options;
   options.outline_px = font_imports::kDefaultOutlinePixels;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
-  if (!result.fault.empty()) {
-    ReportFileFault("load", path, result.fault);
+  if (result.fault) {
+    ReportFileFault("load", path, result.fault->text);
     return " Not a font file ";
   }
-  ReportFileFault("load", path, font_imports::SummaryLine(result));
-  TakeLoadedFont(result.font);
+  ReportFileFault("load", path, font_imports::SummaryLine(result.value));
+  TakeLoadedFont(result.value.font);
   const std::string name = font_imports::ImportedFontName(path);
   Editor().kept_font_name = name;
   Editor().kept_font.clear();
@@ -94,17 +94,15 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
     return ImportEditedFont(path);
   }
   fonts::FontFileResult file = fonts::ReadFontFile(path);
-  switch (file.status) {
-    case fonts::FontFileStatus::kNotAFont:
-      ReportFileFault("load", path, "not a font file");
-      return " Not a font file ";
-    case fonts::FontFileStatus::kCannotRead:
-      ReportFileError("load", path, file.error_number);
-      return " DosError ";
-    case fonts::FontFileStatus::kRead:
-      break;
+  if (file.fault && !faults::IsSystemFault(*file.fault)) {
+    ReportFileFault("load", path, "not a font file");
+    return " Not a font file ";
   }
-  TakeLoadedFont(std::move(file.font));
+  if (file.fault) {
+    ReportFileFault("load", path, file.fault->text);
+    return " DosError ";
+  }
+  TakeLoadedFont(std::move(file.value));
   KeepUnder(path);
   return std::nullopt;
 }
@@ -124,9 +122,8 @@ bool SearchAllowsWrite(std::uint8_t search) {
 }
 
 bool WriteEditedFont(const std::string& path) {
-  const int error = fonts::WriteFontFile(path, Editor().edited_font);
-  if (error != 0) {
-    ReportFileError("save", path, error);
+  if (const faults::WriteFault fault = fonts::WriteFontFile(path, Editor().edited_font)) {
+    ReportFileFault("save", path, fault->text);
     return false;
   }
   KeepUnder(path);

@@ -79,17 +79,19 @@ std::string TimeStamp() {
   return text.data();
 }
 
-// Writes the font under the first free name of one place; 0, or the errno
-// that made the place useless (EEXIST when every name there is taken).
-int SaveIn(const std::string& font_name, std::string& saved_as) {
+// Writes the font under the first free name of one place; nothing, or the
+// fault that made the place useless (EEXIST when every name there is taken).
+faults::WriteFault SaveIn(const std::string& font_name, std::string& saved_as) {
   const std::string stamp = TimeStamp();
-  int error = EEXIST;
-  for (int attempt = 0; attempt < kCountedNames + kStampedNames && error == EEXIST; ++attempt) {
+  faults::WriteFault fault = faults::WriteFaultOf(EEXIST);
+  for (int attempt = 0;
+       attempt < kCountedNames + kStampedNames && fault && fault->error_number == EEXIST;
+       ++attempt) {
     const std::string name = LastResortName(font_name, attempt, stamp);
-    error = pc::WriteNewFile(name, EditedFontBytes());
-    if (error == 0) saved_as = name;
+    fault = pc::WriteNewFile(name, EditedFontBytes());
+    if (!fault) saved_as = name;
   }
-  return error;
+  return fault;
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ void SaveLastResort() {
   if (!EditedFontIsModified()) return;
   std::vector<LastResortPlace> places =
       LastResortPlaces(Editor().kept_font_name, StartingDirectory());
-  int first_error = 0;
+  faults::WriteFault first_fault;
   std::string saved_as;
   for (std::size_t i = 0; i <= places.size(); ++i) {
     std::string made_directory;
@@ -137,16 +139,16 @@ void SaveLastResort() {
       places.push_back({made_directory + FileNamePart(places.front().name), false});
     }
     if (places[i].make_directories) pc::MakeDirectoriesFor(places[i].name);
-    const int error = SaveIn(places[i].name, saved_as);
-    if (error == 0) {
+    const faults::WriteFault fault = SaveIn(places[i].name, saved_as);
+    if (!fault) {
       pc::ConsoleWriteError(ProgramName() + ": the unsaved font is saved in " + saved_as);
       return;
     }
     if (!made_directory.empty()) ::rmdir(made_directory.c_str());
-    if (first_error == 0) first_error = error;
+    if (!first_fault) first_fault = fault;
   }
   pc::ConsoleWriteError(ProgramName() +
-                        ": the unsaved font could not be saved: " + std::strerror(first_error));
+                        ": the unsaved font could not be saved: " + faults::TextOf(first_fault));
 }
 
 void InstallLastResortSave() {

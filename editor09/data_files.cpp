@@ -1,5 +1,7 @@
 #include "editor09/data_files.h"
 
+#include <string>
+
 #include "platform/files.h"
 
 namespace glyphora09 {
@@ -19,27 +21,28 @@ bool IsPictureSize(int width, int height) {
 }  // namespace
 
 PictureFileResult ReadPictureFile(const std::string& path, std::size_t offset) {
-  PictureFileResult result;
   const std::size_t most = offset + kPictureHeaderBytes + kMaxPictureWidth * kMaxPictureHeight;
-  const pc::FileFront front = pc::ReadFileFront(path, most);
-  result.error_number = front.error_number;
-  if (front.error_number != 0) return result;
-  result.status = PictureFileStatus::kTooShort;
-  const auto& bytes = front.bytes;
-  if (bytes.size() < offset + kPictureHeaderBytes) return result;
+  const faults::Result<pc::FileFront> front = pc::ReadFileFront(path, most);
+  if (!front.ok()) return faults::Failed<Picture>(*front.fault);
+  const auto short_file = [] {
+    return faults::Failed<Picture>(faults::ShortFault("it ends before its picture does"));
+  };
+  const auto& bytes = front.value.bytes;
+  if (bytes.size() < offset + kPictureHeaderBytes) return short_file();
   const std::uint16_t width = Little16(bytes[offset], bytes[offset + 1]);
   const std::uint16_t height = Little16(bytes[offset + 2], bytes[offset + 3]);
   if (!IsPictureSize(width, height)) {
-    result.status = PictureFileStatus::kBadSize;
-    return result;
+    return faults::Failed<Picture>(faults::ContentFault(
+        "its picture is " + std::to_string(width) + " x " + std::to_string(height) + ", not 1.." +
+        std::to_string(kMaxPictureWidth) + " x 1.." + std::to_string(kMaxPictureHeight)));
   }
   const std::size_t first = offset + kPictureHeaderBytes;
   const std::size_t size = static_cast<std::size_t>(width) * height;
-  if (bytes.size() < first + size) return result;
-  result.status = PictureFileStatus::kRead;
-  result.picture = {width, height,
-                    std::vector<std::uint8_t>(bytes.begin() + static_cast<long>(first),
-                                              bytes.begin() + static_cast<long>(first + size))};
+  if (bytes.size() < first + size) return short_file();
+  PictureFileResult result;
+  result.value = {width, height,
+                  std::vector<std::uint8_t>(bytes.begin() + static_cast<long>(first),
+                                            bytes.begin() + static_cast<long>(first + size))};
   return result;
 }
 

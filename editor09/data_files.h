@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
 #include "fonts/font.h"
 #include "screen/framebuffer.h"
 
@@ -28,18 +29,10 @@ struct Picture {
   std::vector<std::uint8_t> pixels;  // width x height, row after row
 };
 
-enum class PictureFileStatus {
-  kRead,
-  kCannotRead,  // the file could not be opened
-  kTooShort,    // the file ends before the picture does
-  kBadSize,     // 0 wide or high, or larger than the room beside the grid
-};
-
-struct PictureFileResult {
-  PictureFileStatus status = PictureFileStatus::kCannotRead;
-  Picture picture;
-  int error_number = 0;  // errno of a failed open
-};
+// The picture, or the fault: the file could not be opened or read, it ends
+// before the picture does (a short fault), or the picture is 0 wide or high
+// or larger than the room beside the grid (a content fault).
+using PictureFileResult = faults::Result<Picture>;
 
 // Reads the picture that starts at byte `offset` of the file (the size of the
 // font in front of it); bytes after the picture are not read. Opens the file

@@ -64,16 +64,11 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
 
 void ReadPalette(const std::string& path) {
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
-  switch (file.status) {
-    case fonts::PaletteFileStatus::kCannotRead:
-      pc::RunTimeError(pc::ErrorNumberOf(file.error_number, pc::kErrorReadFault), "read palette",
-                       path);
-    case fonts::PaletteFileStatus::kTooShort:
-      pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
-    case fonts::PaletteFileStatus::kRead:
-      break;
+  if (file.fault && faults::IsSystemFault(*file.fault)) {
+    pc::RunTimeError(pc::ErrorNumberOf(*file.fault), "read palette", path);
   }
-  Editor().palette = file.palette;
+  if (file.fault) pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
+  Editor().palette = file.value;
 }
 
 // Two separate fonts from the same file: editing never changes the
@@ -81,13 +76,13 @@ void ReadPalette(const std::string& path) {
 void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
   fonts::FontFileResult file = fonts::ReadFontFile(path);
-  if (file.status != fonts::FontFileStatus::kRead) {
-    const fonts::FontFileFault fault = fonts::FontFileFaultOf(file);
+  if (file.fault) {
+    const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
     pc::RunTimeError(fault.code, fault.operation, path);
   }
-  state.interface_font = file.font;
+  state.interface_font = file.value;
   pc::SetTitleFont(state.interface_font.bytes);
-  state.edited_font = std::move(file.font);
+  state.edited_font = std::move(file.value);
   fonts::SelectFont(state.edited_font);
   dialogs::BindFonts(state.interface_font, state.edited_font);
 }
@@ -102,21 +97,23 @@ void AllocateUndoCopy() {
 void ReadPicture(const std::string& path) {
   const std::size_t offset = fonts::FontBytes(fonts::CurrentWidth(), fonts::CurrentHeight());
   PictureFileResult file = ReadPictureFile(path, offset);
-  switch (file.status) {
-    case PictureFileStatus::kCannotRead:
-      pc::RunTimeError(pc::ErrorNumberOf(file.error_number, pc::kErrorReadFault), "read picture",
-                       path);
-    case PictureFileStatus::kTooShort:
-      pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", path);
-    case PictureFileStatus::kBadSize:
-      pc::RunTimeError(pc::kErrorBadBitmap, "read picture (size out of range)", path);
-    case PictureFileStatus::kRead:
-      break;
+  if (file.fault) {
+    switch (file.fault->kind) {
+      case faults::FaultKind::kShort:
+        pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", path);
+      case faults::FaultKind::kContent:
+      case faults::FaultKind::kEncode:
+        pc::RunTimeError(pc::kErrorBadBitmap, "read picture (size out of range)", path);
+      case faults::FaultKind::kOpen:
+      case faults::FaultKind::kRead:
+      case faults::FaultKind::kWrite:
+        pc::RunTimeError(pc::ErrorNumberOf(*file.fault), "read picture", path);
+    }
   }
   editor::EditorState& state = Editor();
-  state.picture = std::move(file.picture.pixels);
-  state.picture_width = file.picture.width;
-  state.picture_height = file.picture.height;
+  state.picture = std::move(file.value.pixels);
+  state.picture_width = file.value.width;
+  state.picture_height = file.value.height;
 }
 
 }  // namespace

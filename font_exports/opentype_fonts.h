@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "faults/fault.h"
 #include "font_exports/big_endian.h"
 #include "font_exports/font_exports.h"
 #include "font_exports/pixel_rules.h"
@@ -43,12 +44,9 @@ Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const Open
 Bytes OpenTypeBitmapBytes(const fonts::Font& font, const PixelRules& rules,
                           const OpenTypeNames& names);
 
-// The TrueType font compressed by the WOFF2 encoder; a fault says why it
-// could not be.
-struct Woff2Result {
-  Bytes bytes;
-  std::string fault;
-};
+// The TrueType font compressed by the WOFF2 encoder; an encode fault says
+// why it could not be.
+using Woff2Result = faults::Result<Bytes>;
 Woff2Result Woff2Bytes(const Bytes& true_type);
 
 // PSF2: W x H, 256 glyphs at their codes (those below 32 and above 169 empty),

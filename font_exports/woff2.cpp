@@ -75,25 +75,20 @@ class QuietStandardError {
 }  // namespace
 
 Woff2Result Woff2Bytes(const Bytes& true_type) {
-  Woff2Result result;
   static const Encoder encoder = LoadEncoder();
-  if (!encoder.fault.empty()) {
-    result.fault = encoder.fault;
-    return result;
-  }
-  result.bytes.resize(encoder.max_size(true_type.data(), true_type.size()));
-  std::size_t length = result.bytes.size();
+  if (!encoder.fault.empty()) return faults::Failed<Bytes>(faults::EncodeFault(encoder.fault));
+  Woff2Result result;
+  result.value.resize(encoder.max_size(true_type.data(), true_type.size()));
+  std::size_t length = result.value.size();
   bool converted = false;
   {
     const QuietStandardError quiet;
-    converted = encoder.convert(true_type.data(), true_type.size(), result.bytes.data(), &length);
+    converted = encoder.convert(true_type.data(), true_type.size(), result.value.data(), &length);
   }
   if (!converted) {
-    result.bytes.clear();
-    result.fault = "the WOFF2 encoder refused the font";
-    return result;
+    return faults::Failed<Bytes>(faults::EncodeFault("the WOFF2 encoder refused the font"));
   }
-  result.bytes.resize(length);
+  result.value.resize(length);
   return result;
 }
 

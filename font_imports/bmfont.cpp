@@ -5,7 +5,6 @@
 // its advance.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -114,24 +113,28 @@ struct Page {
 
 std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette,
                      Page& page) {
-  const pc::FileFront front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.error_number != 0) return std::strerror(front.error_number);
-  if (front.bytes.size() > pictures::kMaxPictureFileBytes) return "it is too large";
-  pictures::PictureRead indexed = pictures::ReadPicture(front.bytes);
-  if (indexed.fault.empty()) {
-    page.width = indexed.image.width;
-    page.height = indexed.image.height;
-    page.background = indexed.image.transparent;
-    page.pixels.reserve(indexed.image.indices.size());
-    for (std::uint8_t index : indexed.image.indices) {
+  const faults::Result<pc::FileFront> file =
+      pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  if (!file.ok()) return file.fault->text;
+  const std::vector<std::uint8_t>& bytes = file.value.bytes;
+  if (bytes.size() > pictures::kMaxPictureFileBytes) return "it is too large";
+  const pictures::PictureRead indexed = pictures::ReadPicture(bytes);
+  if (indexed.ok()) {
+    const pictures::IndexedImage& image = indexed.value;
+    page.width = image.width;
+    page.height = image.height;
+    page.background = image.transparent;
+    page.pixels.reserve(image.indices.size());
+    for (std::uint8_t index : image.indices) {
       page.pixels.push_back(page.background == index ? kClear
                                                      : static_cast<std::uint16_t>(index + 1));
     }
     return {};
   }
-  if (!pictures::LooksLikePng(front.bytes)) return indexed.fault;
-  const pictures::RgbaRead rgba = pictures::ReadPngAsRgba(front.bytes);
-  if (!rgba.fault.empty()) return rgba.fault;
+  if (!pictures::LooksLikePng(bytes)) return indexed.fault->text;
+  const pictures::RgbaRead read = pictures::ReadPngAsRgba(bytes);
+  if (!read.ok()) return read.fault->text;
+  const pictures::RgbaPicture& rgba = read.value;
   page.width = rgba.width;
   page.height = rgba.height;
   page.pixels.reserve(rgba.rgba.size() / 4);
@@ -231,16 +234,16 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
   const std::optional<int> base = Number(parsed.common, "base");
   if (!line_height || !base) return SourceFault("its common line has no lineHeight or base");
   SourceRead read;
-  read.font.kind = "BMFont";
-  read.font.encoding = CharsetEncoding(parsed.info);
-  read.font.coloured = true;
-  read.font.ascent = std::max(0, *base);
-  read.font.descent = std::max(0, *line_height - *base);
+  read.value.kind = "BMFont";
+  read.value.encoding = CharsetEncoding(parsed.info);
+  read.value.coloured = true;
+  read.value.ascent = std::max(0, *base);
+  read.value.descent = std::max(0, *line_height - *base);
   const std::filesystem::path directory = std::filesystem::path(path).parent_path();
   std::map<int, Page> pages;
   for (const CharLine& c : parsed.chars) {
     SourceGlyph glyph;
-    AddSourceCode(glyph, read.font.encoding, static_cast<std::uint32_t>(std::max(c.id, 0)));
+    AddSourceCode(glyph, read.value.encoding, static_cast<std::uint32_t>(std::max(c.id, 0)));
     if (glyph.font_codes.empty() && glyph.stand_in_codes.empty()) continue;
     const auto page_name = parsed.pages.find(c.page);
     if (page_name == parsed.pages.end()) {
@@ -257,13 +260,13 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
         why += fault;
         return SourceFault(why);
       }
-      if (page.background && !read.font.background) read.font.background = page.background;
+      if (page.background && !read.value.background) read.value.background = page.background;
       pages.emplace(c.page, std::move(page));
     }
     if (std::string fault = CutGlyph(c, pages.at(c.page), *base, glyph); !fault.empty()) {
       return SourceFault(fault);
     }
-    read.font.glyphs.push_back(std::move(glyph));
+    read.value.glyphs.push_back(std::move(glyph));
   }
   return read;
 }

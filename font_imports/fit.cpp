@@ -113,31 +113,32 @@ std::string TooLargeFault(const SourceFont& source, const Box& box) {
          " cuts it to 14 x 17 from the top left";
 }
 
+ImportResult Refused(std::string text) {
+  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(text)));
+}
+
 }  // namespace
 
 ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& options) {
-  ImportResult result;
-  result.kind = source.kind;
-  result.warnings = source.warnings;
+  ImportedFont imported;
+  imported.kind = source.kind;
+  imported.warnings = source.warnings;
   if (!MetricsInRange(source)) {
-    result.fault = "its glyphs are placed more than a million pixels away";
-    return result;
+    return Refused("its glyphs are placed more than a million pixels away");
   }
   const auto by_code = GlyphsByCode(source);
   if (std::none_of(by_code.begin(), by_code.end(),
                    [](const SourceGlyph* g) { return g != nullptr; })) {
-    result.fault = "it has none of the font's characters (ASCII and the Czech letters)";
-    return result;
+    return Refused("it has none of the font's characters (ASCII and the Czech letters)");
   }
   const Box box = CommonBox(source, by_code);
   int width = box.Width();
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {
     if (!options.crop) {
-      result.fault = TooLargeFault(source, box);
-      return result;
+      return Refused(TooLargeFault(source, box));
     }
-    result.warnings.push_back(
+    imported.warnings.push_back(
         "cut from " + SizeText(width, height) + " to " +
         SizeText(std::min(width, fonts::kMaxWidth), std::min(height, fonts::kMaxHeight)) +
         " from the top left");
@@ -146,40 +147,40 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   }
   const std::uint8_t background =
       options.background.value_or(source.background.value_or(kDefaultBackground));
-  result.font = fonts::MakeFont(width, height);
+  imported.font = fonts::MakeFont(width, height);
   std::vector<std::string> clamped;
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const auto cell = fonts::Glyph(result.font, code);
+    const auto cell = fonts::Glyph(imported.font, code);
     std::fill(cell.begin(), cell.end(), background);
     const SourceGlyph* glyph = by_code[static_cast<std::size_t>(code)];
     if (glyph == nullptr) {
-      result.missing.push_back(code);
-      fonts::SetAdvanceWidth(result.font, code, static_cast<std::uint8_t>(width));
+      imported.missing.push_back(code);
+      fonts::SetAdvanceWidth(imported.font, code, static_cast<std::uint8_t>(width));
       continue;
     }
     PlaceGlyph(*glyph, box, width, height, source.coloured, options.ink, background, cell);
     const int advance = std::clamp(glyph->advance, kMinAdvance, kMaxAdvance);
     if (advance != glyph->advance) clamped.push_back(std::to_string(code));
-    fonts::SetAdvanceWidth(result.font, code, static_cast<std::uint8_t>(advance));
+    fonts::SetAdvanceWidth(imported.font, code, static_cast<std::uint8_t>(advance));
   }
   if (!clamped.empty()) {
-    result.warnings.push_back(std::to_string(clamped.size()) +
-                              " advance widths outside 1..15 were clamped to it");
+    imported.warnings.push_back(std::to_string(clamped.size()) +
+                                " advance widths outside 1..15 were clamped to it");
   }
   if (options.fill_czech) {
     std::vector<int> still_missing;
-    for (int code : result.missing) {
+    for (int code : imported.missing) {
       const int base = fonts::CzechBaseLetter(code);
       if (base != 0 && by_code[static_cast<std::size_t>(base)] != nullptr) {
-        fonts::CopyCzechBaseLetter(result.font, code);
-        result.filled.push_back(code);
+        fonts::CopyCzechBaseLetter(imported.font, code);
+        imported.filled.push_back(code);
       } else {
         still_missing.push_back(code);
       }
     }
-    result.missing = std::move(still_missing);
+    imported.missing = std::move(still_missing);
   }
-  return result;
+  return {std::move(imported), std::nullopt};
 }
 
 }  // namespace font_imports

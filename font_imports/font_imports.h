@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
 #include "fonts/font.h"
 
 namespace font_imports {
@@ -30,14 +31,17 @@ struct ImportOptions {
   std::array<std::uint8_t, 768> palette{};  // what a true-colour BMFont page is matched to
 };
 
-struct ImportResult {
+struct ImportedFont {
   fonts::Font font;
-  std::string fault;         // empty when imported; else why not, e.g. "it is 16 x 32 pixels, ..."
   std::string kind;          // what the source was: "PSF2", "PCF", "TrueType", ...
   std::vector<int> missing;  // codes the source has no glyph for, left empty
   std::vector<int> filled;   // missing Czech codes filled from their base letters
   std::vector<std::string> warnings;
 };
+
+// The font, or the fault: the system's when the file cannot be read, else a
+// content fault saying why not, e.g. "it is 16 x 32 pixels, ...".
+using ImportResult = faults::Result<ImportedFont>;
 
 // Reads and fits the font file at path (gzip-packed or not). Changes nothing
 // but its result.
@@ -48,7 +52,7 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string&
                              const ImportOptions& options);
 
 // "imported 96 of 138; missing: Č Ď Ě … (left empty)"
-std::string SummaryLine(const ImportResult& result);
+std::string SummaryLine(const ImportedFont& imported);
 
 // Whether the editors' LOAD takes a file of this name through the import:
 // it ends in .bdf, .pcf, .psf, .fnt, .ttf or .otf (any case, also with .gz

@@ -294,25 +294,25 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeC
   if (!recognised) return SourceFault("FreeType does not read it as a font");
   FT_Face face = loaded.face;
   SourceRead read;
-  read.font.kind = FontKind(face);
-  read.font.sized = true;
-  read.font.encoding = ChooseCharmap(face, read.font.kind);
+  read.value.kind = FontKind(face);
+  read.value.sized = true;
+  read.value.encoding = ChooseCharmap(face, read.value.kind);
   if (face->charmap == nullptr) return SourceFault("it has no character map");
   if (std::string fault = ChooseSize(face, choice); !fault.empty()) return SourceFault(fault);
-  ReadAscentDescent(face, read.font.kind, read.font);
+  ReadAscentDescent(face, read.value.kind, read.value);
   const std::vector<FT_Color> colours = LayerColours(face);
-  read.font.coloured = !colours.empty();
+  read.value.coloured = !colours.empty();
   const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
-  for (auto& [index, glyph] : WantedGlyphs(face, read.font.encoding)) {
+  for (auto& [index, glyph] : WantedGlyphs(face, read.value.encoding)) {
     if (FT_Load_Glyph(face, index, flags) != 0) {
-      read.font.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
-                                   "; its characters are left out");
+      read.value.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
+                                    "; its characters are left out");
       continue;
     }
     if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty()) {
       return SourceFault(fault);
     }
-    if (read.font.coloured) {
+    if (read.value.coloured) {
       SourceGlyph layered;
       std::string fault;
       if (TakeColourLayers(face, index, colours, choice, layered, fault)) {
@@ -326,7 +326,7 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeC
         InkInColour(glyph, choice.ink);
       }
     }
-    read.font.glyphs.push_back(std::move(glyph));
+    read.value.glyphs.push_back(std::move(glyph));
   }
   return read;
 }

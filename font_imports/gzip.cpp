@@ -22,9 +22,7 @@ struct Inflater {
 };
 
 Unpacked UnpackFault(std::string fault) {
-  Unpacked unpacked;
-  unpacked.fault = std::move(fault);
-  return unpacked;
+  return faults::Failed<std::vector<std::uint8_t>>(faults::ContentFault(std::move(fault)));
 }
 
 }  // namespace
@@ -52,10 +50,10 @@ Unpacked Gunzip(std::span<const std::uint8_t> packed, std::size_t max_bytes) {
       return UnpackFault("its gzip data is damaged");
     }
     const std::size_t produced = chunk.size() - stream.avail_out;
-    if (unpacked.bytes.size() + produced > max_bytes) {
+    if (unpacked.value.size() + produced > max_bytes) {
       return UnpackFault("it unpacks to more than " + std::to_string(max_bytes) + " bytes");
     }
-    unpacked.bytes.insert(unpacked.bytes.end(), chunk.begin(),
+    unpacked.value.insert(unpacked.value.end(), chunk.begin(),
                           chunk.begin() + static_cast<std::ptrdiff_t>(produced));
     if (status == Z_STREAM_END) return unpacked;
     if (stream.avail_in == 0 && stream.avail_out != 0) {

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
+
 namespace font_imports {
 
 bool LooksLikeGzip(std::span<const std::uint8_t> bytes);
 
-struct Unpacked {
-  std::vector<std::uint8_t> bytes;
-  std::string fault;  // empty when unpacked whole
-};
+using Unpacked = faults::Result<std::vector<std::uint8_t>>;
 
 // The unpacked bytes of a gzip stream, refused when the data is damaged, cut
 // short, or unpacks to more than max_bytes.

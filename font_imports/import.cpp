@@ -1,7 +1,5 @@
 // The import: read the file, unpack it if it is gzipped, know its format by
 // its first bytes, read it and fit it into the font's cell.
-#include <cstring>
-
 #include "font_imports/fit.h"
 #include "font_imports/font_imports.h"
 #include "font_imports/gzip.h"
@@ -13,9 +11,7 @@ namespace font_imports {
 namespace {
 
 ImportResult ImportFault(std::string fault) {
-  ImportResult result;
-  result.fault = std::move(fault);
-  return result;
+  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(fault)));
 }
 
 SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& path,
@@ -40,25 +36,25 @@ SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& pa
 }  // namespace
 
 ImportResult ImportFontFile(const std::string& path, const ImportOptions& options) {
-  pc::FileFront front = pc::ReadFileFront(path, kMaxSourceBytes + 1);
-  if (front.error_number != 0) return ImportFault(std::strerror(front.error_number));
-  if (front.bytes.size() > kMaxSourceBytes) {
+  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, kMaxSourceBytes + 1);
+  if (!front.ok()) return faults::Failed<ImportedFont>(std::move(*front.fault));
+  if (front.value.bytes.size() > kMaxSourceBytes) {
     return ImportFault("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");
   }
-  return ImportFontBytes(std::move(front.bytes), path, options);
+  return ImportFontBytes(std::move(front.value.bytes), path, options);
 }
 
 ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string& path,
                              const ImportOptions& options) {
   if (LooksLikeGzip(bytes)) {
     Unpacked unpacked = Gunzip(bytes, kMaxSourceBytes);
-    if (!unpacked.fault.empty()) return ImportFault(unpacked.fault);
-    bytes = std::move(unpacked.bytes);
+    if (!unpacked.ok()) return faults::Failed<ImportedFont>(std::move(*unpacked.fault));
+    bytes = std::move(unpacked.value);
   }
   if (bytes.empty()) return ImportFault("it is empty");
-  const SourceRead read = ReadSource(bytes, path, options);
-  if (!read.fault.empty()) return ImportFault(read.fault);
-  return FitSourceFont(read.font, options);
+  SourceRead read = ReadSource(bytes, path, options);
+  if (!read.ok()) return faults::Failed<ImportedFont>(std::move(*read.fault));
+  return FitSourceFont(read.value, options);
 }
 
 }  // namespace font_imports

@@ -5,9 +5,7 @@
 namespace font_imports {
 
 ImportResult ImportFontFile(const std::string& /*path*/, const ImportOptions& /*options*/) {
-  ImportResult result;
-  result.fault = "this build imports no fonts";
-  return result;
+  return faults::Failed<ImportedFont>(faults::ContentFault("this build imports no fonts"));
 }
 
 ImportResult ImportFontBytes(std::vector<std::uint8_t> /*bytes*/, const std::string& path,
@@ -15,7 +13,7 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> /*bytes*/, const std::str
   return ImportFontFile(path, options);
 }
 
-std::string SummaryLine(const ImportResult& /*result*/) {
+std::string SummaryLine(const ImportedFont& /*imported*/) {
   return {};
 }
 

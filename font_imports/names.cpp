@@ -39,9 +39,9 @@ std::size_t ImportedExtensionLength(const std::string& path) {
 
 }  // namespace
 
-std::string SummaryLine(const ImportResult& result) {
+std::string SummaryLine(const ImportedFont& imported) {
   const int found =
-      fonts::kCodeCount - static_cast<int>(result.missing.size() + result.filled.size());
+      fonts::kCodeCount - static_cast<int>(imported.missing.size() + imported.filled.size());
   std::string line =
       "imported " + std::to_string(found) + " of " + std::to_string(fonts::kCodeCount);
   const auto names = [](const std::vector<int>& codes) {
@@ -59,8 +59,9 @@ std::string SummaryLine(const ImportResult& result) {
     }
     return text;
   };
-  if (!result.filled.empty()) line += "; filled from their base letters: " + names(result.filled);
-  if (!result.missing.empty()) line += "; missing: " + names(result.missing) + " (left empty)";
+  if (!imported.filled.empty())
+    line += "; filled from their base letters: " + names(imported.filled);
+  if (!imported.missing.empty()) line += "; missing: " + names(imported.missing) + " (left empty)";
   return line;
 }
 

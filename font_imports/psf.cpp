@@ -189,16 +189,16 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
     }
   }
   SourceRead read;
-  read.font.kind = layout.kind;
-  read.font.encoding = layout.has_table ? Encoding::kUnicode : Encoding::kPosition;
-  read.font.ascent = static_cast<int>(layout.height);
+  read.value.kind = layout.kind;
+  read.value.encoding = layout.has_table ? Encoding::kUnicode : Encoding::kPosition;
+  read.value.ascent = static_cast<int>(layout.height);
   for (std::size_t i = 0; i < glyph_count; ++i) {
     if (codes[i].font_codes.empty() && codes[i].stand_in_codes.empty()) continue;
     SourceGlyph glyph = PsfGlyph(bytes.subspan(layout.data_offset + i * glyph_bytes, glyph_bytes),
                                  static_cast<int>(layout.width), static_cast<int>(layout.height));
     glyph.font_codes = std::move(codes[i].font_codes);
     glyph.stand_in_codes = std::move(codes[i].stand_in_codes);
-    read.font.glyphs.push_back(std::move(glyph));
+    read.value.glyphs.push_back(std::move(glyph));
   }
   return read;
 }
@@ -211,9 +211,9 @@ SourceRead ReadRawRom(std::span<const std::uint8_t> bytes, int height) {
                        std::to_string(height));
   }
   SourceRead read;
-  read.font.kind = "raw 8 x " + std::to_string(height);
-  read.font.encoding = Encoding::kCp437;
-  read.font.ascent = height;
+  read.value.kind = "raw 8 x " + std::to_string(height);
+  read.value.encoding = Encoding::kCp437;
+  read.value.ascent = height;
   for (std::uint32_t code = 0; code < 256; ++code) {
     SourceGlyph codes;
     AddSourceCode(codes, Encoding::kCp437, code);
@@ -222,7 +222,7 @@ SourceRead ReadRawRom(std::span<const std::uint8_t> bytes, int height) {
         bytes.subspan(code * static_cast<std::size_t>(height), static_cast<std::size_t>(height)), 8,
         height);
     glyph.font_codes = std::move(codes.font_codes);
-    read.font.glyphs.push_back(std::move(glyph));
+    read.value.glyphs.push_back(std::move(glyph));
   }
   return read;
 }

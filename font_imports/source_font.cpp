@@ -6,9 +6,7 @@
 namespace font_imports {
 
 SourceRead SourceFault(std::string fault) {
-  SourceRead read;
-  read.fault = std::move(fault);
-  return read;
+  return faults::Failed<SourceFont>(faults::ContentFault(std::move(fault)));
 }
 
 void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
 #include "font_imports/code_pages.h"
 
 namespace font_imports {
@@ -42,11 +43,9 @@ struct SourceFont {
   std::vector<std::string> warnings;
 };
 
-// What a reader gives: the font, or why the bytes are not one it can read.
-struct SourceRead {
-  SourceFont font;
-  std::string fault;  // empty when read
-};
+// What a reader gives: the font, or a content fault saying why the bytes are
+// not one it can read.
+using SourceRead = faults::Result<SourceFont>;
 
 SourceRead SourceFault(std::string fault);
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "faults/fault.h"
+
 namespace fonts {
 
 inline constexpr int kFirstCode = 32;
@@ -66,34 +68,26 @@ std::uint8_t CurrentHeight();
 
 // ---- Font files -----------------------------------------------------------------
 
-enum class FontFileStatus {
-  kRead,        // a whole font of a size the programs make
-  kCannotRead,  // the file could not be opened or read
-  kNotAFont,    // width not 1..14, height not 1..17, or shorter than the font
-};
-
-struct FontFileResult {
-  FontFileStatus status = FontFileStatus::kCannotRead;
-  Font font;
-  int error_number = 0;  // errno of a failed open or read
-};
+// A whole font of a size the programs make, or the fault: the file could not
+// be opened or read, or it is no font (width not 1..14, height not 1..17: a
+// content fault; shorter than its font: a short one), the text saying which.
+using FontFileResult = faults::Result<Font>;
 
 // Reads and checks a font file (opened read-only, read from the front; bytes
 // after the font are not read). Changes nothing but its result.
 FontFileResult ReadFontFile(const std::string& path);
 
-// The run-time error report that a failed read stands for (a result that is
-// not kRead): its number and the operation it names. The program decides
-// whether it ends with it.
+// The run-time error report that a failed read stands for: its number and
+// the operation it names. The program decides whether it ends with it.
 struct FontFileFault {
   int code;
   std::string_view operation;
 };
-FontFileFault FontFileFaultOf(const FontFileResult& result);
+FontFileFault FontFileFaultOf(const faults::Fault& fault);
 
 // The one font writer: the font's first 140 + 138 * W * H bytes (W and H its
-// own), written all or nothing. 0, or the errno of the failure; what the
-// failure means is the caller's to decide.
-int WriteFontFile(const std::string& path, const Font& font);
+// own), written all or nothing. What a failure means is the caller's to
+// decide.
+faults::WriteFault WriteFontFile(const std::string& path, const Font& font);
 
 }  // namespace fonts

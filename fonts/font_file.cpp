@@ -8,14 +8,12 @@
 
 namespace fonts {
 
-FontFileFault FontFileFaultOf(const FontFileResult& result) {
-  if (result.status == FontFileStatus::kNotAFont) {
-    return {pc::kErrorNotAFont, "read font (not a font file)"};
-  }
-  return {pc::ErrorNumberOf(result.error_number, pc::kErrorReadFault), "read font"};
+FontFileFault FontFileFaultOf(const faults::Fault& fault) {
+  if (!faults::IsSystemFault(fault)) return {pc::kErrorNotAFont, "read font (not a font file)"};
+  return {pc::ErrorNumberOf(fault), "read font"};
 }
 
-int WriteFontFile(const std::string& path, const Font& font) {
+faults::WriteFault WriteFontFile(const std::string& path, const Font& font) {
   const std::size_t size =
       std::min(FontBytes(FontWidth(font), FontHeight(font)), font.bytes.size());
   return pc::WriteFileSafely(path, std::span(font.bytes).first(size));

@@ -8,16 +8,15 @@ namespace fonts {
 
 PaletteFileResult ReadPaletteFile(const std::string& path) {
   PaletteFileResult result;
-  const pc::FileFront front = pc::ReadFileFront(path, result.palette.size());
-  result.error_number = front.error_number;
-  if (front.error_number != 0) return result;
-  result.bytes_read = front.bytes.size();
-  if (front.bytes.size() < result.palette.size()) {
-    result.status = PaletteFileStatus::kTooShort;
-    return result;
+  const faults::Result<pc::FileFront> front = pc::ReadFileFront(path, result.value.size());
+  if (!front.ok()) return faults::Failed<pictures::Palette>(*front.fault);
+  const std::vector<std::uint8_t>& bytes = front.value.bytes;
+  if (bytes.size() < result.value.size()) {
+    return faults::Failed<pictures::Palette>(
+        faults::ShortFault("it is not a palette file: it has " + std::to_string(bytes.size()) +
+                           " bytes, fewer than " + std::to_string(result.value.size())));
   }
-  std::copy(front.bytes.begin(), front.bytes.end(), result.palette.begin());
-  result.status = PaletteFileStatus::kRead;
+  std::copy(bytes.begin(), bytes.end(), result.value.begin());
   return result;
 }
 

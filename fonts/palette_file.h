@@ -5,22 +5,14 @@
 #include <cstddef>
 #include <string>
 
+#include "faults/fault.h"
 #include "pictures/palette.h"
 
 namespace fonts {
 
-enum class PaletteFileStatus {
-  kRead,        // the first 768 bytes are in `palette`
-  kTooShort,    // the file holds fewer than 768 bytes
-  kCannotRead,  // the file could not be opened or read
-};
-
-struct PaletteFileResult {
-  PaletteFileStatus status = PaletteFileStatus::kCannotRead;
-  pictures::Palette palette{};
-  std::size_t bytes_read = 0;  // how many of the first 768 bytes the file held
-  int error_number = 0;        // errno of a failed open or read
-};
+// The first 768 bytes, or the fault: the file could not be opened or read,
+// or it holds fewer bytes (a short fault, its text telling how many).
+using PaletteFileResult = faults::Result<pictures::Palette>;
 
 // Opens the file read-only and reads it from the front; changes nothing but
 // its result.

@@ -68,8 +68,8 @@ std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::F
                                     const pictures::Palette& palette) {
   font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(
       font_exports::TrueTypeBytes(font, rules, FontNames(options), options.colour, palette));
-  if (!woff2.fault.empty()) Fail(options.out, woff2.fault);
-  return std::move(woff2.bytes);
+  if (woff2.fault) Fail(options.out, *woff2.fault);
+  return std::move(woff2.value);
 }
 
 std::vector<std::string> OutputPaths(const ExportOptions& options) {

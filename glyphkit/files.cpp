@@ -1,7 +1,5 @@
 #include "glyphkit/files.h"
 
-#include <cstring>
-
 #include "editor/resources/resources.h"
 #include "fonts/palette_file.h"
 #include "pictures/picture_formats.h"
@@ -9,70 +7,36 @@
 
 namespace glyphkit {
 
-namespace {
-
-std::string SystemReason(int error_number) {
-  return std::strerror(error_number);
-}
-
-std::string NotAFontReason(const std::string& path) {
-  const pc::FileFront front = pc::ReadFileFront(path, 2);
-  if (front.bytes.size() < 2) return "it is not a font file: it has fewer than 2 bytes";
-  const int width = front.bytes[0];
-  const int height = front.bytes[1];
-  if (!fonts::IsFontSize(width, height)) {
-    return "it is not a font file: its size bytes say " + std::to_string(width) + " x " +
-           std::to_string(height) + ", not 1.." + std::to_string(fonts::kMaxWidth) + " x 1.." +
-           std::to_string(fonts::kMaxHeight);
-  }
-  return "it is not a font file: it is shorter than the " +
-         std::to_string(fonts::FontBytes(width, height)) + " bytes of a " + std::to_string(width) +
-         " x " + std::to_string(height) + " font";
-}
-
-}  // namespace
-
 void Fail(std::string name, std::string reason) {
   throw Failure{std::move(name), std::move(reason)};
 }
 
+void Fail(std::string name, const faults::Fault& fault) {
+  Fail(std::move(name), fault.text);
+}
+
 fonts::Font ReadFont(const std::string& path) {
   fonts::FontFileResult result = fonts::ReadFontFile(path);
-  switch (result.status) {
-    case fonts::FontFileStatus::kCannotRead:
-      Fail(path, SystemReason(result.error_number));
-    case fonts::FontFileStatus::kNotAFont:
-      Fail(path, NotAFontReason(path));
-    case fonts::FontFileStatus::kRead:
-      break;
-  }
-  return std::move(result.font);
+  if (result.fault) Fail(path, *result.fault);
+  return std::move(result.value);
 }
 
 pictures::Palette ReadPalette(const std::optional<std::string>& path) {
   if (!path) return editor::DefaultPalette();
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(*path);
-  switch (file.status) {
-    case fonts::PaletteFileStatus::kCannotRead:
-      Fail(*path, SystemReason(file.error_number));
-    case fonts::PaletteFileStatus::kTooShort:
-      Fail(*path, "it is not a palette file: it has " + std::to_string(file.bytes_read) +
-                      " bytes, fewer than 768");
-    case fonts::PaletteFileStatus::kRead:
-      break;
-  }
-  return file.palette;
+  if (file.fault) Fail(*path, *file.fault);
+  return file.value;
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
-  const pc::FileFront front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.error_number != 0) Fail(path, SystemReason(front.error_number));
-  if (front.bytes.size() > pictures::kMaxPictureFileBytes) {
+  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  if (front.fault) Fail(path, *front.fault);
+  if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
     Fail(path, "it is larger than " + std::to_string(pictures::kMaxPictureFileBytes) + " bytes");
   }
-  pictures::PictureRead read = pictures::ReadPicture(front.bytes);
-  if (!read.fault.empty()) Fail(path, read.fault);
-  return std::move(read.image);
+  pictures::PictureRead read = pictures::ReadPicture(front.value.bytes);
+  if (read.fault) Fail(path, *read.fault);
+  return std::move(read.value);
 }
 
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
@@ -130,7 +94,7 @@ std::vector<const OutputFile*> WritingOrder(const std::vector<OutputFile>& files
 std::string TakeBack(std::vector<pc::KeptFile>& kept) {
   std::string left;
   for (auto file = kept.rbegin(); file != kept.rend(); ++file) {
-    if (pc::PutBackKept(*file) == 0) continue;
+    if (!pc::PutBackKept(*file)) continue;
     // A failed put-back leaves the record as it was.
     left += "; " + file->target + " could not be given back";
     if (file->how == pc::KeptFile::How::kLinked) left += ": its old file is " + file->old_name;
@@ -151,17 +115,17 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
   std::vector<pc::KeptFile> kept;
   const std::vector<const OutputFile*> order = WritingOrder(files);
   for (const OutputFile* file : order) {
-    int error = 0;
+    faults::WriteFault fault;
     // The last write is never taken back: it needs no keeping.
     if (file == order.back() || pc::WritesAsStream(file->path)) {
-      error = pc::WriteFileOrStream(file->path, file->bytes);
+      fault = pc::WriteFileOrStream(file->path, file->bytes);
     } else {
       kept.emplace_back();
-      error = pc::WriteFileKeepingOld(file->path, file->bytes, kept.back());
+      fault = pc::WriteFileKeepingOld(file->path, file->bytes, kept.back());
     }
-    if (error != 0) {
+    if (fault) {
       const std::string left = TakeBack(kept);
-      Fail(file->path, SystemReason(error) + left);
+      Fail(file->path, fault->text + left);
     }
   }
   for (pc::KeptFile& file : kept) pc::ForgetKept(file);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
 #include "font_exports/font_exports.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
@@ -23,6 +24,8 @@ struct Failure {
 };
 
 [[noreturn]] void Fail(std::string name, std::string reason);
+// The same with the fault's words as the reason.
+[[noreturn]] void Fail(std::string name, const faults::Fault& fault);
 
 // A font file of the editors: W 1..14, H 1..17, at least 140 + 138 W H bytes.
 fonts::Font ReadFont(const std::string& path);

@@ -21,12 +21,13 @@ void RunImport(const ImportOptions& options) {
   if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
   how.palette = ReadPalette(options.palette);
   const font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
-  if (!result.fault.empty()) Fail(options.source, result.fault);
-  WriteOutputs({{options.font, result.font.bytes}});
-  for (const std::string& warning : result.warnings) {
+  if (result.fault) Fail(options.source, *result.fault);
+  const font_imports::ImportedFont& imported = result.value;
+  WriteOutputs({{options.font, imported.font.bytes}});
+  for (const std::string& warning : imported.warnings) {
     std::fprintf(stderr, "glyphkit: %s: warning: %s\n", options.source.c_str(), warning.c_str());
   }
-  std::printf("%s\n", font_imports::SummaryLine(result).c_str());
+  std::printf("%s\n", font_imports::SummaryLine(imported).c_str());
 }
 
 }  // namespace glyphkit

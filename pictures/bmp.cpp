@@ -300,10 +300,10 @@ PictureRead ReadBmp(std::span<const std::uint8_t> bytes) {
   }
   PictureRead read;
   const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-  read.image = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(rows));
-  read.image.colours = ReadColours(bytes, *table);
-  fault = IsRle(header) ? DecodeRle(bytes, header, read.image)
-                        : DecodeUncompressed(bytes, header, read.image);
+  read.value = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(rows));
+  read.value.colours = ReadColours(bytes, *table);
+  fault = IsRle(header) ? DecodeRle(bytes, header, read.value)
+                        : DecodeUncompressed(bytes, header, read.value);
   if (!fault.empty()) return Refused(fault);
   return read;
 }

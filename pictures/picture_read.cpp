@@ -3,9 +3,7 @@
 namespace pictures {
 
 PictureRead Refused(std::string fault) {
-  PictureRead read;
-  read.fault = std::move(fault);
-  return read;
+  return faults::Failed<IndexedImage>(faults::ContentFault(std::move(fault)));
 }
 
 std::string SizeFault(std::int64_t width, std::int64_t height) {

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "faults/fault.h"
 #include "pictures/indexed_image.h"
 
 namespace pictures {
 
-struct PictureRead {
-  IndexedImage image;  // empty when refused
-  std::string fault;   // empty when read; else the reason, e.g. "it has 24 bits a pixel"
-};
+// The picture, or a content fault whose text says why not, e.g. "it has 24
+// bits a pixel"; a refusal's picture is empty.
+using PictureRead = faults::Result<IndexedImage>;
 
 // The largest picture any reader accepts: enough for a sheet at any scale a
 // person draws, small enough that a few header bytes cannot ask for gigabytes.

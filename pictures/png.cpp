@@ -259,10 +259,10 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
     return Refused(fault);
   }
   PictureRead read;
-  read.image = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(header.height));
+  read.value = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(header.height));
   std::vector<png_bytep> rows(header.height);
   for (png_uint_32 y = 0; y < header.height; ++y) {
-    rows[y] = read.image.indices.data() + static_cast<std::size_t>(y) * header.width;
+    rows[y] = read.value.indices.data() + static_cast<std::size_t>(y) * header.width;
   }
   png_colorp palette = nullptr;
   int palette_size = 0;
@@ -270,43 +270,39 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   if (!ReadPixels(reader, header, rows, palette, palette_size, transparent)) {
     return Refused(LibpngFault(state));
   }
-  if (transparent >= 0) read.image.transparent = static_cast<std::uint8_t>(transparent);
+  if (transparent >= 0) read.value.transparent = static_cast<std::uint8_t>(transparent);
   if (header.colour_type == PNG_COLOR_TYPE_GRAY) {
-    read.image.colours = GreyRamp(header.bit_depth);
+    read.value.colours = GreyRamp(header.bit_depth);
   } else {
     for (int i = 0; i < std::min<int>(palette_size, kMaxColours); ++i) {
-      read.image.colours.push_back({palette[i].red, palette[i].green, palette[i].blue});
+      read.value.colours.push_back({palette[i].red, palette[i].green, palette[i].blue});
     }
   }
   return read;
 }
 
 RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes) {
-  RgbaRead read;
-  if (!LooksLikePng(bytes)) {
-    read.fault = "it is not a PNG file";
-    return read;
-  }
+  const auto refused = [](std::string text) {
+    return faults::Failed<RgbaPicture>(faults::ContentFault(std::move(text)));
+  };
+  if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    read.fault = "it is a damaged PNG (" + std::string(image.message) + ")";
-    return read;
+    return refused("it is a damaged PNG (" + std::string(image.message) + ")");
   }
   if (std::string fault = SizeFault(image.width, image.height); !fault.empty()) {
     png_image_free(&image);
-    read.fault = fault;
-    return read;
+    return refused(fault);
   }
   image.format = PNG_FORMAT_RGBA;
-  read.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, read.rgba.data(), 0, nullptr) == 0) {
-    read.rgba.clear();
-    read.fault = "it is a damaged PNG (" + std::string(image.message) + ")";
-    return read;
+  RgbaRead read;
+  read.value.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, read.value.rgba.data(), 0, nullptr) == 0) {
+    return refused("it is a damaged PNG (" + std::string(image.message) + ")");
   }
-  read.width = static_cast<int>(image.width);
-  read.height = static_cast<int>(image.height);
+  read.value.width = static_cast<int>(image.width);
+  read.value.height = static_cast<int>(image.height);
   return read;
 }
 

@@ -32,12 +32,12 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes);
 // Any PNG as 8-bit red, green, blue and alpha, for pictures that hold colours
 // rather than indices; a damaged one or one larger than the readers accept is
 // refused.
-struct RgbaRead {
+struct RgbaPicture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // 4 bytes a pixel, row-major, top row first
-  std::string fault;               // empty when read
 };
+using RgbaRead = faults::Result<RgbaPicture>;
 RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes);
 
 }  // namespace pictures

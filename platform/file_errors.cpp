@@ -31,4 +31,10 @@ int ErrorNumberOf(int system_error, int otherwise) {
   }
 }
 
+int ErrorNumberOf(const faults::Fault& fault) {
+  return ErrorNumberOf(fault.error_number, fault.kind == faults::FaultKind::kWrite
+                                               ? kErrorWriteFailed
+                                               : kErrorReadFault);
+}
+
 }  // namespace pc

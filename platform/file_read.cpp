@@ -24,27 +24,22 @@ FileKind KindOf(mode_t mode) {
 }
 
 // Opens without waiting, and keeps only a regular file or a directory open:
-// the descriptor, or -1 with the errno in front.error_number.
-int OpenForReading(const std::string& path, FileFront& front) {
+// the descriptor, or -1 with the errno in `error`.
+int OpenForReading(const std::string& path, FileKind& kind, int& error) {
   // No controlling terminal is taken by opening a terminal here.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    front.error_number = errno;
+    error = errno;
     return -1;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
-    front.error_number = errno;
+    error = errno;
   } else {
-    front.kind = KindOf(info.st_mode);
-    if (front.kind != FileKind::kRegular && front.kind != FileKind::kDirectory) {
-      front.error_number = EACCES;
-    }
+    kind = KindOf(info.st_mode);
+    if (kind != FileKind::kRegular && kind != FileKind::kDirectory) error = EACCES;
   }
-  if (front.error_number == 0) {
-    front.opened = true;
-    return fd;
-  }
+  if (error == 0) return fd;
   ::close(fd);
   return -1;
 }
@@ -63,10 +58,15 @@ std::size_t FirstReadSize(int fd, std::size_t max_bytes) {
 
 }  // namespace
 
-FileFront ReadFileFront(const std::string& path, std::size_t max_bytes) {
-  FileFront front;
-  const int fd = OpenForReading(path, front);
-  if (fd < 0) return front;
+faults::Result<FileFront> ReadFileFront(const std::string& path, std::size_t max_bytes) {
+  faults::Result<FileFront> read;
+  FileFront& front = read.value;
+  int error = 0;
+  const int fd = OpenForReading(path, front.kind, error);
+  if (fd < 0) {
+    read.fault = faults::SystemFault(faults::FaultKind::kOpen, error);
+    return read;
+  }
   front.bytes.resize(FirstReadSize(fd, max_bytes));
   std::size_t done = 0;
   while (done < max_bytes) {
@@ -76,15 +76,16 @@ FileFront ReadFileFront(const std::string& path, std::size_t max_bytes) {
     const ssize_t got = ::read(fd, front.bytes.data() + done, front.bytes.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      front.error_number = errno;
+      error = errno;
       break;
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  front.bytes.resize(front.error_number == 0 ? done : 0);
-  return front;
+  front.bytes.resize(error == 0 ? done : 0);
+  if (error != 0) read.fault = faults::SystemFault(faults::FaultKind::kRead, error);
+  return read;
 }
 
 }  // namespace pc

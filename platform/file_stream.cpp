@@ -82,9 +82,11 @@ bool WritesAsStream(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes) {
-  if (const int fd = DescriptorNamed(path); fd >= 0) return WriteToDescriptor(fd, bytes);
-  if (WritesAsStream(path)) return WriteStraightThrough(path, bytes);
+faults::WriteFault WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (const int fd = DescriptorNamed(path); fd >= 0) {
+    return faults::WriteFaultOf(WriteToDescriptor(fd, bytes));
+  }
+  if (WritesAsStream(path)) return faults::WriteFaultOf(WriteStraightThrough(path, bytes));
   return WriteFileSafely(path, bytes);
 }
 

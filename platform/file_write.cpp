@@ -118,9 +118,9 @@ constexpr const char* kKeptPrefix = ".kept-";
 
 // All the old bytes, for a caller that may have to put them back.
 int CopyOldBytes(const std::string& target, KeptFile& kept) {
-  FileFront front = ReadFileFront(target, SIZE_MAX);
-  if (front.error_number != 0) return front.error_number;
-  kept.old_bytes = std::move(front.bytes);
+  faults::Result<FileFront> front = ReadFileFront(target, SIZE_MAX);
+  if (front.fault) return front.fault->error_number;
+  kept.old_bytes = std::move(front.value.bytes);
   kept.how = KeptFile::How::kCopied;
   return 0;
 }
@@ -208,46 +208,47 @@ int WriteReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
-int WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return WriteReplacing(path, bytes, nullptr);
+faults::WriteFault WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return faults::WriteFaultOf(WriteReplacing(path, bytes, nullptr));
 }
 
-int WriteFileNotThroughLink(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return WriteReplacing(path, bytes, nullptr, Links::kRefused);
+faults::WriteFault WriteFileNotThroughLink(const std::string& path,
+                                           std::span<const std::uint8_t> bytes) {
+  return faults::WriteFaultOf(WriteReplacing(path, bytes, nullptr, Links::kRefused));
 }
 
-int WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
-                        KeptFile& kept) {
-  return WriteReplacing(path, bytes, &kept);
+faults::WriteFault WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                                       KeptFile& kept) {
+  return faults::WriteFaultOf(WriteReplacing(path, bytes, &kept));
 }
 
-int PutBackKept(KeptFile& kept) {
+faults::WriteFault PutBackKept(KeptFile& kept) {
   int error = 0;
   switch (kept.how) {
     case KeptFile::How::kNothing:
       break;
     case KeptFile::How::kMade:
-      error = RemoveFile(kept.target);
+      if (::unlink(kept.target.c_str()) != 0 && errno != ENOENT) error = errno;
       break;
     case KeptFile::How::kLinked:
       if (::rename(kept.old_name.c_str(), kept.target.c_str()) != 0) error = errno;
       if (error == 0) error = SyncDirectory(DirectoryPrefix(kept.target));
       break;
     case KeptFile::How::kCopied:
-      error = WriteFileSafely(kept.target, kept.old_bytes);
+      error = WriteReplacing(kept.target, kept.old_bytes, nullptr);
       break;
   }
   // A link that could not be renamed back stays: it holds the old file.
   if (error == 0) kept = KeptFile{};
-  return error;
+  return faults::WriteFaultOf(error);
 }
 
 void ForgetKept(KeptFile& kept) {
   DropKept(kept);
 }
 
-int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  return CreateFile(path, DirectoryPrefix(path), bytes);
+faults::WriteFault WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return faults::WriteFaultOf(CreateFile(path, DirectoryPrefix(path), bytes));
 }
 
 }  // namespace pc

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "faults/fault.h"
+
 namespace pc {
 
 // ---- Reading ----------------------------------------------------------------
@@ -27,16 +29,15 @@ enum class FileKind : std::uint8_t {
 
 struct FileFront {
   std::vector<std::uint8_t> bytes;  // at most the bytes asked for; fewer if the file is shorter
-  int error_number = 0;             // errno of a failed open or read; 0 when read
-  bool opened = false;              // the open succeeded: a failure came from reading
   FileKind kind = FileKind::kUnknown;
 };
 
 // Reads at most max_bytes from the start of the file, opened read-only and
 // without waiting: a named pipe or a device, whose open or read could hold the
-// program forever, is refused with EACCES (not opened, its kind told), as a
-// file the program may not read. A directory opens, and reading it fails.
-FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
+// program forever, is refused as an open with EACCES (its kind still told), as
+// a file the program may not read. A directory opens, and reading it fails
+// (a read fault). A fault leaves no bytes.
+faults::Result<FileFront> ReadFileFront(const std::string& path, std::size_t max_bytes);
 
 // ---- Writing ----------------------------------------------------------------
 
@@ -55,17 +56,18 @@ FileFront ReadFileFront(const std::string& path, std::size_t max_bytes);
 // failure an older file of that name is intact and no temporary file is left
 // (but for a rewrite in place that failed half-way: its synced temporary copy,
 // which holds the new bytes whole, stays); one left by a save that was killed
-// goes with the next save in that directory. The result is the errno (0 on
-// success).
-int WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
+// goes with the next save in that directory. A failure is a write fault with
+// its errno.
+faults::WriteFault WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes as WriteFileSafely, but a symbolic link at path is not followed:
 // it is refused with ELOOP and left as it is, and so is what it names.
-int WriteFileNotThroughLink(const std::string& path, std::span<const std::uint8_t> bytes);
+faults::WriteFault WriteFileNotThroughLink(const std::string& path,
+                                           std::span<const std::uint8_t> bytes);
 
 // Writes bytes completely to a new file at path, which must not exist
 // (EEXIST then, and nothing is written); all or nothing as above.
-int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+faults::WriteFault WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes bytes where a script or a command line sends its output. A regular
 // file, or a name that does not exist yet, is written all or nothing as by
@@ -74,8 +76,8 @@ int WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 // descriptor, after what the program wrote there before; any other existing
 // entry that is not a regular file or a directory (a named pipe, a character
 // device) is opened and written straight through, waiting for a reader as a
-// shell's redirection does. The result is the errno (0 on success).
-int WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes);
+// shell's redirection does.
+faults::WriteFault WriteFileOrStream(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // True when WriteFileOrStream would write the name as a stream: one of the
 // program's own descriptors, or an existing entry that is neither a regular
@@ -101,14 +103,14 @@ struct KeptFile {
 // name ".kept-XXXXXX" beside it (so nothing of it need be read, and a file the
 // user may not read is kept too); when it is rewritten in place, all its bytes
 // are read first, and a file that cannot be read is then refused before
-// anything is written. The result is the errno (0 on success).
-int WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
-                        KeptFile& kept);
+// anything is written.
+faults::WriteFault WriteFileKeepingOld(const std::string& path, std::span<const std::uint8_t> bytes,
+                                       KeptFile& kept);
 
 // Takes the write back: the old file returns to its name with its bytes (and,
 // when it was kept by a link, its very inode), or a file the write made is
-// removed. Returns the errno.
-int PutBackKept(KeptFile& kept);
+// removed.
+faults::WriteFault PutBackKept(KeptFile& kept);
 
 // The write stands: the name that kept the old file goes.
 void ForgetKept(KeptFile& kept);
@@ -138,10 +140,6 @@ int LookUp(const std::string& path);
 // names of one existing file (its device and inode).
 bool SameFile(const std::string& one, const std::string& other);
 
-// Removes the file (not a directory) of that name; nothing when there is none.
-// Returns the errno (0 also when there was nothing to remove).
-int RemoveFile(const std::string& path);
-
 // True when `path` is a directory of the user's own (a symbolic link is not
 // followed), which nobody else may write and which holds only regular files.
 // Its entries are looked at without being opened, so a named pipe among them
@@ -160,5 +158,8 @@ void MakeDirectoriesFor(const std::string& path);
 // denied, a symbolic-link loop or out of memory where the errno says so, else
 // `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
 int ErrorNumberOf(int system_error, int otherwise);
+// The same for a fault the system reported: `otherwise` is kErrorWriteFailed
+// for a write fault, else kErrorReadFault.
+int ErrorNumberOf(const faults::Fault& fault);
 
 }  // namespace pc

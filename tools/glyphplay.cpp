@@ -100,12 +100,12 @@ int Play(const Invocation& invocation) {
     return Usage();
   }
   const glyphplay::ScriptFile file = glyphplay::ReadScriptFile(invocation.script);
-  if (!file.error.empty()) {
-    std::cerr << "glyphplay: cannot read script " << invocation.script << ": " << file.error
+  if (file.fault) {
+    std::cerr << "glyphplay: cannot read script " << invocation.script << ": " << file.fault->text
               << "\n";
     return kStatusMalformed;
   }
-  const glyphplay::ParsedScript script = glyphplay::ParseScript(file.text);
+  const glyphplay::ParsedScript script = glyphplay::ParseScript(file.value);
   if (!script.ok) {
     std::cerr << "glyphplay: " << invocation.script << ":" << script.error_line << ": "
               << script.error << "\n";

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,10 +14,9 @@
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int error = pc::WriteFileSafely(path, bytes);
-  if (error == 0) return true;
-  std::cerr << "make_glyphora09_data: cannot write " << path << ": " << std::strerror(error)
-            << "\n";
+  const faults::WriteFault fault = pc::WriteFileSafely(path, bytes);
+  if (!fault) return true;
+  std::cerr << "make_glyphora09_data: cannot write " << path << ": " << fault->text << "\n";
   return false;
 }
 

@@ -5,7 +5,6 @@
 // background.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -79,8 +78,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::uint8_t> png = pictures::PngBytes(Icon(size));
-  if (const int error = pc::WriteFileSafely(argv[2], png); png.empty() || error != 0) {
-    std::cerr << "make_icon: cannot write " << argv[2] << ": " << std::strerror(error) << "\n";
+  const faults::WriteFault fault = png.empty() ? faults::EncodeFault("the PNG could not be made")
+                                               : pc::WriteFileSafely(argv[2], png);
+  if (fault) {
+    std::cerr << "make_icon: cannot write " << argv[2] << ": " << fault->text << "\n";
     return 1;
   }
   return 0;

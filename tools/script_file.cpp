@@ -1,7 +1,5 @@
 #include "tools/script_file.h"
 
-#include <cstring>
-
 #include "platform/files.h"
 #include "tools/script.h"
 
@@ -31,19 +29,18 @@ std::string TooLarge() {
 }  // namespace
 
 ScriptFile ReadScriptFile(const std::string& path) {
-  ScriptFile file;
   // One byte more than a script may hold tells a larger file.
-  const pc::FileFront front = pc::ReadFileFront(path, kMaxScriptBytes + 1);
+  const faults::Result<pc::FileFront> read = pc::ReadFileFront(path, kMaxScriptBytes + 1);
+  const pc::FileFront& front = read.value;
   if (front.kind != pc::FileKind::kUnknown && front.kind != pc::FileKind::kRegular) {
-    file.error = KindText(front.kind) + ", not a script file";
-  } else if (front.error_number != 0) {
-    file.error = std::strerror(front.error_number);
-  } else if (front.bytes.size() > kMaxScriptBytes) {
-    file.error = TooLarge();
-  } else {
-    file.text.assign(front.bytes.begin(), front.bytes.end());
+    return faults::Failed<std::string>(
+        faults::ContentFault(KindText(front.kind) + ", not a script file"));
   }
-  return file;
+  if (read.fault) return faults::Failed<std::string>(*read.fault);
+  if (front.bytes.size() > kMaxScriptBytes) {
+    return faults::Failed<std::string>(faults::ContentFault(TooLarge()));
+  }
+  return {std::string(front.bytes.begin(), front.bytes.end()), std::nullopt};
 }
 
 }  // namespace glyphplay

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "faults/fault.h"
+
 namespace glyphplay {
 
-struct ScriptFile {
-  std::string text;
-  std::string error;  // why the file cannot be a script; empty when it was read
-};
+// The script's text, or the fault that says why the file cannot be a script.
+using ScriptFile = faults::Result<std::string>;
 
 // Reads the whole file at path: a regular file of at most kMaxScriptBytes.
 // Anything else (a directory, a device, a pipe, a larger file) is refused

@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
                      : static_cast<std::uint8_t>((code * 7 + i) % 256);
     }
   }
-  return pc::WriteFileSafely(argv[1], font.bytes) == 0 ? 0 : 1;
+  return pc::WriteFileSafely(argv[1], font.bytes) ? 1 : 0;
 }

@@ -8,11 +8,11 @@ namespace headless {
 
 bool WriteScreenPng(const std::string& path) {
   const std::vector<std::uint8_t> bytes = pc::ScreenPngBytes(pc::TheMachine());
-  return !bytes.empty() && pc::WriteFileOrStream(path, bytes) == 0;
+  return !bytes.empty() && !pc::WriteFileOrStream(path, bytes);
 }
 
 bool WriteVideoMemory(const std::string& path) {
-  return pc::WriteFileOrStream(path, pc::TheMachine().video) == 0;
+  return !pc::WriteFileOrStream(path, pc::TheMachine().video);
 }
 
 }  // namespace headless

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -24,7 +23,7 @@ constexpr int kAttemptsPerSecond = 1000;
 // A screenshot's name, and the errno of its failure or 0.
 struct Screenshot {
   std::string name;
-  int error_number = 0;
+  faults::WriteFault fault;
 };
 
 // Writes the PNG whole under the first screenshot name of this second that no
@@ -36,8 +35,8 @@ Screenshot WriteScreenshotFile(const std::string& program, const std::vector<std
   Screenshot shot;
   for (int attempt = 1; attempt <= kAttemptsPerSecond; ++attempt) {
     shot.name = ScreenshotName(program, local, attempt);
-    shot.error_number = pc::WriteNewFile(shot.name, png);
-    if (shot.error_number != EEXIST) break;
+    shot.fault = pc::WriteNewFile(shot.name, png);
+    if (!shot.fault || shot.fault->error_number != EEXIST) break;
   }
   return shot;
 }
@@ -47,9 +46,9 @@ std::string CurrentDirectoryName() {
   return ::getcwd(path.data(), path.size()) ? std::string(path.data()) : std::string(".");
 }
 
-void ReportFailure(const std::string& program, const std::string& what, int error_number) {
-  std::cerr << program << ": cannot write the screenshot " << what << ": "
-            << std::strerror(error_number) << '\n';
+void ReportFailure(const std::string& program, const std::string& what,
+                   const faults::Fault& fault) {
+  std::cerr << program << ": cannot write the screenshot " << what << ": " << fault.text << '\n';
 }
 
 }  // namespace
@@ -57,10 +56,11 @@ void ReportFailure(const std::string& program, const std::string& what, int erro
 void TakeScreenshot() {
   const std::string& program = TheChoices().program_name;
   const std::vector<std::uint8_t> png = pc::ScreenPngBytes(pc::TheMachine());
-  const Screenshot shot = png.empty() ? Screenshot{.name = {}, .error_number = ENOMEM}
-                                      : WriteScreenshotFile(program, png);
-  if (shot.error_number != 0) {
-    ReportFailure(program, "in " + CurrentDirectoryName(), shot.error_number);
+  const Screenshot shot = png.empty()
+                              ? Screenshot{.name = {}, .fault = faults::WriteFaultOf(ENOMEM)}
+                              : WriteScreenshotFile(program, png);
+  if (shot.fault) {
+    ReportFailure(program, "in " + CurrentDirectoryName(), *shot.fault);
     return;
   }
   std::cerr << program << ": screenshot " << shot.name << '\n';

@@ -2,7 +2,6 @@
 // kept settings, over the defaults; and keeping them when asked to.
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -33,14 +32,17 @@ std::string ThisSettingsPath() {
 WindowSettings ReadKeptSettings() {
   const std::string path = ThisSettingsPath();
   if (path.empty()) return {};
-  const pc::FileFront file = pc::ReadFileFront(path, kSettingsFileLimit + 1);
-  if (file.error_number == ENOENT || file.error_number == ENOTDIR) return {};
-  if (file.error_number != 0) {
-    Warn("ignoring the settings in " + path + ": " + std::strerror(file.error_number));
+  const faults::Result<pc::FileFront> file = pc::ReadFileFront(path, kSettingsFileLimit + 1);
+  if (file.fault) {
+    const int error = file.fault->error_number;
+    if (error != ENOENT && error != ENOTDIR) {
+      Warn("ignoring the settings in " + path + ": " + file.fault->text);
+    }
     return {};
   }
-  const std::string text(file.bytes.begin(), file.bytes.end());
-  const ParsedSettings parsed = file.bytes.size() > kSettingsFileLimit
+  const std::vector<std::uint8_t>& bytes = file.value.bytes;
+  const std::string text(bytes.begin(), bytes.end());
+  const ParsedSettings parsed = bytes.size() > kSettingsFileLimit
                                     ? ParsedSettings{{}, "longer than a settings file"}
                                     : ParseWindowSettings(text);
   if (!parsed.fault.empty()) Warn("ignoring the damaged settings in " + path + ": " + parsed.fault);
@@ -72,12 +74,12 @@ void KeepChoices() {
   pc::MakeDirectoriesFor(path);
   // A link at the settings' name could point anywhere: it is left alone, and
   // so is the file it names.
-  const int error = pc::WriteFileNotThroughLink(
+  const faults::WriteFault fault = pc::WriteFileNotThroughLink(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  if (error == ELOOP) {
+  if (fault && fault->error_number == ELOOP) {
     Warn("cannot keep the settings in " + path + ": it is a symbolic link; nothing is written");
-  } else if (error != 0) {
-    Warn("cannot keep the settings in " + path + ": " + std::strerror(error));
+  } else if (fault) {
+    Warn("cannot keep the settings in " + path + ": " + fault->text);
   }
 }
 

@@ -39,11 +39,11 @@ TEST_F(BmpSheetTest, TheColourTableBecomesRedGreenBlueAndTheDacShowsItDividedByF
   options.colour_table[5] = {10, 20, 30, 0};
   WriteSheet("sheet.bmp", options);
   const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
-  ASSERT_EQ(read.refusal, "");
-  ASSERT_EQ(read.picture.colours.size(), 256u);
+  ASSERT_EQ(faults::TextOf(read.fault), "");
+  ASSERT_EQ(read.value.colours.size(), 256u);
   for (int i = 0; i < 256; ++i) {
     const BgrEntry& entry = options.colour_table[i];
-    ASSERT_EQ(read.picture.colours[i], (pictures::Colour{entry.red, entry.green, entry.blue})) << i;
+    ASSERT_EQ(read.value.colours[i], (pictures::Colour{entry.red, entry.green, entry.blue})) << i;
   }
 
   ConvertSheet();
@@ -61,10 +61,10 @@ TEST_F(BmpSheetTest, AShortColourTableTakesTheOtherEntriesFromTheDefaultPalette)
   options.colours_used = 16;
   WriteSheet("sheet.bmp", options);
   const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
-  ASSERT_EQ(read.refusal, "");
-  ASSERT_EQ(read.picture.colours.size(), 16u);
-  EXPECT_EQ(read.picture.colours[15].red, options.colour_table[15].red);
-  EXPECT_EQ(read.picture.indices, PatternPicture());
+  ASSERT_EQ(faults::TextOf(read.fault), "");
+  ASSERT_EQ(read.value.colours.size(), 16u);
+  EXPECT_EQ(read.value.colours[15].red, options.colour_table[15].red);
+  EXPECT_EQ(read.value.indices, PatternPicture());
 
   ConvertSheet();
   const auto& dac = pc::TheMachine().dac;
@@ -110,9 +110,9 @@ TEST_F(BmpSheetTest, ThePictureStandsUprightWhateverTheRowOrder) {
   for (const bool top_down : {false, true}) {
     WriteSheet("sheet.bmp", {.top_down = top_down});
     const glyphcut::SheetRead read = ReadSheetFile("sheet.bmp");
-    ASSERT_EQ(read.refusal, "");
+    ASSERT_EQ(faults::TextOf(read.fault), "");
     headless::Reset();
-    glyphcut::ShowPicture(read.picture);
+    glyphcut::ShowPicture(read.value);
     EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
     const auto& video = pc::TheMachine().video;
     EXPECT_TRUE(std::equal(video.begin(), video.end(), PatternPicture().begin()))

@@ -39,7 +39,7 @@ Row EditorRow(Program program, const std::string& name) {
 // The usual sheet's picture written as a PNG.
 Bytes SheetPng() {
   const Bytes bmp = BmpBytes({});
-  return pictures::PngBytes(pictures::ReadPicture(bmp).image);
+  return pictures::PngBytes(pictures::ReadPicture(bmp).value);
 }
 
 Row SheetRow(const std::string& name, const Bytes& sheet) {

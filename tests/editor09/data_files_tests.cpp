@@ -6,6 +6,7 @@
 
 #include "glyphora09_run.h"
 #include "tests/editor/command_fixture.h"
+#include "tests/support/fault_kinds.h"
 
 namespace glyphora09_tests {
 namespace {
@@ -49,18 +50,18 @@ TEST_F(PictureFile, ReadsTheFieldsLowByteFirstAtTheFontsSize) {
   data.push_back(0xEE);
   WriteBytes("picture.dat", data);
   const auto result = glyphora09::ReadPictureFile("picture.dat", 32'984);
-  ASSERT_EQ(result.status, glyphora09::PictureFileStatus::kRead);
-  EXPECT_EQ(result.picture.width, 100);
-  EXPECT_EQ(result.picture.height, 3);
-  EXPECT_EQ(result.picture.pixels, pixels);
+  ASSERT_EQ(faults::TextOf(result.fault), "");
+  EXPECT_EQ(result.value.width, 100);
+  EXPECT_EQ(result.value.height, 3);
+  EXPECT_EQ(result.value.pixels, pixels);
 
   // A width of 256 + 1 read as two bytes is 257, too wide.
   data[32'985] = 1;
   WriteBytes("picture.dat", data);
-  EXPECT_EQ(glyphora09::ReadPictureFile("picture.dat", 32'984).status,
-            glyphora09::PictureFileStatus::kBadSize);
-  EXPECT_EQ(glyphora09::ReadPictureFile("missing.dat", 0).status,
-            glyphora09::PictureFileStatus::kCannotRead);
+  EXPECT_EQ(test_support::KindOf(glyphora09::ReadPictureFile("picture.dat", 32'984).fault),
+            faults::FaultKind::kContent);
+  EXPECT_EQ(test_support::KindOf(glyphora09::ReadPictureFile("missing.dat", 0).fault),
+            faults::FaultKind::kOpen);
 }
 
 }  // namespace

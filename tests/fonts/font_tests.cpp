@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -62,11 +63,11 @@ TEST(FontFile, SaveAndLoadRoundTripByteForByte) {
   for (auto [w, h] : {std::pair{7, 11}, std::pair{14, 17}, std::pair{1, 1}}) {
     const fonts::Font font = PatternFont(w, h);
     const std::string path = TempPath("round.fon");
-    EXPECT_EQ(fonts::WriteFontFile(path, font), 0);
+    EXPECT_EQ(fonts::WriteFontFile(path, font), std::nullopt);
     EXPECT_EQ(ReadBytes(path), font.bytes);
     const fonts::FontFileResult loaded = fonts::ReadFontFile(path);
-    EXPECT_EQ(loaded.status, fonts::FontFileStatus::kRead);
-    EXPECT_EQ(loaded.font.bytes, font.bytes);
+    EXPECT_EQ(faults::TextOf(loaded.fault), "");
+    EXPECT_EQ(loaded.value.bytes, font.bytes);
   }
 }
 
@@ -76,42 +77,59 @@ TEST(FontFile, ExtraBytesAfterTheFontAreNotRead) {
   bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
   WriteBytes(TempPath("extra.fon"), bytes);
   const auto result = fonts::ReadFontFile(TempPath("extra.fon"));
-  ASSERT_EQ(result.status, fonts::FontFileStatus::kRead);
-  EXPECT_EQ(result.font.bytes, font.bytes);
+  ASSERT_EQ(faults::TextOf(result.fault), "");
+  EXPECT_EQ(result.value.bytes, font.bytes);
 }
 
 TEST(FontFile, DamagedFilesAreRefused) {
   const auto good = PatternFont(7, 11).bytes;
+  using faults::FaultKind;
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
+    FaultKind kind;
   } cases[] = {
-      {"empty", {}},
-      {"one byte", {7}},
-      {"header only", {7, 11}},
-      {"one byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1)},
-      {"width 0", {0, 11, 1, 2, 3}},
-      {"width 15", {15, 11}},
-      {"height 0", {7, 0}},
-      {"height 18", {7, 18}},
-      {"both 255", std::vector<std::uint8_t>(70000, 255)},
+      {"empty", {}, FaultKind::kShort},
+      {"one byte", {7}, FaultKind::kShort},
+      {"header only", {7, 11}, FaultKind::kShort},
+      {"one byte short", std::vector<std::uint8_t>(good.begin(), good.end() - 1),
+       FaultKind::kShort},
+      {"width 0", {0, 11, 1, 2, 3}, FaultKind::kContent},
+      {"width 15", {15, 11}, FaultKind::kContent},
+      {"height 0", {7, 0}, FaultKind::kContent},
+      {"height 18", {7, 18}, FaultKind::kContent},
+      {"both 255", std::vector<std::uint8_t>(70000, 255), FaultKind::kContent},
   };
   for (const auto& c : cases) {
     WriteBytes(TempPath("bad.fon"), c.bytes);
-    EXPECT_EQ(fonts::ReadFontFile(TempPath("bad.fon")).status, fonts::FontFileStatus::kNotAFont)
-        << c.what;
+    const fonts::FontFileResult read = fonts::ReadFontFile(TempPath("bad.fon"));
+    ASSERT_TRUE(read.fault.has_value()) << c.what;
+    EXPECT_EQ(read.fault->kind, c.kind) << c.what;
+    EXPECT_TRUE(read.fault->text.starts_with("it is not a font file: ")) << read.fault->text;
+    EXPECT_TRUE(read.value.bytes.empty()) << c.what;
   }
-  EXPECT_EQ(fonts::ReadFontFile(TempPath("none.fon")).status, fonts::FontFileStatus::kCannotRead);
-  EXPECT_EQ(fonts::ReadFontFile(::testing::TempDir()).status, fonts::FontFileStatus::kCannotRead);
+  // The system's faults: nothing of that name, and a directory, which opens
+  // and cannot be read.
+  const fonts::FontFileResult none = fonts::ReadFontFile(TempPath("none.fon"));
+  ASSERT_TRUE(none.fault.has_value());
+  EXPECT_EQ(none.fault->kind, FaultKind::kOpen);
+  EXPECT_EQ(none.fault->error_number, ENOENT);
+  const fonts::FontFileResult directory = fonts::ReadFontFile(::testing::TempDir());
+  ASSERT_TRUE(directory.fault.has_value());
+  EXPECT_EQ(directory.fault->kind, FaultKind::kRead);
+  EXPECT_EQ(directory.fault->error_number, EISDIR);
 }
 
 TEST(FontFile, TheWriterWritesTheFontsOwnSizeAndTellsAFailure) {
   fonts::Font font = PatternFont(3, 4);
   const std::vector<std::uint8_t> whole = font.bytes;
   font.bytes.resize(font.bytes.size() + 5, 1);  // room beyond the font is not written
-  EXPECT_EQ(fonts::WriteFontFile(TempPath("own.fon"), font), 0);
+  EXPECT_EQ(fonts::WriteFontFile(TempPath("own.fon"), font), std::nullopt);
   EXPECT_EQ(ReadBytes(TempPath("own.fon")), whole);
-  EXPECT_NE(fonts::WriteFontFile(TempPath("own.fon") + "/below.fon", font), 0);
+  const faults::WriteFault fault = fonts::WriteFontFile(TempPath("own.fon") + "/below.fon", font);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->kind, faults::FaultKind::kWrite);
+  EXPECT_EQ(fault->error_number, ENOTDIR);
 }
 
 TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {
@@ -122,11 +140,11 @@ TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {
   const std::vector<std::uint8_t> bytes(100, 9);
   // The target is a directory: the rename fails.
   ::mkdir((directory + "/dir.fon").c_str(), 0755);
-  EXPECT_NE(pc::WriteFileSafely(directory + "/dir.fon", bytes), 0);
+  EXPECT_NE(pc::WriteFileSafely(directory + "/dir.fon", bytes), std::nullopt);
   // Through a regular file used as a directory: nothing can be created.
-  EXPECT_NE(pc::WriteFileSafely(target + "/x.fon", bytes), 0);
+  EXPECT_NE(pc::WriteFileSafely(target + "/x.fon", bytes), std::nullopt);
   EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_EQ(pc::WriteFileSafely(target, bytes), 0);
+  EXPECT_EQ(pc::WriteFileSafely(target, bytes), std::nullopt);
   EXPECT_EQ(ReadBytes(target), bytes);
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);

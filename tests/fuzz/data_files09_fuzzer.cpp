@@ -77,15 +77,14 @@ void CheckReadPictureFile(std::span<const std::uint8_t> bytes) {
       glyphora09::ReadPictureFile(glyphora09::kDataFileName, offset);
   const auto expected = PictureAt(bytes, offset);
   if (!expected) {
-    fuzz::Check(read.status != glyphora09::PictureFileStatus::kRead,
-                "a picture that the file lacks or that does not fit is not read");
-    fuzz::Check(read.picture.pixels.empty(), "a refused picture gives no pixels");
+    fuzz::Check(!read.ok(), "a picture that the file lacks or that does not fit is not read");
+    fuzz::Check(read.value.pixels.empty(), "a refused picture gives no pixels");
     return;
   }
-  fuzz::Check(read.status == glyphora09::PictureFileStatus::kRead, "a whole picture reads");
-  fuzz::Check(read.picture.width == expected->picture_width &&
-                  read.picture.height == expected->picture_height &&
-                  read.picture.pixels == expected->pixels,
+  fuzz::Check(read.ok(), "a whole picture reads");
+  fuzz::Check(read.value.width == expected->picture_width &&
+                  read.value.height == expected->picture_height &&
+                  read.value.pixels == expected->pixels,
               "the picture read is the file's");
 }
 

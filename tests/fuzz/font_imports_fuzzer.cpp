@@ -51,20 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto file = input.subspan(1);
   const font_imports::ImportResult result =
       font_imports::ImportFontBytes({file.begin(), file.end()}, FontPath(), options);
-  if (!result.fault.empty()) {
-    fuzz::Check(result.font.bytes.empty(), "a refusal gives no font");
+  if (result.fault) {
+    fuzz::Check(result.value.font.bytes.empty(), "a refusal gives no font");
     return 0;
   }
-  const auto& bytes = result.font.bytes;
+  const font_imports::ImportedFont& imported = result.value;
+  const auto& bytes = imported.font.bytes;
   fuzz::Check(bytes.size() >= 2 && fonts::IsFontSize(bytes[0], bytes[1]),
               "an import is of a size the programs make");
   fuzz::Check(bytes.size() == fonts::FontBytes(bytes[0], bytes[1]), "an import is a whole font");
-  fuzz::Check(result.missing.size() + result.filled.size() <= fonts::kCodeCount,
+  fuzz::Check(imported.missing.size() + imported.filled.size() <= fonts::kCodeCount,
               "the summary counts at most 138 codes");
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const int advance = fonts::AdvanceWidth(result.font, code);
+    const int advance = fonts::AdvanceWidth(imported.font, code);
     fuzz::Check(advance >= 1 && advance <= 15, "every advance is 1..15");
   }
-  fuzz::Check(!font_imports::SummaryLine(result).empty(), "an import has its summary");
+  fuzz::Check(!font_imports::SummaryLine(imported).empty(), "an import has its summary");
   return 0;
 }

@@ -35,11 +35,12 @@ std::optional<std::vector<std::uint8_t>> FontInFile(std::span<const std::uint8_t
 void CheckReadFontFile(const std::optional<std::vector<std::uint8_t>>& expected) {
   const fonts::FontFileResult result = fonts::ReadFontFile(kFileName);
   if (expected) {
-    fuzz::Check(result.status == fonts::FontFileStatus::kRead, "a whole font reads");
-    fuzz::Check(result.font.bytes == *expected, "the font read is the file's font prefix");
+    fuzz::Check(result.ok(), "a whole font reads");
+    fuzz::Check(result.value.bytes == *expected, "the font read is the file's font prefix");
   } else {
-    fuzz::Check(result.status == fonts::FontFileStatus::kNotAFont, "anything else is not a font");
-    fuzz::Check(result.font.bytes.empty(), "a file that is not a font gives no font");
+    fuzz::Check(result.fault && !faults::IsSystemFault(*result.fault),
+                "anything else is not a font");
+    fuzz::Check(result.value.bytes.empty(), "a file that is not a font gives no font");
   }
 }
 
@@ -48,7 +49,7 @@ void CheckWriteBack(const std::optional<std::vector<std::uint8_t>>& expected) {
   if (!expected) return;
   const fonts::FontFileResult result = fonts::ReadFontFile(kFileName);
   fuzz::Check(
-      fonts::WriteFontFile(kSavedName, result.font) == 0 && fuzz::ReadFile(kSavedName) == *expected,
+      !fonts::WriteFontFile(kSavedName, result.value) && fuzz::ReadFile(kSavedName) == *expected,
       "the font read writes back to the same bytes");
 }
 

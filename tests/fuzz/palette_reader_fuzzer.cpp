@@ -28,10 +28,10 @@ bool SamePalette(const pictures::Palette& palette, std::span<const std::uint8_t>
 void CheckReadPaletteFile(std::span<const std::uint8_t> bytes) {
   const fonts::PaletteFileResult result = fonts::ReadPaletteFile(kFileName);
   if (bytes.size() >= kPaletteBytes) {
-    fuzz::Check(result.status == fonts::PaletteFileStatus::kRead, "768 bytes or more read");
-    fuzz::Check(SamePalette(result.palette, bytes), "the palette is the file's first 768 bytes");
+    fuzz::Check(result.ok(), "768 bytes or more read");
+    fuzz::Check(SamePalette(result.value, bytes), "the palette is the file's first 768 bytes");
   } else {
-    fuzz::Check(result.status == fonts::PaletteFileStatus::kTooShort,
+    fuzz::Check(result.fault && result.fault->kind == faults::FaultKind::kShort,
                 "fewer than 768 bytes are too short");
   }
 }

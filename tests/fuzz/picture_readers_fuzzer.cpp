@@ -16,12 +16,12 @@ namespace {
 void CheckWrittenBack(const pictures::IndexedImage& image) {
   for (const pictures::PictureFormat& format : pictures::PictureFormats()) {
     const pictures::PictureRead again = format.read(format.write(image));
-    fuzz::Check(again.fault.empty(), "a written picture reads back");
-    fuzz::Check(again.image.width == image.width && again.image.height == image.height &&
-                    again.image.indices == image.indices,
+    fuzz::Check(again.ok(), "a written picture reads back");
+    fuzz::Check(again.value.width == image.width && again.value.height == image.height &&
+                    again.value.indices == image.indices,
                 "a written picture keeps its indices");
     const auto colours = pictures::FullColourTable(image);
-    const auto read_colours = pictures::FullColourTable(again.image);
+    const auto read_colours = pictures::FullColourTable(again.value);
     fuzz::Check(colours == read_colours, "a written picture keeps its colours");
   }
 }
@@ -31,11 +31,11 @@ void CheckWrittenBack(const pictures::IndexedImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const pictures::PictureRead read = pictures::ReadPicture(bytes);
-  if (!read.fault.empty()) {
-    fuzz::Check(read.image.indices.empty() && read.image.width == 0, "a refusal has no picture");
+  if (read.fault) {
+    fuzz::Check(read.value.indices.empty() && read.value.width == 0, "a refusal has no picture");
     return 0;
   }
-  const pictures::IndexedImage& image = read.image;
+  const pictures::IndexedImage& image = read.value;
   fuzz::Check(image.width > 0 && image.height > 0 &&
                   image.indices.size() == static_cast<std::size_t>(image.width) *
                                               static_cast<std::size_t>(image.height),

@@ -82,8 +82,8 @@ bool PaletteIsColourTable(std::span<const std::uint8_t> bytes,
 }
 
 void CheckReadSheetFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
-  const pictures::IndexedImage& picture = read.picture;
-  if (!read.refusal.empty()) {
+  const pictures::IndexedImage& picture = read.value;
+  if (read.fault) {
     fuzz::Check(picture.indices.empty(), "a refused sheet gives no picture");
     return;
   }
@@ -149,7 +149,7 @@ void CheckConverter(std::span<const std::uint8_t> bytes, const glyphcut::SheetRe
   headless::Reset();
   headless::Schedule(ConverterSteps(width, height));
   const fuzz::RunResult run = fuzz::Run([] { glyphcut::RunProgram(); });
-  const bool refused = !read.refusal.empty() || !fonts::IsFontSize(width, height);
+  const bool refused = read.fault.has_value() || !fonts::IsFontSize(width, height);
   fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == (refused ? 1 : 0),
               "the converter ends in order: status 1 after a refusal, else 0");
   const auto font = fuzz::ReadFile(kFontName);
@@ -157,7 +157,7 @@ void CheckConverter(std::span<const std::uint8_t> bytes, const glyphcut::SheetRe
     fuzz::Check(!font.has_value(), "a refused sheet or size writes no font");
     return;
   }
-  fuzz::Check(font.has_value() && *font == ExpectedFont(read.picture, width, height),
+  fuzz::Check(font.has_value() && *font == ExpectedFont(read.value, width, height),
               "the font file holds the sheet's cells");
 }
 
@@ -170,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<glyphcut::SheetRead> read;
   const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadSheetFile(kSheetName); });
   fuzz::Check(run.ending == fuzz::Ending::kReturned, "the sheet reader never ends the program");
-  fuzz::Check(read->fault_code == 0, "a readable file is never a fault");
+  fuzz::Check(!read->fault || !faults::IsSystemFault(*read->fault),
+              "a readable file is never a system fault");
   CheckReadSheetFile(bytes, *read);
   CheckConverter(bytes, *read);
   return 0;

@@ -32,16 +32,16 @@ TEST(PictureFormats, EveryFormatReadsBackWhatItWrote) {
     const std::vector<std::uint8_t> bytes = format.write(image);
     ASSERT_TRUE(format.recognise(bytes));
     const pictures::PictureRead read = pictures::ReadPicture(bytes);
-    ASSERT_EQ(read.fault, "");
-    EXPECT_EQ(read.image.width, 5);
-    EXPECT_EQ(read.image.height, 3);
-    EXPECT_EQ(read.image.indices, image.indices);
+    ASSERT_EQ(faults::TextOf(read.fault), "");
+    EXPECT_EQ(read.value.width, 5);
+    EXPECT_EQ(read.value.height, 3);
+    EXPECT_EQ(read.value.indices, image.indices);
     // Both writers pad the table with black: BMP to 256 entries, PNG to the
     // highest index used.
-    ASSERT_GE(read.image.colours.size(), 3u);
-    EXPECT_EQ(read.image.colours[0], (Colour{255, 0, 0}));
-    EXPECT_EQ(read.image.colours[2], (Colour{1, 2, 3}));
-    EXPECT_EQ(read.image.colours.back(), (Colour{0, 0, 0}));
+    ASSERT_GE(read.value.colours.size(), 3u);
+    EXPECT_EQ(read.value.colours[0], (Colour{255, 0, 0}));
+    EXPECT_EQ(read.value.colours[2], (Colour{1, 2, 3}));
+    EXPECT_EQ(read.value.colours.back(), (Colour{0, 0, 0}));
   }
 }
 
@@ -62,7 +62,7 @@ TEST(PictureFormats, NamesChooseTheirFormatInAnyCase) {
   EXPECT_EQ(pictures::FormatForName("dir.png/a.Bmp")->name, "BMP");
   EXPECT_EQ(pictures::FormatForName("a.gif"), nullptr);
   EXPECT_EQ(pictures::FormatForName("png"), nullptr);
-  EXPECT_EQ(pictures::ReadPicture(std::vector<std::uint8_t>{'G', 'I', 'F'}).fault,
+  EXPECT_EQ(faults::TextOf(pictures::ReadPicture(std::vector<std::uint8_t>{'G', 'I', 'F'}).fault),
             "it is neither a BMP nor a PNG picture");
 }
 

@@ -150,10 +150,10 @@ TEST_F(DirectorySearch, KeptWritesTakenBack) {
   };
   for (const Case& c : cases) {
     pc::KeptFile kept;
-    ASSERT_EQ(pc::WriteFileKeepingOld(c.path, bytes, kept), 0) << c.path;
+    ASSERT_EQ(pc::WriteFileKeepingOld(c.path, bytes, kept), std::nullopt) << c.path;
     EXPECT_EQ(kept.how, c.how) << c.path;
     EXPECT_EQ(Contents(c.path), "new") << c.path;
-    ASSERT_EQ(pc::PutBackKept(kept), 0) << c.path;
+    ASSERT_EQ(pc::PutBackKept(kept), std::nullopt) << c.path;
     if (c.before != nullptr) {
       EXPECT_EQ(Contents(c.path), c.before) << c.path;
     } else {
@@ -163,7 +163,7 @@ TEST_F(DirectorySearch, KeptWritesTakenBack) {
   EXPECT_EQ(InodeOf("single.fon"), single);
   EXPECT_EQ(Contents("file.fon"), "x") << "the other link of hard.fon";
   pc::KeptFile kept;
-  ASSERT_EQ(pc::WriteFileKeepingOld("single.fon", bytes, kept), 0);
+  ASSERT_EQ(pc::WriteFileKeepingOld("single.fon", bytes, kept), std::nullopt);
   pc::ForgetKept(kept);
   EXPECT_EQ(Contents("single.fon"), "new");
   EXPECT_EQ(std::system("ls -a | grep -q kept"), 256) << "a kept name left behind";
