@@ -54,9 +54,7 @@ struct Result {
 // A failed read of a T.
 template <typename T>
 Result<T> Failed(Fault fault) {
-  Result<T> result;
-  result.fault = std::move(fault);
-  return result;
+  return {T{}, std::optional<Fault>(std::move(fault))};
 }
 
 // The fault's words; empty when there is none.

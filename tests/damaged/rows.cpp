@@ -651,7 +651,8 @@ void AddImportRows(std::vector<Row>& rows) {
       "info face=\"x\" unicode=1\ncommon lineHeight=8 base=8 pages=1\npage id=0 file=\"";
   const std::string fnt_char =
       "\"\nchar id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n";
-  const std::string gzip_head = "\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03";
+  // A whole gzip header (it holds NULs, so its length is given), then a cut stream.
+  const std::string gzip_head("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10);
   rows.push_back(RefusedImportRow("psf_truncated", "damaged.psf",
                                   Bytes(psf.begin(), psf.begin() + 20),
                                   "it ends inside its PSF2 header"));
