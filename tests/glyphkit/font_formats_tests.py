@@ -130,6 +130,37 @@ def freetype_differences(path, font):
     return wrong
 
 
+def dense_font(width, height, mutated_code=None):
+    """Every glyph but the space full of ink in one of four diagonal patterns
+    (by its code), all of width W: tables that brotli packs more than 64-fold.
+    With mutated_code, that glyph has one pixel changed."""
+    out = bytearray([width, height] + [width] * 138)
+    for code in range(32, 170):
+        for y in range(height):
+            for x in range(width):
+                on = code != 32 and (x * 3 + y * 5 + code) % 4 == 0
+                if code == mutated_code and (x, y) == (1, 1):
+                    on = not on
+                out.append(15 if on else 0)
+    return bytes(out)
+
+
+def freetype_drawings(path, size):
+    """{code: FreeType's monochrome drawing of it at size pixels (place,
+    rows and advance)}."""
+    face = freetype.Face(path)
+    face.set_pixel_sizes(0, size)
+    drawings = {}
+    for code in range(32, 170):
+        face.load_char(sheets.code_point(code),
+                       freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
+        slot = face.glyph
+        bitmap = slot.bitmap
+        drawings[code] = (slot.bitmap_left, slot.bitmap_top, bitmap.width, bitmap.rows,
+                          bitmap.pitch, bytes(bitmap.buffer), slot.advance.x)
+    return drawings
+
+
 def chromium_page(font_path, css_format, size, background, path):
     data = base64.b64encode(read_bytes(font_path)).decode()
     mime = "font/woff2" if css_format == "woff2" else "font/ttf"
@@ -331,6 +362,25 @@ class TrueType(Scratch):
         face = freetype.Face("f.otb")
         self.assertFalse(face.is_scalable)
         self.assertEqual([size.height for size in face.available_sizes], [H])
+
+    def test_freetype_reads_the_woff2_of_a_font_that_packs_tightly(self):
+        # 14 x 17 and all 138 glyphs dense: FreeType (which glyphkit import
+        # reads WOFF2 through) refused such a WOFF2 as a broken table. It must
+        # draw the WOFF2 as it draws the TrueType font, and ots-sanitize pass it.
+        write_bytes("dense.fon", dense_font(14, 17))
+        write_bytes("m.fon", dense_font(14, 17, mutated_code=ord("a")))
+        for colour in ("off", "on"):
+            with self.subTest(f"colour {colour}"):
+                ttf = freetype_drawings(self.export("dense.fon", "ttf", "d.ttf", "--colour", colour),
+                                        17)
+                woff2 = self.export("dense.fon", "woff2", "d.woff2", "--colour", colour)
+                self.assertEqual(freetype_drawings(woff2, 17), ttf)
+                result = subprocess.run(["ots-sanitize", woff2, "out"], capture_output=True,
+                                        text=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                bad = freetype_drawings(self.export("m.fon", "woff2", "m.woff2", "--colour",
+                                                    colour), 17)
+                self.assertEqual([c for c in ttf if bad[c] != ttf[c]], [ord("a")])
 
     def test_hb_view_draws_the_mono_ttf_as_the_ink(self):
         write_bytes("m.fon", mutated(self.font))

@@ -362,11 +362,11 @@ class RoundTrips(Scratch):
             start = 140 + (ord("#") - 32) * width * height
             font[start:start + width * height] = bytes([INK] * width * height)
             write_bytes("f.fon", font)
-            formats = [("psf", []), ("otb", []), ("ttf", ["--colour", "off"])]
-            # FreeType 2.12 refuses the WOFF2 of the 14 x 17 font as a broken
-            # table, which fontTools reads.
-            if (width, height) != (14, 17):
-                formats.append(("woff2", ["--colour", "off"]))
+            # The 14 x 17 font's 138 glyphs repeat four patterns: brotli packs
+            # its WOFF2 more than 64-fold, which FreeType once took for a
+            # broken table.
+            formats = [("psf", []), ("otb", []), ("ttf", ["--colour", "off"]),
+                       ("woff2", ["--colour", "off"])]
             for fmt, options in formats:
                 with self.subTest(f"{fmt} {width} x {height}"):
                     run("export", "f.fon", f"f.{fmt}", "--format", fmt, *options)
