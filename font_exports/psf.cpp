@@ -3,17 +3,14 @@
 #include <array>
 
 #include "font_exports/opentype_fonts.h"
+#include "fonts/psf_format.h"
 #include "platform/codepage.h"
 
 namespace font_exports {
 
 namespace {
 
-constexpr std::uint32_t kMagic = 0x864AB572;
-constexpr std::uint32_t kHeaderBytes = 32;
-constexpr std::uint32_t kHasUnicodeTable = 0x01;
 constexpr std::uint32_t kGlyphCount = 256;
-constexpr std::uint8_t kEndOfGlyph = 0xFF;
 
 // PSF's fields are little-endian.
 void PutLe32(Bytes& out, std::uint32_t value) {
@@ -44,7 +41,7 @@ void PutUnicodeEntry(Bytes& out, int code) {
     const std::string utf8 = pc::Utf8FromCodes(codes);
     out.insert(out.end(), utf8.begin(), utf8.end());
   }
-  PutU8(out, kEndOfGlyph);
+  PutU8(out, fonts::kPsf2EndOfGlyph);
 }
 
 }  // namespace
@@ -53,10 +50,10 @@ Bytes PsfBytes(const fonts::Font& font, const PixelRules& rules) {
   const auto width = static_cast<std::uint32_t>(fonts::FontWidth(font));
   const auto height = static_cast<std::uint32_t>(fonts::FontHeight(font));
   Bytes out;
-  PutLe32(out, kMagic);
+  PutLe32(out, fonts::kPsf2Magic);
   PutLe32(out, 0);  // version
-  PutLe32(out, kHeaderBytes);
-  PutLe32(out, kHasUnicodeTable);
+  PutLe32(out, fonts::kPsf2HeaderBytes);
+  PutLe32(out, fonts::kPsf2HasUnicodeTable);
   PutLe32(out, kGlyphCount);
   PutLe32(out, height * ((width + 7) / 8));
   PutLe32(out, height);

@@ -9,19 +9,26 @@
 #include <string>
 
 #include "font_imports/readers.h"
+#include "fonts/psf_format.h"
 #include "platform/codepage.h"
 
 namespace font_imports {
 
 namespace {
 
-constexpr std::uint32_t kPsf2Magic = 0x864AB572;
-constexpr std::uint8_t kPsf1Has512 = 0x01;
-constexpr std::uint8_t kPsf1HasTable = 0x02;
-constexpr std::uint8_t kPsf1HasSequences = 0x04;
-constexpr std::uint32_t kPsf2HasTable = 0x01;
-constexpr std::size_t kPsf1HeaderBytes = 4;
-constexpr std::size_t kPsf2HeaderBytes = 32;
+using fonts::kPsf1EndOfGlyph;
+using fonts::kPsf1Has512;
+using fonts::kPsf1HasSequences;
+using fonts::kPsf1HasTable;
+using fonts::kPsf1HeaderBytes;
+using fonts::kPsf1Magic0;
+using fonts::kPsf1Magic1;
+using fonts::kPsf1StartOfSequence;
+using fonts::kPsf2EndOfGlyph;
+using fonts::kPsf2HasUnicodeTable;
+using fonts::kPsf2HeaderBytes;
+using fonts::kPsf2Magic;
+using fonts::kPsf2StartOfSequence;
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return static_cast<std::uint32_t>(bytes[offset]) |
@@ -73,8 +80,8 @@ bool ReadPsf1Table(std::span<const std::uint8_t> table, std::vector<SourceGlyph>
       if (at + 2 > table.size()) return false;
       const unsigned value = table[at] | table[at + 1] << 8;
       at += 2;
-      if (value == 0xFFFF) break;
-      if (value == 0xFFFE) {
+      if (value == kPsf1EndOfGlyph) break;
+      if (value == kPsf1StartOfSequence) {
         in_sequence = true;
       } else if (!in_sequence) {
         AddSourceCode(glyph_codes, Encoding::kUnicode, value);
@@ -89,12 +96,12 @@ bool ReadPsf2Table(std::span<const std::uint8_t> table, std::vector<SourceGlyph>
   for (SourceGlyph& glyph_codes : codes) {
     const std::size_t end = [&] {
       std::size_t i = at;
-      while (i < table.size() && table[i] != 0xFF) ++i;
+      while (i < table.size() && table[i] != kPsf2EndOfGlyph) ++i;
       return i;
     }();
     if (end == table.size()) return false;
     std::size_t sequences = at;
-    while (sequences < end && table[sequences] != 0xFE) ++sequences;
+    while (sequences < end && table[sequences] != kPsf2StartOfSequence) ++sequences;
     const std::string_view utf8(reinterpret_cast<const char*>(table.data()) + at, sequences - at);
     std::size_t pos = 0;
     while (pos < utf8.size()) {
@@ -144,7 +151,7 @@ PsfLayout Psf2Layout(std::span<const std::uint8_t> bytes) {
   PsfLayout layout;
   layout.kind = "PSF2";
   layout.data_offset = Le32(bytes, 8);
-  layout.has_table = (Le32(bytes, 12) & kPsf2HasTable) != 0;
+  layout.has_table = (Le32(bytes, 12) & kPsf2HasUnicodeTable) != 0;
   layout.glyphs = Le32(bytes, 16);
   layout.glyph_bytes = Le32(bytes, 20);
   layout.height = Le32(bytes, 24);
@@ -156,7 +163,7 @@ PsfLayout Psf2Layout(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 bool LooksLikePsf(std::span<const std::uint8_t> bytes) {
-  const bool psf1 = bytes.size() >= 2 && bytes[0] == 0x36 && bytes[1] == 0x04;
+  const bool psf1 = bytes.size() >= 2 && bytes[0] == kPsf1Magic0 && bytes[1] == kPsf1Magic1;
   const bool psf2 = bytes.size() >= 4 && Le32(bytes, 0) == kPsf2Magic;
   return psf1 || psf2;
 }
