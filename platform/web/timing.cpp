@@ -3,27 +3,21 @@
 #include <algorithm>
 
 #include "platform/pc.h"
+#include "platform/retrace.h"
 #include "platform/time_units.h"
 #include "platform/web/web_pc.h"
-#include "platform/window/retrace.h"
 
 namespace {
 
 // Reads of the status port outside the retrace in a row before the program
 // is let wait for the next one: a wait for the retrace reads it without pause.
 constexpr int kStatusReadsBeforeWait = 16;
-constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
 
 int status_reads_outside_retrace = 0;
 
 // Milliseconds (at least 1) until the next vertical retrace begins.
 int MsUntilRetrace(std::uint64_t now_us) {
-  constexpr std::uint64_t kRetraceStart =
-      kMicrosecondsPerSecond / 10 * (10 - window::kRetraceTenths);
-  const std::uint64_t position = (now_us * window::kFramesPerSecond) % kMicrosecondsPerSecond;
-  const std::uint64_t wait_us =
-      position < kRetraceStart ? (kRetraceStart - position) / window::kFramesPerSecond : 0;
-  return std::max(1, pc::MsCovering(wait_us));
+  return std::max(1, pc::MsCovering(pc::UsUntilRetrace(now_us)));
 }
 
 }  // namespace
@@ -33,7 +27,7 @@ namespace pc {
 std::uint8_t InPort(std::uint16_t port) {
   if (port != kPortInputStatus) return 0xFF;
   const std::uint64_t now = web::NowUs();
-  if (window::InVerticalRetrace(now)) {
+  if (InVerticalRetrace(now)) {
     status_reads_outside_retrace = 0;
     return kStatusRetraceBit;
   }

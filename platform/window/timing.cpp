@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "platform/pc.h"
+#include "platform/retrace.h"
 #include "platform/time_units.h"
-#include "platform/window/retrace.h"
 #include "platform/window/window_pc.h"
 
 namespace window {
@@ -23,7 +23,7 @@ namespace pc {
 
 std::uint8_t InPort(std::uint16_t port) {
   if (port != kPortInputStatus) return 0xFF;
-  return window::InVerticalRetrace(window::NowUs()) ? kStatusRetraceBit : 0;
+  return InVerticalRetrace(window::NowUs()) ? kStatusRetraceBit : 0;
 }
 
 void Delay(std::uint32_t delay_ms) {

@@ -1,9 +1,8 @@
-// The speaker's square wave and the display's retrace timing.
+// The speaker's square wave.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/window/retrace.h"
 #include "platform/window/square_wave.h"
 
 namespace {
@@ -45,24 +44,6 @@ TEST(SquareWave, FrequencyZeroIsSilence) {
   std::vector<std::int16_t> samples(50, 7);
   window::FillSquareWave(wave, 100, samples);
   EXPECT_EQ(samples, std::vector<std::int16_t>(50, 0));
-}
-
-TEST(InVerticalRetrace, LastTenthOfEachOf70FramesASecond) {
-  EXPECT_FALSE(window::InVerticalRetrace(0));
-  EXPECT_FALSE(window::InVerticalRetrace(12857));
-  EXPECT_TRUE(window::InVerticalRetrace(12858));
-  EXPECT_TRUE(window::InVerticalRetrace(14285));
-  EXPECT_FALSE(window::InVerticalRetrace(14286));  // the next frame begins
-  int retraces = 0, retrace_us = 0;
-  bool before = false;
-  for (std::uint64_t us = 0; us < 1'000'000; ++us) {
-    const bool now = window::InVerticalRetrace(us);
-    retraces += now && !before;
-    retrace_us += now;
-    before = now;
-  }
-  EXPECT_EQ(retraces, 70);
-  EXPECT_EQ(retrace_us, 100'000);
 }
 
 }  // namespace
