@@ -1,5 +1,5 @@
-// The window PC's work per presented frame: the colour table from the DAC and
-// the framebuffer scaled into window pixels.
+// A PC's work per presented frame: the colour table from the DAC and the
+// framebuffer scaled into the window's (or the page canvas's) pixels.
 #include <benchmark/benchmark.h>
 
 #include <vector>
