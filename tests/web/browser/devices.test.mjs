@@ -2,20 +2,13 @@
 // pixel-exact at every size, presses and taps landing where they are made,
 // and a finger on the screen that paints instead of scrolling the page.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {
-  canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless,
-  settle, tap,
+  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, headlessShot, kBannerDismiss, kGridCell, kLastSwatch,
+  kStart, kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, settle, tap, useBrowser,
 } from './harness.mjs';
 
-const kStart = 'wait 1000\n';
-const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
-
-const kBannerDismiss = [230, 62];
-const kTableB = [125, 40];
-const kLastSwatch = [319, 199];
-const kGridCell = [203, 111];
 const kCorners = [[0, 0], [319, 0], [0, 199], [319, 199]];
 
 // A phone upright and on its side, a tablet upright, two desktops.
@@ -28,46 +21,19 @@ const kSizes = [
 ];
 const kPhone = kSizes[0];
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+useBrowser();
 
-function expectSame(got, expected, what) {
-  const difference = firstDifference(got, expected);
-  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
-}
-
-// The picture's place on the page in CSS pixels, from the canvas's pixels
-// (glyphora's screen has no black edge rows or columns), and its scale in
-// device pixels.
+// The picture's place on the page in CSS pixels, and its size in device
+// pixels.
 async function pictureOnPage(page) {
-  return page.evaluate(() => {
-    const canvas = GlyphWeb.canvas;
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let left = canvas.width, right = -1, top = canvas.height, bottom = -1;
-    for (let y = 0; y < canvas.height; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        const at = (y * canvas.width + x) * 4;
-        if (pixels[at] + pixels[at + 1] + pixels[at + 2] === 0) continue;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-        top = Math.min(top, y);
-        bottom = Math.max(bottom, y);
-      }
-    }
-    const rect = canvas.getBoundingClientRect();
-    const ratio = canvas.width / rect.width;
-    return {
-      width: right - left + 1, height: bottom - top + 1, canvasWidth: canvas.width,
-      page: {left: rect.left + left / ratio, top: rect.top + top / ratio,
-             right: rect.left + (right + 1) / ratio, bottom: rect.top + (bottom + 1) / ratio},
-      viewport: {width: innerWidth, height: innerHeight},
-    };
-  });
+  const box = await pictureBounds(page);
+  return {
+    width: box.width, height: box.height, canvasWidth: box.canvasWidth,
+    page: {left: box.pageLeft + box.left / box.ratio, top: box.pageTop + box.top / box.ratio,
+           right: box.pageLeft + (box.left + box.width) / box.ratio,
+           bottom: box.pageTop + (box.top + box.height) / box.ratio},
+    viewport: box.viewport,
+  };
 }
 
 describe('every size', () => {
@@ -89,9 +55,9 @@ describe('every size', () => {
            const {left, top, right, bottom} = picture.page;
            assert.ok(left >= 0 && top >= 0 && right <= picture.viewport.width && bottom <= picture.viewport.height,
                      `the picture lies at ${JSON.stringify(picture.page)} in ${JSON.stringify(picture.viewport)}`);
-           expectSame(await canvasScreen(page), headlessShot(dir, 'first.png'), 'the screen');
+           await expectScreen(page, dir, 'first.png', 'the screen');
            for (const [x, y] of kCorners) await click(page, x, y);
-           expectSame(await canvasScreen(page), headlessShot(dir, 'corners.png'), 'after the corners');
+           await expectScreen(page, dir, 'corners.png', 'after the corners');
            assert.deepEqual(page.glyphErrors, []);
            await closeProgram(page);
          });

@@ -1,10 +1,13 @@
 // What the page tests share: Debian's chromium through puppeteer-core, the
 // served pages (GLYPH_SITE), glyphplay runs of the same steps (GLYPHPLAY),
-// and reading the program's screen back from the canvas.
+// and reading the program's screen back from the canvas and comparing it
+// with glyphplay's.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {readPngRgb} from './png.mjs';
@@ -26,6 +29,33 @@ export async function launchBrowser() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
 }
+
+// The chromium that a test file's tests share, once useBrowser has started it.
+export let browser = null;
+
+// Starts `browser` before the calling file's first test and closes it after
+// its last (node --test runs each file in a process of its own).
+export function useBrowser() {
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+  });
+}
+
+// glyphplay's form of the page steps: a press held 30 ms, then time to settle.
+// A script starts with the banner shown, as the page tests start once the
+// program waits: a press already down when the banner comes is not its press.
+export const kStart = 'wait 1000\n';
+export const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
+
+// glyphora's places on its screen that several files press.
+export const kBannerDismiss = [230, 62];
+export const kTableB = [125, 40];
+export const kLastSwatch = [319, 199];
+export const kGridCell = [203, 111];
+export const kSaveCell = [260, 30];
 
 // A page of the program with a fresh IndexedDB (its own browser context),
 // sized so that the canvas shows the screen at scale 3 unless `viewport`
@@ -170,7 +200,7 @@ export function headlessShot(dir, name) {
 }
 
 // The first screen pixel where two screens differ, or null.
-export function firstDifference(a, b) {
+function firstDifference(a, b) {
   for (let i = 0; i < 320 * 200; ++i) {
     if (a[3 * i] !== b[3 * i] || a[3 * i + 1] !== b[3 * i + 1] || a[3 * i + 2] !== b[3 * i + 2]) {
       return {x: i % 320, y: Math.floor(i / 320), got: [...a.subarray(3 * i, 3 * i + 3)],
@@ -178,6 +208,45 @@ export function firstDifference(a, b) {
     }
   }
   return null;
+}
+
+// Fails, naming `what` and the first pixel that differs, unless the two
+// screens are the same.
+export function expectSame(got, expected, what) {
+  const difference = firstDifference(got, expected);
+  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
+}
+
+// Fails unless the page's canvas shows the screen of glyphplay's shot `shot`
+// in `dir`.
+export async function expectScreen(page, dir, shot, what) {
+  expectSame(await canvasScreen(page), headlessShot(dir, shot), what);
+}
+
+// Where the picture lies in the canvas: the bounds in canvas pixels of what
+// is not black border (glyphora's screen has no black edge rows or columns),
+// with the canvas's place on the page, its canvas pixels to a CSS pixel and
+// the viewport's size.
+export async function pictureBounds(page) {
+  return page.evaluate(() => {
+    const canvas = GlyphWeb.canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let left = canvas.width, right = -1, top = canvas.height, bottom = -1;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const at = (y * canvas.width + x) * 4;
+        if (pixels[at] + pixels[at + 1] + pixels[at + 2] === 0) continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    const rect = canvas.getBoundingClientRect();
+    return {left, top, width: right - left + 1, height: bottom - top + 1, canvasWidth: canvas.width,
+            pageLeft: rect.left, pageTop: rect.top, ratio: canvas.width / rect.width,
+            viewport: {width: innerWidth, height: innerHeight}};
+  });
 }
 
 // Downloads into `dir` go through the page's Download buttons.

@@ -11,29 +11,18 @@ import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {gunzipSync} from 'node:zlib';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {
-  allowDownloads, canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless, site, typeLine, waitForFile, waitForProgram,
+  allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kSaveCell, kStart, openProgram,
+  playHeadless, press, site, typeLine, useBrowser, waitForFile, waitForProgram,
 } from './harness.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const siteDir = join(root, 'build', 'web', 'site');
 const server = join(root, 'tools', 'serve-pages.py');
 
-const kStart = 'wait 1000\n';
-const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
-const kBannerDismiss = [230, 62];
-const kGridCell = [203, 111];
-const kSaveCell = [260, 30];
-
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+useBrowser();
 
 function freePort() {
   return new Promise(resolve => {
@@ -165,8 +154,7 @@ describe('installable and offline', () => {
       await waitForProgram(page);
       for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
       await typeLine(page, 'AWAY');
-      const difference = firstDifference(await canvasScreen(page), headlessShot(dir, 'saved.png'));
-      assert.equal(difference, null, `after SAVE offline: ${JSON.stringify(difference)}`);
+      await expectScreen(page, dir, 'saved.png', 'after SAVE offline');
       const downloads = mkdtempSync(join(tmpdir(), 'offline-downloads-'));
       await allowDownloads(page, downloads);
       await page.click('button[data-file="AWAY.fon"]');
@@ -231,8 +219,7 @@ describe("the directory's limits", () => {
            const page = await openProgram(browser, 'glyphora', null, fault.fault);
            for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
            await typeLine(page, 'FULL');
-           const difference = firstDifference(await canvasScreen(page), headlessShot(saved, 'saved.png'));
-           assert.equal(difference, null, `after SAVE: ${JSON.stringify(difference)}`);
+           await expectScreen(page, saved, 'saved.png', 'after SAVE');
            await page.waitForFunction(() => document.getElementById('status').textContent !== '');
            const status = await page.$eval('#status', element => element.textContent);
            assert.match(status, /^Keeping the files in this browser failed \(.*\): they are here until the page closes/);

@@ -5,27 +5,19 @@ import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {makeGlyphSheet} from './bmp.mjs';
 import {
-  allowDownloads, canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, pagePoint, playHeadless, settle, typeLine, waitForFile,
+  allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kLastSwatch, kSaveCell, kStart,
+  kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, settle, typeLine, useBrowser, waitForFile,
+  waitForProgram,
 } from './harness.mjs';
 
-// glyphplay's form of the page steps: a press held 30 ms, then time to settle.
-// A script starts with the banner shown, as the page tests start once the
-// program waits: a press already down when the banner comes is not its press.
-const kStart = 'wait 1000\n';
-const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
 const typed = text => `type ${text}\nwait 100\nkey enter\nwait 1000\n`;
 
-// glyphora's places on its screen.
-const kBannerDismiss = [230, 62];
-const kTableB = [125, 40];
-const kLastSwatch = [319, 199];
-const kGridCell = [203, 111];
+// glyphora's places on its screen that only these tests press.
 const kLoadCell = [260, 18];
-const kSaveCell = [260, 30];
 const kLoadFontItem = [160, 37];
 const kYeah = [180, 38];
 const kDosCell = [300, 54];
@@ -45,18 +37,7 @@ function recordTones() {
   };
 }
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
-
-async function expectScreen(page, dir, shot, what) {
-  const difference = firstDifference(await canvasScreen(page), headlessShot(dir, shot));
-  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
-}
+useBrowser();
 
 describe('first frames', () => {
   for (const program of ['glyphora', 'glyphora09']) {
@@ -99,8 +80,7 @@ describe('glyphora', () => {
 
     // The directory is kept in IndexedDB: a reload finds the font again.
     await page.reload();
-    await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
-    await settle(page);
+    await waitForProgram(page);
     const kept = await page.evaluate(() => ({
       names: GlyphWeb.files.list(),
       bytes: Array.from(GlyphWeb.files.read('MYFONT.fon')),
@@ -191,29 +171,6 @@ describe('glyphcut', () => {
   });
 });
 
-// The bounds of the picture in the canvas: the pixels that are not black
-// border (glyphora's screen has no black edge rows or columns).
-async function pictureBounds(page) {
-  return page.evaluate(() => {
-    const canvas = GlyphWeb.canvas;
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let left = canvas.width, right = -1, top = canvas.height, bottom = -1;
-    for (let y = 0; y < canvas.height; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        const at = (y * canvas.width + x) * 4;
-        if (pixels[at] + pixels[at + 1] + pixels[at + 2] === 0) continue;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-        top = Math.min(top, y);
-        bottom = Math.max(bottom, y);
-      }
-    }
-    const rect = canvas.getBoundingClientRect();
-    return {left, top, width: right - left + 1, height: bottom - top + 1, pageLeft: rect.left, pageTop: rect.top,
-            ratio: canvas.width / rect.width};
-  });
-}
-
 describe('touch taps', () => {
   // A tap comes with no move before it: pointerdown carries the position.
   // Swatch, grid cell, another swatch, another cell: in ten trials each tap
@@ -228,8 +185,7 @@ describe('touch taps', () => {
     for (let trial = 0; trial < 10; ++trial) {
       const page = await openProgram(browser, 'glyphora');
       await page.setViewport({width: 1232, height: 800, hasTouch: true});
-      await page.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
-      await settle(page);
+      await waitForProgram(page);
       await click(page, ...kBannerDismiss);
       for (const [i, [x, y]] of taps.entries()) {
         const point = await pagePoint(page, x, y);
@@ -289,8 +245,7 @@ describe('two pages', () => {
     assert.deepEqual(offered, ['MYFONT.fon']);
 
     await editor.reload();
-    await editor.waitForFunction(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state.waiting);
-    await settle(editor);
+    await waitForProgram(editor);
     const names = await editor.evaluate(() => GlyphWeb.files.list());
     for (const name of ['MYFONT.fon', 'sheet.bmp', 'sheet.fon']) {
       assert.ok(names.includes(name), `the directory holds ${names}, not ${name}`);

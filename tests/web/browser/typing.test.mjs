@@ -6,35 +6,19 @@ import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {makeGlyphSheet} from './bmp.mjs';
 import {
-  canvasScreen, click, closeProgram, firstDifference, headlessShot, launchBrowser, openProgram, playHeadless, settle, typeLine, waitForProgram,
+  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, kBannerDismiss, kGridCell, kSaveCell, kStart,
+  openProgram, playHeadless, press, settle, typeLine, useBrowser, waitForProgram,
 } from './harness.mjs';
 
-const kStart = 'wait 1000\n';
-const press = (x, y) => `move ${x} ${y}\nwait 5\ndown\nwait 30\nup\nwait 300\n`;
-
-const kBannerDismiss = [230, 62];
-const kGridCell = [203, 111];
-const kSaveCell = [260, 30];
 const kFontCell = [260, 42];
 const kTryItem = [190, 100];
 const kWord = 'Zeměpis';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
-
-function expectSame(got, expected, what) {
-  const difference = firstDifference(got, expected);
-  assert.equal(difference, null, `${what}: ${JSON.stringify(difference)}`);
-}
+useBrowser();
 
 const activeId = page => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 
@@ -70,7 +54,7 @@ describe('text from input methods and on-screen keyboards', () => {
       assert.equal(await activeId(page), 'keys', 'the keys field holds the focus while the Try line reads');
       await way.send(session, kWord);
       await settle(page);
-      expectSame(await canvasScreen(page), headlessShot(tryDir, 'try.png'), 'the Try line');
+      await expectScreen(page, tryDir, 'try.png', 'the Try line');
       await closeProgram(page);
 
       const saving = await openProgram(browser, 'glyphora');
@@ -80,7 +64,7 @@ describe('text from input methods and on-screen keyboards', () => {
       await settle(saving);
       await saving.keyboard.press('Enter');
       await settle(saving);
-      expectSame(await canvasScreen(saving), headlessShot(saveDir, 'saved.png'), 'after SAVE');
+      await expectScreen(saving, saveDir, 'saved.png', 'after SAVE');
       assert.equal(await activeId(saving), 'screen', 'the screen has the focus again');
       const names = await saving.evaluate(() => GlyphWeb.files.list());
       assert.deepEqual(names.filter(name => name.endsWith('.fon')), savedNames);
