@@ -12,6 +12,7 @@
 #include "fonts/font.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
+#include "glyphkit/name_choice.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
 #include "platform/printable_text.h"
@@ -122,7 +123,7 @@ void AddExport(CLI::App& app, Options& options) {
   // CLI11 would show ("ENUM:value in {...} OR {...}").
   exported->add_option("--format", options.exported.format, "The format to write")
       ->required()
-      ->transform(CLI::CheckedTransformer(formats).description(""))
+      ->transform(glyphkit::NameChoice(formats))
       ->type_name("bmfont|bdf|c|ttf|woff2|otb|psf");
   exported->add_option("--palette", options.exported.palette,
                        "A palette file (default: the editor's; c: no palette unless given)");
@@ -158,7 +159,8 @@ void AddImport(CLI::App& app, Options& options) {
   imported
       ->add_option("--raw", options.imported.raw_height,
                    "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
-      ->transform(CLI::CheckedTransformer(raw_sizes));
+      ->transform(glyphkit::NameChoice(raw_sizes))
+      ->type_name("8x8|8x14|8x16");
   imported
       ->add_option("--size", options.imported.size_px,
                    "The strike to take, or the size in pixels to draw an outline font at")

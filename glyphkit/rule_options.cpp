@@ -4,6 +4,7 @@
 #include <map>
 
 #include "glyphkit/files.h"
+#include "glyphkit/name_choice.h"
 
 namespace glyphkit {
 
@@ -48,7 +49,7 @@ void AddColourOption(CLI::App& command, font_exports::ColourLayers& colour) {
       .add_option("--colour", colour,
                   "ttf, woff2: the glyphs' colours as layers: auto (when two or more ink "
                   "colours), on or off")
-      ->transform(CLI::CheckedTransformer(choices).description(""))
+      ->transform(NameChoice(choices))
       ->type_name("auto|on|off");
 }
 

@@ -710,12 +710,16 @@ class Refusals(Scratch):
                      ["sheet", "f.fon", "o.gif"], ["sheet", "f.fon", "o.png", "--scale", "9"],
                      ["sheet", "f.fon", "o.bmp", "--scale", "2"],
                      ["render", "f.fon", "o.bmp", "a"], ["render", "f.fon", "o.png"],
-                     ["export", "f.fon", "o", "--format", "otf"], ["info"]]:
+                     ["export", "f.fon", "o", "--format", "otf"],
+                     ["export", "f.fon", "o", "--format", "1"], ["info"]]:
             with self.subTest(" ".join(args)):
                 result = run(*args, check=False)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertNotEqual(result.stderr, "")
                 self.assertEqual(sorted(os.listdir(".")), ["f.fon"])
+        # A choice is one of its names, not the number it stands for.
+        result = run("export", "f.fon", "o", "--format", "1", check=False)
+        self.assertIn("--format: 1 not in {bdf,bmfont,c,otb,psf,ttf,woff2}", result.stderr)
         for args in [["--help"], ["cut", "--help"], ["--version"]]:
             result = run(*args, check=False)
             self.assertEqual(result.returncode, 0)
