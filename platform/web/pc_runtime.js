@@ -359,6 +359,15 @@ var GlyphWeb = (function () {
 
   function keepUnlessRemovedHere(src, dst) {
     const saving = dst.type === 'remote';
+    // The files were listed before the store answered; the program went on
+    // meanwhile. A file still being saved is not kept, and one renamed or
+    // removed since the listing has nothing left to read: the save its
+    // rename asked for takes the file under its new name.
+    if (saving) {
+      for (const path of Object.keys(src.entries)) {
+        if (isTemporary(path) || !FS.analyzePath(path).exists) delete src.entries[path];
+      }
+    }
     // (no destructuring here: the toolchain's minifier mangles it in a loop head)
     for (const path of Object.keys(dst.entries)) {
       const entry = dst.entries[path];
@@ -671,6 +680,8 @@ var GlyphWeb = (function () {
     soundState: () => (audio ? audio.state : 'none'),
     // Whether a title with unsaved changes would make the page ask before it is left.
     unsaved: () => unsaved,
+    // Whether a save to the browser's store or a load from it is under way or due.
+    storing: () => syncing || syncAgain || loadAgain,
     settings,
     // The largest file Open… takes (bytes).
     largestFile: 64 * 1024 * 1024,

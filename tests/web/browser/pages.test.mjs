@@ -69,6 +69,10 @@ describe('glyphora', () => {
     await page.waitForFunction(() => GlyphWeb.soundState() === 'suspended', {timeout: 2000});
     await typeLine(page, 'MYFONT');
     await expectScreen(page, dir, 'saved.png', 'after SAVE');
+    // The save reaches the browser's store without a word of trouble.
+    await page.waitForFunction(() => !GlyphWeb.storing(), {timeout: 10000});
+    const status = await page.$eval('#status', e => ({text: e.textContent, trouble: e.classList.contains('trouble')}));
+    assert.equal(status.trouble, false, `the status line says "${status.text}"`);
 
     const downloads = mkdtempSync(join(tmpdir(), 'glyphora-downloads-'));
     await allowDownloads(page, downloads);
