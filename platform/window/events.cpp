@@ -25,10 +25,13 @@ namespace {
 // that reads position and buttons in separate calls to see one event in
 // all of them.
 constexpr int kIdlePollsBeforeWait = 16;
-// After news that is only the pointer's motion, polls before one waits:
-// enough for one reading of x, y and the buttons, so that a motion that
-// changes nothing on the screen costs a few polls and no more.
-constexpr int kPollsAfterMotion = 4;
+// After news that is only the pointer's motion, polls before one waits,
+// the one that took it included: a program reads x, y and the buttons in
+// three polls, and the motion may come in the middle of such a round, whose
+// x was read before it; the rest of that round and one whole round more
+// read the new place. So a motion that changes nothing on the screen costs
+// a few polls and no more, and a menu's highlight still follows it.
+constexpr int kPollsAfterMotion = 5;
 constexpr int kHeldButtonWaitMs = 1;
 constexpr int kSpeakerTopUpMs = 20;
 constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
