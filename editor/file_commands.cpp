@@ -15,6 +15,7 @@
 #include "editor/font_files.h"
 #include "editor/layout.h"
 #include "editor/state.h"
+#include "font_imports/font_imports.h"
 #include "fonts/file_name.h"
 #include "fonts/palette_file.h"
 #include "platform/files.h"
@@ -46,6 +47,19 @@ std::optional<std::string> FontFilePath() {
   if (!dialogs::FontNamePrompt(name)) return std::nullopt;
   fonts::CompleteExtension(name, fonts::MakeText("fon"));
   return fonts::TextToUtf8(name);
+}
+
+// LOAD > Font takes a font of another program by the whole name it has, as
+// those fonts are named ("Lat2-Terminus16.psf.gz"); any other name is
+// completed and cut as FontFilePath does.
+std::optional<std::string> LoadFontPath() {
+  auto& editor = Editor();
+  if (!editor.profile.loads_other_fonts) return FontFilePath();
+  if (!dialogs::FontNamePrompt(editor.font_file_name)) return std::nullopt;
+  const std::string typed = fonts::TextToUtf8(editor.font_file_name);
+  if (font_imports::NamesImportableFont(typed)) return typed;
+  fonts::CompleteExtension(editor.font_file_name, fonts::MakeText("fon"));
+  return fonts::TextToUtf8(editor.font_file_name);
 }
 
 // A path given whole (not typed into the prompt) names a palette file when
@@ -98,7 +112,7 @@ void LoadMenu() {
 
 void LoadFontCommand() {
   if (!dialogs::Confirm()) return;
-  if (const std::optional<std::string> path = FontFilePath()) LoadFontNamed(*path);
+  if (const std::optional<std::string> path = LoadFontPath()) LoadFontNamed(*path);
 }
 
 void LoadFontNamed(const std::string& path) {
