@@ -85,8 +85,9 @@ LineEnd ReadText(Text& text, EscapeKey escape = EscapeKey::kIgnored);
 LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape = EscapeKey::kIgnored);
 // Offers text as the answer, drawn marked (DrawTextMarked): Enter takes it
 // as it is; the first printable key replaces it and Backspace removes it
-// whole, and the entry goes on as ReadText's, up to limit characters. Ends
-// as ReadText does.
+// whole, and the entry goes on as ReadText's, up to limit characters. Of a
+// text longer than limit, only its last limit characters are drawn. Ends as
+// ReadText does.
 LineEnd EditOfferedText(Text& text, std::uint8_t limit, std::uint8_t mark_colour,
                         EscapeKey escape = EscapeKey::kIgnored);
 // Opaque glyphs at the pen in inverse colours: the font background colour

@@ -1,4 +1,6 @@
 // Typing a line: the block cursor at the pen, Backspace, Enter (and Escape).
+#include <algorithm>
+
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "screen/input.h"
@@ -67,7 +69,15 @@ LineEnd EditText(Text& text, std::uint8_t limit, EscapeKey escape) {
 LineEnd EditOfferedText(Text& text, std::uint8_t limit, std::uint8_t mark_colour,
                         EscapeKey escape) {
   if (text.length == 0) return EnterText(text, 1, limit, escape);
-  DrawTextMarked(text, mark_colour);
+  // Of a text longer than could be typed, the room holds its end, as much
+  // as could be: the cursor comes after it, inside the room.
+  Text shown = text;
+  if (shown.length > limit) {
+    const int skipped = shown.length - limit;
+    std::copy(text.codes.begin() + skipped, text.codes.begin() + text.length, shown.codes.begin());
+    shown.length = limit;
+  }
+  DrawTextMarked(shown, mark_colour);
   std::uint8_t key = 0;
   for (;;) {
     DrawGlyph(TextPos().x, TextPos().y, kCursorCode);
@@ -77,8 +87,8 @@ LineEnd EditOfferedText(Text& text, std::uint8_t limit, std::uint8_t mark_colour
     if (key == kBackspace || IsPrintable(key)) break;
   }
   // The offered text goes as a whole, as that many Backspaces would take it.
-  int p = text.length + 1;
-  while (p > 1) p = EraseBack(text, p);
+  int p = shown.length + 1;
+  while (p > 1) p = EraseBack(shown, p);
   if (IsPrintable(key)) p = PutTyped(text, p, key);
   return EnterText(text, p, limit, escape);
 }

@@ -213,6 +213,29 @@ TEST_F(Prompts, TheOfferedNameLeavesNoTraceOnceReplaced) {
   }
 }
 
+// A remembered name longer than the box has room for (a path given on the
+// command line, a long name that SAVE completed with ".fon") shows its end,
+// as much as could be typed, with the cursor after it: nothing is drawn
+// outside the box, before a key or after one, and Enter takes it whole.
+TEST_F(Prompts, ALongRememberedNameStaysInsideTheBox) {
+  const std::string remembered = "/home/someone/projects/fonts/hero-12x16.fon";  // 43
+  for (const std::string keys : {"", "type x", "key backspace"}) {
+    SetUp();
+    fonts::Text name = fonts::MakeText(remembered);
+    Play("wait 10\n" + keys + "\nwait 10\n");
+    ASSERT_TRUE(StillOpen([&] { dialogs::FontNamePrompt(name); })) << keys;
+    EXPECT_EQ(ChangedOutside(30, 50, 260, 19), 0) << keys;
+    const int cursor_x = keys.empty() ? 35 + 34 * 7 : keys == "type x" ? 42 : 35;
+    EXPECT_EQ(At(cursor_x, 55), fonts::kCursorCode) << keys;
+  }
+  SetUp();
+  fonts::Text name = fonts::MakeText(remembered);
+  Play("wait 10\nkey enter\nwait 10\n");
+  ASSERT_TRUE(dialogs::FontNamePrompt(name));
+  EXPECT_EQ(fonts::TextToUtf8(name), remembered);
+  EXPECT_TRUE(ScreenIsPattern());
+}
+
 TEST_F(Prompts, LimitsComeFromTheAnswersLengthOnEntry) {
   struct Case {
     Prompt prompt;
