@@ -58,7 +58,6 @@ describe('every size', () => {
            await expectScreen(page, dir, 'first.png', 'the screen');
            for (const [x, y] of kCorners) await click(page, x, y);
            await expectScreen(page, dir, 'corners.png', 'after the corners');
-           assert.deepEqual(page.glyphErrors, []);
            await closeProgram(page);
          });
   }
@@ -76,7 +75,6 @@ describe('touch', () => {
         await tap(page, x, y);
         expectSame(await canvasScreen(page), expected[i], `trial ${trial}, tap ${i} at ${x}, ${y}`);
       }
-      assert.deepEqual(page.glyphErrors, []);
       await closeProgram(page);
     }
   });

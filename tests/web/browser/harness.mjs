@@ -66,17 +66,49 @@ export async function openProgram(browser, program, context = null, beforeLoad =
   const page = await owner.newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport(viewport);
-  page.glyphErrors = [];
-  page.on('pageerror', error => page.glyphErrors.push(error.message));
+  await watchTrouble(page);
   await page.goto(`${origin}/${program}.html`);
   await waitForProgram(page);
   return page;
 }
 
-// Ends a page opened by openProgram with its own browser context. The touch
-// session that tap opened is detached first: a browser keeps the sessions of
-// closed contexts, and after a dozen or so refuses to make new contexts.
-export async function closeProgram(page) {
+// What went wrong in the page, through every reload: its uncaught errors
+// (glyphErrors), and the lines it wrote to the console as errors, among
+// them each text the status line says as trouble (glyphTrouble).
+async function watchTrouble(page) {
+  page.glyphErrors = [];
+  page.glyphTrouble = [];
+  page.on('pageerror', error => page.glyphErrors.push(error.message));
+  page.on('console', message => {
+    if (message.type() === 'error') page.glyphTrouble.push(message.text());
+  });
+  await page.evaluateOnNewDocument(() => {
+    addEventListener('DOMContentLoaded', () => {
+      const status = document.getElementById('status');
+      if (!status) return;
+      new MutationObserver(() => {
+        if (status.classList.contains('trouble')) console.error(`The status line says: ${status.textContent}`);
+      }).observe(status, {attributes: true, childList: true, characterData: true, subtree: true});
+    });
+  });
+}
+
+// Fails unless the page had no uncaught error, wrote no error to the
+// console and its status line never spoke of trouble (unless `trouble`:
+// the test made some), once any save to the browser's store under way has
+// answered.
+export async function expectNoTrouble(page, {trouble = false} = {}) {
+  await page.waitForFunction(() => typeof GlyphWeb === 'undefined' || !GlyphWeb.storing(), {timeout: 30000});
+  assert.deepEqual(page.glyphErrors, [], 'uncaught errors in the page');
+  if (!trouble) assert.deepEqual(page.glyphTrouble, [], 'trouble in the page');
+}
+
+// Ends a page opened by openProgram with its own browser context, after
+// expectNoTrouble. The touch session that tap opened is detached first: a
+// browser keeps the sessions of closed contexts, and after a dozen or so
+// refuses to make new contexts.
+export async function closeProgram(page, {trouble = false} = {}) {
+  await expectNoTrouble(page, {trouble});
   await page.glyphTouch?.detach();
   await page.browserContext().close();
 }

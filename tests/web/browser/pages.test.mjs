@@ -9,7 +9,7 @@ import {describe, test} from 'node:test';
 
 import {makeGlyphSheet} from './bmp.mjs';
 import {
-  allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kLastSwatch, kSaveCell, kStart,
+  allowDownloads, browser, click, closeProgram, expectNoTrouble, expectScreen, kBannerDismiss, kGridCell, kLastSwatch, kSaveCell, kStart,
   kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, settle, typeLine, useBrowser, waitForFile,
   waitForProgram,
 } from './harness.mjs';
@@ -45,7 +45,6 @@ describe('first frames', () => {
       const dir = playHeadless(program, 'wait 2000\nshot first.png\nwait 10\n');
       const page = await openProgram(browser, program);
       await expectScreen(page, dir, 'first.png', `${program}'s first frame`);
-      assert.deepEqual(page.glyphErrors, []);
       await closeProgram(page);
     });
   }
@@ -91,7 +90,6 @@ describe('glyphora', () => {
     }));
     assert.ok(kept.names.includes('MYFONT.fon'), `the directory holds ${kept.names}`);
     assert.deepEqual(Buffer.from(kept.bytes), downloaded);
-    assert.deepEqual(page.glyphErrors, []);
     await closeProgram(page);
   });
 
@@ -112,7 +110,6 @@ describe('glyphora', () => {
     for (const [x, y] of [kBannerDismiss, kLoadCell, kLoadFontItem, kYeah]) await click(page, x, y);
     await typeLine(page, 'PAINTED');
     await expectScreen(page, dir, 'loaded.png', 'after LOAD > Font');
-    assert.deepEqual(page.glyphErrors, []);
     await closeProgram(page);
   });
 
@@ -132,7 +129,6 @@ describe('glyphora', () => {
     await page.waitForFunction(() => GlyphWeb.state.ended);
     assert.equal(await page.evaluate(() => GlyphWeb.state.exitCode), 0);
     assert.equal(await page.$eval('#ended-text', element => element.textContent), 'glyphora has ended.');
-    assert.deepEqual(page.glyphErrors, []);
     await closeProgram(page);
   });
 });
@@ -170,7 +166,6 @@ describe('glyphcut', () => {
     await page.waitForSelector('button[data-file="sheet.fon"]');
     const font = await page.evaluate(() => Array.from(GlyphWeb.files.read('sheet.fon')));
     assert.deepEqual(Buffer.from(font), readFileSync(join(dir, 'sheet.fon')));
-    assert.deepEqual(page.glyphErrors, []);
     await closeProgram(page);
   });
 });
@@ -254,6 +249,8 @@ describe('two pages', () => {
     for (const name of ['MYFONT.fon', 'sheet.bmp', 'sheet.fon']) {
       assert.ok(names.includes(name), `the directory holds ${names}, not ${name}`);
     }
+    await expectNoTrouble(editor);
+    await expectNoTrouble(converter);
     await context.close();
   });
 });

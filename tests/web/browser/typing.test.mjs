@@ -70,8 +70,7 @@ describe('text from input methods and on-screen keyboards', () => {
       assert.deepEqual(names.filter(name => name.endsWith('.fon')), savedNames);
       const bytes = await saving.evaluate(name => Array.from(GlyphWeb.files.read(name)), savedNames[0]);
       assert.deepEqual(Buffer.from(bytes), readFileSync(join(saveDir, savedNames[0])));
-      assert.deepEqual(saving.glyphErrors, []);
-      await saving.browserContext().close();
+      await closeProgram(saving);
     });
   }
 });
