@@ -116,9 +116,17 @@
     GlyphWeb.focusProgram();
   });
 
+  // A save writes the whole directory: once one succeeds after a failure,
+  // every file is kept again, and the warning would no longer be true.
+  let storeFailure = null;  // the status line's text while it tells of a failed save
   GlyphWeb.hooks.storeFailed = error => {
-    say(`Keeping the files in this browser failed (${error.message || error}): ` +
-        'they are here until the page closes; download what you need.', true);
+    storeFailure = `Keeping the files in this browser failed (${error.message || error}): ` +
+        'they are here until the page closes; download what you need.';
+    say(storeFailure, true);
+  };
+  GlyphWeb.hooks.stored = () => {
+    if (storeFailure !== null && status.textContent === storeFailure) say('The files are kept in this browser again.');
+    storeFailure = null;
   };
 
   // The aspect is kept for the next visit, for all three pages.

@@ -347,7 +347,7 @@ var GlyphWeb = (function () {
   let syncing = false;
   let pageWriting = false;  // the page's own copies are not the program's writes
   let syncAgain = false;
-  const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null, storeFailed: null};
+  const hooks = {fileWritten: null, filesChanged: null, programEnded: null, ready: null, storeFailed: null, stored: null};
 
   // The three programs' pages share the directory in IndexedDB, and a page
   // may be open beside another. So a page's save takes away from IndexedDB
@@ -458,6 +458,7 @@ var GlyphWeb = (function () {
       } else {
         for (const path of removed) removedHere.delete(path);
         if (otherPages) otherPages.postMessage('saved');
+        if (hooks.stored) hooks.stored();
       }
       nextSync();
     };

@@ -189,15 +189,26 @@ describe("the directory's limits", () => {
     await closeProgram(page, {trouble: true});
   });
 
-  // The two ways a browser's store fails: it refuses a write, or it never
-  // answers (as a store wedged by a huge file did).
+  // The ways a browser's store fails: it refuses every write, or only the
+  // first (a full store that was then given room), or it never answers (as
+  // a store wedged by a huge file did). `later` is what the status line says
+  // once the next SAVE's save has answered.
+  const kStillFailing = /^Keeping the files in this browser failed/;
   const kStoreFaults = [
-    {name: 'refuses a write', status: /full/, fault: () => {
+    {name: 'refuses a write', status: /full/, later: kStillFailing, fault: () => {
       IDBObjectStore.prototype.put = function () {
         throw new DOMException('The store is full', 'QuotaExceededError');
       };
     }},
-    {name: 'never answers', status: /did not answer/, fault: () => {
+    {name: 'refuses the first write', status: /full/, later: /^The files are kept in this browser again\.$/, fault: () => {
+      const put = IDBObjectStore.prototype.put;
+      let refusals = 1;
+      IDBObjectStore.prototype.put = function () {
+        if (refusals-- > 0) throw new DOMException('The store is full', 'QuotaExceededError');
+        return put.apply(this, arguments);
+      };
+    }},
+    {name: 'never answers', status: /did not answer/, later: kStillFailing, fault: () => {
       // A write's transaction whose requests never succeed nor fail.
       const transaction = IDBDatabase.prototype.transaction;
       IDBDatabase.prototype.transaction = function (names, mode) {
@@ -230,6 +241,8 @@ describe("the directory's limits", () => {
            for (let i = 0; i < 8; ++i) await page.keyboard.press('Backspace');
            await typeLine(page, 'AGAIN');
            await page.waitForSelector('button[data-file="AGAIN.fon"]');
+           await page.waitForFunction(() => !GlyphWeb.storing());
+           assert.match(await page.$eval('#status', element => element.textContent), fault.later);
            await closeProgram(page, {trouble: true});
          });
   }
