@@ -608,10 +608,14 @@ var GlyphWeb = (function () {
     if (event.error instanceof ExitStatus) event.preventDefault();
   });
 
+  // An ended program reads nothing: its console line goes (what it wrote
+  // stays), so that nothing typed there looks taken.
   function programEnded(code) {
     state.ended = true;
     state.exitCode = code;
     setReadingKeys(false);
+    consoleAsking = false;
+    document.body.classList.remove('console-asking', 'console-reads');
     if (hooks.programEnded) hooks.programEnded(code);
   }
 

@@ -170,6 +170,23 @@ describe('glyphcut', () => {
   });
 });
 
+describe('glyphcut ended', () => {
+  test('a name of no file ends it: the page says so, and the console line takes no more answers', async () => {
+    const page = await openProgram(browser, 'glyphcut');
+    await page.focus('#console-line');
+    await typeLine(page, 'nosuch');
+    await page.waitForFunction(() => GlyphWeb.state.ended);
+    assert.equal(await page.$eval('#ended-text', element => element.textContent), 'glyphcut ended with exit code 1.');
+    const panel = () => page.$eval('#console-output', element => element.textContent);
+    const ended = await panel();
+    assert.match(ended, /nosuch\s*File not found\.\s*$/);
+    // What a person goes on typing answers nothing: it is not shown as taken.
+    await typeLine(page, 'sheet');
+    assert.equal(await panel(), ended);
+    await closeProgram(page);
+  });
+});
+
 describe('touch taps', () => {
   // A tap comes with no move before it: pointerdown carries the position.
   // Swatch, grid cell, another swatch, another cell: in ten trials each tap
