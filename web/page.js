@@ -15,8 +15,9 @@
     status.classList.toggle('trouble', trouble);
   }
 
+  // Rounded up: a file a little over the limit is not said to be the limit.
   function mebibytes(bytes) {
-    return `${Math.round(bytes / (1024 * 1024))} MiB`;
+    return `${Math.ceil(bytes / (1024 * 1024))} MiB`;
   }
 
   function baseName(path) {

@@ -180,8 +180,9 @@ describe("the directory's limits", () => {
     truncateSync(upload, limit + 1);
     await (await page.$('#open-files')).uploadFile(upload);
     await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    // A byte over the limit is not said to be the limit's size.
     assert.equal(await page.$eval('#status', element => element.textContent),
-                 'HUGE.fon is 64 MiB; the directory takes files up to 64 MiB.');
+                 'HUGE.fon is 65 MiB; the directory takes files up to 64 MiB.');
     const refusals = await page.evaluate(() => ['.', '..', '', '/'].map(name => GlyphWeb.files.put(name, new Uint8Array(3))));
     for (const refusal of refusals) assert.match(refusal, /is not a name for a file\./);
     assert.equal(await page.evaluate(() => GlyphWeb.files.put('ok.fon', new Uint8Array(3))), null);
