@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/devices.h"
 #include "platform/pc.h"
@@ -29,11 +30,21 @@ EM_JS(void, FeedQueuedKey, (), { GlyphWeb.feedQueuedKey(); });
 // all of them.
 constexpr int kIdlePollsBeforeWait = 16;
 
+// A pointer event of the page, in screen pixels.
+struct PointerEvent {
+  int x = 0;
+  int y = 0;
+  std::uint16_t held = 0;
+};
+
 struct Input {
   bool news = false;
   bool reading_keys = false;  // what the page was last told
   int idle_polls = 0;
   pc::PressPolls press_polls;
+  // The events that ended a poll's wait, for the next poll: see SetPointer.
+  bool poll_waiting = false;
+  std::vector<PointerEvent> for_next_poll;
 };
 
 Input& TheInput() {
@@ -46,13 +57,35 @@ std::array<char, 32>& TheKeyBuffer() {
   return buffer;
 }
 
-// A pointer event of the page: where it is on the canvas and the buttons
-// held, which go down there.
-void SetPointer(int canvas_x, int canvas_y, std::uint16_t held) {
-  int x = 0, y = 0;
-  ScreenPointAt(canvas_x, canvas_y, x, y);
+void ApplyPointer(const PointerEvent& event) {
   auto& input = TheInput();
-  if (pc::SetHeldButtons(input.press_polls, pc::TheMachine().mouse, held, x, y)) input.news = true;
+  if (pc::SetHeldButtons(input.press_polls, pc::TheMachine().mouse, event.held, event.x, event.y)) {
+    input.news = true;
+  }
+}
+
+// A pointer event of the page: where it is on the canvas and the buttons
+// held, which go down there. An event that comes while a poll waits reaches
+// the machine at the next poll: the waiting poll answers what the program
+// would have found had it polled on meanwhile. A loop that waits for the
+// buttons to go up, then for a new press, thus sees them up before a
+// finger's tap, which comes with no move before it.
+void SetPointer(int canvas_x, int canvas_y, std::uint16_t held) {
+  PointerEvent event;
+  event.held = held;
+  ScreenPointAt(canvas_x, canvas_y, event.x, event.y);
+  auto& input = TheInput();
+  if (input.poll_waiting) {
+    input.for_next_poll.push_back(event);
+  } else {
+    ApplyPointer(event);
+  }
+}
+
+void ApplyEventsForThisPoll() {
+  auto& input = TheInput();
+  for (const PointerEvent& event : input.for_next_poll) ApplyPointer(event);
+  input.for_next_poll.clear();
 }
 
 // The page keeps its text field focused while the program reads keys for a
@@ -75,7 +108,9 @@ void WaitWhenIdle(const Service& service) {
   }
   if (++input.idle_polls < kIdlePollsBeforeWait) return;
   if (pc::TheMachine().mouse.buttons != 0) AskForFrameToo();
+  input.poll_waiting = true;
   Yield(-1);
+  input.poll_waiting = false;
   if (PresentIfDue() == FrameState::kPresented) input.idle_polls = 0;
   ApplyPointerVisibility();
 }
@@ -113,6 +148,7 @@ bool TakeInputNews() {
 }
 
 Service ServicePage() {
+  ApplyEventsForThisPoll();
   Service service;
   service.input = TakeInputNews();
   service.frame = PresentIfDue();
@@ -126,6 +162,7 @@ void ReleaseSeenClicks() {
 
 void DropPendingInput() {
   auto& input = TheInput();
+  input.for_next_poll.clear();
   pc::ReleaseAllButtons(input.press_polls, pc::TheMachine().mouse);
   input.idle_polls = 0;
   pc::FlushKeys(pc::TheMachine().keys);

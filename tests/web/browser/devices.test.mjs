@@ -79,6 +79,24 @@ describe('touch', () => {
     }
   });
 
+  // A mode that waits for the press that chose it to be let go of, then for
+  // a new press: a finger's tap comes with no move before it, and is that
+  // new press, not the old one still held.
+  test('a tap ends FONT > Shift chosen by taps, and the next tap opens LOAD, as glyphplay\'s', async () => {
+    const steps = [kBannerDismiss, [260, 42], [180, 38], kTableB, [260, 18]];
+    const tapStep = ([x, y]) => `move ${x} ${y}\ndown\nwait 150\nup\nwait 300\n`;
+    const dir = playHeadless('glyphora', kStart + steps.map(tapStep).join('') + 'shot load.png\nwait 10\n');
+    const page = await openProgram(browser, 'glyphora', null, null, kPhone);
+    const title = () => page.$eval('#screen-title', element => element.textContent);
+    for (const [x, y] of steps.slice(0, 3)) await tap(page, x, y);
+    assert.equal(await title(), 'SHIFT: press the arrows; press elsewhere to stop');
+    await tap(page, ...kTableB);
+    assert.equal(await title(), 'glyphora \u2014 untitled');
+    await tap(page, ...steps[4]);
+    await expectScreen(page, dir, 'load.png', 'the LOAD menu');
+    await closeProgram(page);
+  });
+
   test('a finger drawn across the grid paints every cell it passes and scrolls nothing', async () => {
     // Colour 255, then a stroke along a row of the grid's cells.
     const cells = [203, 208, 213, 218, 223, 228, 233].map(x => [x, 130]);
