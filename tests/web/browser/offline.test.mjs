@@ -15,7 +15,7 @@ import {describe, test} from 'node:test';
 
 import {
   allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kSaveCell, kStart, openProgram,
-  playHeadless, press, site, typeLine, useBrowser, waitForFile, waitForProgram,
+  playHeadless, press, settle, site, typeLine, useBrowser, waitForFile, waitForProgram,
 } from './harness.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
@@ -229,8 +229,10 @@ describe("the directory's limits", () => {
            const page = await openProgram(browser, 'glyphora', null, fault.fault);
            for (const [x, y] of [kBannerDismiss, kGridCell, kSaveCell]) await click(page, x, y);
            await typeLine(page, 'FULL');
-           await expectScreen(page, saved, 'saved.png', 'after SAVE');
+           // The status line's words move the screen down: the screen is read once they are there.
            await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+           await settle(page);
+           await expectScreen(page, saved, 'saved.png', 'after SAVE');
            const status = await page.$eval('#status', element => element.textContent);
            assert.match(status, /^Keeping the files in this browser failed \(.*\): they are here until the page closes/);
            assert.match(status, fault.status);
