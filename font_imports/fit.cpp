@@ -113,30 +113,30 @@ std::string TooLargeFault(const SourceFont& source, const Box& box) {
          " cuts it to 14 x 17 from the top left";
 }
 
-ImportResult Refused(std::string text) {
-  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(text)));
-}
-
 }  // namespace
+
+ImportResult RefusedImport(std::string why) {
+  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(why)));
+}
 
 ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& options) {
   ImportedFont imported;
   imported.kind = source.kind;
   imported.warnings = source.warnings;
   if (!MetricsInRange(source)) {
-    return Refused("its glyphs are placed more than a million pixels away");
+    return RefusedImport("its glyphs are placed more than a million pixels away");
   }
   const auto by_code = GlyphsByCode(source);
   if (std::none_of(by_code.begin(), by_code.end(),
                    [](const SourceGlyph* g) { return g != nullptr; })) {
-    return Refused("it has none of the font's characters (ASCII and the Czech letters)");
+    return RefusedImport("it has none of the font's characters (ASCII and the Czech letters)");
   }
   const Box box = CommonBox(source, by_code);
   int width = box.Width();
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {
     if (!options.crop) {
-      return Refused(TooLargeFault(source, box));
+      return RefusedImport(TooLargeFault(source, box));
     }
     imported.warnings.push_back(
         "cut from " + SizeText(width, height) + " to " +

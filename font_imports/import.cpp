@@ -10,10 +10,6 @@ namespace font_imports {
 
 namespace {
 
-ImportResult ImportFault(std::string fault) {
-  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(fault)));
-}
-
 SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& path,
                       const ImportOptions& options) {
   if (options.raw_height) return ReadRawRom(bytes, *options.raw_height);
@@ -39,7 +35,7 @@ ImportResult ImportFontFile(const std::string& path, const ImportOptions& option
   faults::Result<pc::FileFront> front = pc::ReadFileFront(path, kMaxSourceBytes + 1);
   if (!front.ok()) return faults::Failed<ImportedFont>(std::move(*front.fault));
   if (front.value.bytes.size() > kMaxSourceBytes) {
-    return ImportFault("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");
+    return RefusedImport("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");
   }
   return ImportFontBytes(std::move(front.value.bytes), path, options);
 }
@@ -51,7 +47,7 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string&
     if (!unpacked.ok()) return faults::Failed<ImportedFont>(std::move(*unpacked.fault));
     bytes = std::move(unpacked.value);
   }
-  if (bytes.empty()) return ImportFault("it is empty");
+  if (bytes.empty()) return RefusedImport("it is empty");
   SourceRead read = ReadSource(bytes, path, options);
   if (!read.ok()) return faults::Failed<ImportedFont>(std::move(*read.fault));
   return FitSourceFont(read.value, options);

@@ -14,11 +14,8 @@ xvfb_start_window_manager || exit 1
 ink_in_rows() {  # shot top height
   convert "$1" -crop "1280x$3+0+$2" +repage -fill white +opaque black -format '%[fx:mean]' info:
 }
-tap() {  # win x y
-  local point
-  point=$(xvfb_window_point "$2" "$3")
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$1" $point click 1
+tap() {  # win x y, then a pause to look
+  xvfb_tap "$@"
   sleep 0.5
 }
 

@@ -11,30 +11,21 @@ xvfb_require Xvfb xdotool xdpyinfo import convert
 xvfb_start || exit 1
 cd "$XVFB_TMP" || exit 1
 
-hold() {  # win x y
-  xvfb_move "$1" "$2" "$3"
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.4
-}
-
 xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
-hold "$win" 230 62  # closes the banner
+xvfb_hold "$win" 230 62  # closes the banner
 # A highlighted row's background: colour 66, two steps darker than the
 # menu's 64; a point of it right of the text of "Palette *.PAL".
 highlighted=e7e7be
 # Where the pointer lands in the program's round of polls depends on how
 # the press before it ended, so each round opens the menu anew.
 for round in $(seq 10); do
-  hold "$win" 262 17  # LOAD: the menu stays open, waiting for a click
+  xvfb_hold "$win" 262 17  # LOAD: the menu stays open, waiting for a click
   xvfb_move "$win" 200 64
   xvfb_wait_screen_pixel "$win" shot.png 230 59 "$highlighted" 2 ||
     fail "round $round: the pointer rests on \"Palette *.PAL\" but it is not highlighted (#$XVFB_SEEN)"
-  hold "$win" 100 190  # outside the menu: it closes, choosing nothing
+  xvfb_hold "$win" 100 190  # outside the menu: it closes, choosing nothing
 done
 kill "$XVFB_APP_PID" || true
 [ "$failures" = 0 ] || exit 1

@@ -13,15 +13,6 @@ xvfb_require Xvfb xdotool xdpyinfo import convert
 xvfb_start || exit 1
 cd "$XVFB_TMP" || exit 1
 
-# A press as a person makes it: down, 150 ms, up; then a pause to look.
-hold() {  # win x y
-  xvfb_move "$1" "$2" "$3"
-  sleep 0.05
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.4
-}
 title_is() {  # win text what
   local title
   title=$(xdotool getwindowname "$1") || true
@@ -41,19 +32,19 @@ xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
 xvfb_geometry "$win"
-hold "$win" 135 40  # closes the banner; on the table, it selects nothing
+xvfb_hold "$win" 135 40  # closes the banner; on the table, it selects nothing
 xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" start.png
 title_is "$win" "glyphora — untitled" "at start"
 
-hold "$win" 260 41  # FONT
+xvfb_hold "$win" 260 41  # FONT
 xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" font_menu.png
 differs start.png font_menu.png 170 20 "the Font menu is not open after a 150 ms press"
 differs start.png font_menu.png 171 21 "the Font menu is not open after a 150 ms press"
-hold "$win" 200 50  # Clear: every glyph in colour 0
+xvfb_hold "$win" 200 50  # Clear: every glyph in colour 0
 xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" cleared.png
@@ -62,12 +53,12 @@ differs font_menu.png cleared.png 170 20 "the Font menu is still open"
   fail "Clear did not fill the glyph with colour 0"
 title_is "$win" "glyphora — untitled*" "after Clear"
 
-hold "$win" 300 5  # COPY
+xvfb_hold "$win" 300 5  # COPY
 title_is "$win" "COPY: press the character that receives this glyph" "while COPY waits"
-hold "$win" 125 40  # onto B
+xvfb_hold "$win" 125 40  # onto B
 title_is "$win" "glyphora — untitled*" "after COPY"
 
-hold "$win" 260 29  # SAVE, a held press
+xvfb_hold "$win" 260 29  # SAVE, a held press
 xvfb_type "held"
 xvfb_key Return
 sleep 0.6
@@ -89,12 +80,12 @@ xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" start09.png
 title_is "$win" "glyphora09 — untitled" "glyphora09 at start"
-hold "$win" 260 41  # FONT
+xvfb_hold "$win" 260 41  # FONT
 xvfb_move "$win" 240 66
 sleep 0.3
 xvfb_shot "$win" font_box.png
 differs start09.png font_box.png 198 0 "glyphora09's FONT box is not open after a 150 ms press"
-hold "$win" 220 29  # CLEAR
+xvfb_hold "$win" 220 29  # CLEAR
 xvfb_move "$win" 240 66
 sleep 0.3
 xvfb_shot "$win" cleared09.png

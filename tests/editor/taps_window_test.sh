@@ -16,13 +16,6 @@ xvfb_require Xvfb xdotool xdpyinfo import convert
 xvfb_start || exit 1
 cd "$XVFB_TMP" || exit 1
 
-tap() {  # win x y: one move-and-click, no pause between them
-  local point
-  point=$(xvfb_window_point "$2" "$3")
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$1" $point click 1
-}
-
 # Swatch of colour c: column c div 32 from x 280 every 5, row c mod 32 from
 # y 71 every 4; grid cell (col, row) at (202 + 5 col, 110 + 5 row).
 colours=(33 42 100 120)
@@ -32,9 +25,9 @@ taps_paint_each_cell() {  # win what
     c=${colours[$i]}
     sx=$((281 + 5 * (c / 32)))
     sy=$((72 + 4 * (c % 32)))
-    tap "$1" "$sx" "$sy"
+    xvfb_tap "$1" "$sx" "$sy"
     sleep 0.3  # past the pick's click sound
-    tap "$1" $((203 + 5 * i)) 111
+    xvfb_tap "$1" $((203 + 5 * i)) 111
     sleep 0.3
   done
   xvfb_move "$1" 240 66
@@ -57,12 +50,12 @@ xvfb_run_program env -u SDL_AUDIODRIVER "$glyphora" 2> glyphora.err
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
 xvfb_geometry "$win"
-tap "$win" 230 62  # closes the banner (and sounds its click)
+xvfb_tap "$win" 230 62  # closes the banner (and sounds its click)
 sleep 0.4
 taps_paint_each_cell "$win" glyphora
-tap "$win" 260 5  # QUIT: "Really?"
+xvfb_tap "$win" 260 5  # QUIT: "Really?"
 sleep 0.4
-tap "$win" 180 50  # NNNO...: the menu's click sound opens the sound device
+xvfb_tap "$win" 180 50  # NNNO...: the menu's click sound opens the sound device
 sleep 0.6
 cp glyphora.err sound.err  # before the end, whose save of last resort says so
 kill "$XVFB_APP_PID" || true

@@ -175,6 +175,26 @@ xvfb_click() {
   xdotool click "${4:-1}"
 }
 
+# A press as a person makes it: down, 150 ms, up; then a pause to look.
+xvfb_hold() {  # win x y
+  xvfb_move "$1" "$2" "$3"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.4
+}
+
+# A tap as an automation tool or a touch screen makes it: the pointer jumps
+# and the button goes down at once, with no pause between them.
+xvfb_tap() {  # win x y
+  local point
+  xvfb_geometry "$1"
+  point=$(xvfb_window_point "$2" "$3")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $point click 1
+}
+
 # xdotool types a character that the keyboard map lacks by remapping a spare
 # key for a moment; a program that reads the key after the map changed back
 # (a busy machine, a sanitizer build) sees another character or none. So each

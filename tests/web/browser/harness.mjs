@@ -17,14 +17,14 @@ const glyphplay = process.env.GLYPHPLAY;
 const glyphora09Data = process.env.GLYPHORA09_DATA;
 if (!site || !glyphplay) throw new Error('GLYPH_SITE and GLYPHPLAY must be set (tests/web/run_page_tests.sh)');
 
-export function chromiumPath() {
+function chromiumPath() {
   for (const dir of (process.env.PATH || '').split(':')) {
     if (dir && existsSync(join(dir, 'chromium'))) return join(dir, 'chromium');
   }
   return '/usr/bin/chromium';
 }
 
-export async function launchBrowser() {
+async function launchBrowser() {
   const args = ['--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
