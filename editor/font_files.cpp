@@ -8,10 +8,10 @@
 #include "editor/panels.h"
 #include "editor/size_areas.h"
 #include "editor/state.h"
+#include "files/files.h"
 #include "font_imports/font_imports.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -59,8 +59,8 @@ void ReportFileError(std::string_view command, const std::string& path, int erro
 }
 
 std::string_view FontSearchMessage(std::uint8_t search) {
-  if (search == pc::kPathNotFound) return " Path not found ";
-  if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) return " File not found ";
+  if (search == files::kPathNotFound) return " Path not found ";
+  if (search == files::kFileNotFound || search == files::kNoMoreFiles) return " File not found ";
   return " DosError ";
 }
 
@@ -108,9 +108,9 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
 }
 
 void ReportSearchFault(std::string_view command, const std::string& path, std::uint8_t search) {
-  if (search == pc::kPathNotFound) {
+  if (search == files::kPathNotFound) {
     ReportFileFault(command, path, "path not found");
-  } else if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) {
+  } else if (search == files::kFileNotFound || search == files::kNoMoreFiles) {
     ReportFileFault(command, path, "file not found");
   } else {
     ReportFileError(command, path, search);
@@ -118,7 +118,7 @@ void ReportSearchFault(std::string_view command, const std::string& path, std::u
 }
 
 bool SearchAllowsWrite(std::uint8_t search) {
-  return search == pc::kFound || search == pc::kFileNotFound || search == pc::kNoMoreFiles;
+  return search == files::kFound || search == files::kFileNotFound || search == files::kNoMoreFiles;
 }
 
 bool WriteEditedFont(const std::string& path) {

@@ -2,17 +2,19 @@
 
 #include "command_line/command_line.h"
 #include "editor/glyphora.h"
+#include "faults/error_numbers.h"
+#include "files/files.h"
+#include "files/standard_descriptors.h"
 #include "platform/pc.h"
-#include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
-  pc::OpenStandardDescriptors();
+  files::OpenStandardDescriptors();
   const auto request = command_line::ReadCommandLine(glyphora::CommandLine(), argc, argv);
   try {
     glyphora::RunProgram(glyphora::StartFilesOf(request));
   } catch (const std::bad_alloc&) {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
   }
   return 0;
 }

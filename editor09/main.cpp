@@ -2,18 +2,20 @@
 
 #include "command_line/command_line.h"
 #include "editor09/glyphora09.h"
+#include "faults/error_numbers.h"
+#include "files/files.h"
+#include "files/standard_descriptors.h"
 #include "platform/pc.h"
-#include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
-  pc::OpenStandardDescriptors();
+  files::OpenStandardDescriptors();
   const auto request = command_line::ReadCommandLine(glyphora09::CommandLine(), argc, argv);
   try {
     glyphora09::RunProgram(
         glyphora09::StartFilesOf(request, command_line::InstalledDataDirectory()));
   } catch (const std::bad_alloc&) {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "editor/glyphora.h"
 #include "editor/state.h"
 #include "editor09/glyphora09.h"
+#include "faults/error_numbers.h"
 #include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -29,7 +30,7 @@ namespace {
 // The heap running out is the run-time error report of a failed allocation.
 int OutOfMemory() {
   try {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
   } catch (const headless::ProgramEnded& ended) {
     return ended.code;
   }

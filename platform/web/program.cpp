@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "faults/error_numbers.h"
 #include "platform/pc.h"
 #include "platform/web/web_pc.h"
 
@@ -18,7 +19,7 @@ EM_JS(void, TellPageEnded, (int code), { GlyphWeb.programEnded(code); });
 // PCs, where main catches std::bad_alloc; the browser build has no
 // exceptions, so the handler reports before new would throw.
 [[noreturn]] void HeapExhausted() {
-  pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+  pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
 }
 
 // The browser's file system starts with a file-creation mask of 0777, under

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/files.h"
 #include "row.h"
 #include "tests/support/scratch_directory.h"
 

@@ -8,6 +8,7 @@
 #include "editor/state.h"
 #include "editor/window_title.h"
 #include "editor_run.h"
+#include "files/files.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "platform/headless/headless.h"

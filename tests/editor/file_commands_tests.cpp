@@ -11,6 +11,7 @@
 #include "editor/resources/resources.h"
 #include "editor/window_title.h"
 #include "editor_run.h"
+#include "files/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace commands_test {

@@ -11,6 +11,7 @@
 
 #include "editor/last_resort_save.h"
 #include "editor/state.h"
+#include "files/files.h"
 #include "fonts/font.h"
 #include "platform/headless/headless.h"
 #include "tests/support/scratch_directory.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor09/commands.h"
+#include "files/files.h"
 #include "glyphora09_run.h"
 #include "tests/editor/command_fixture.h"
 

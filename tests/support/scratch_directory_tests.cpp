@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {

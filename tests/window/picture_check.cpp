@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "files/files.h"
 #include "tests/support/png_rgb.h"
 
 namespace {
