@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdio>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "font_exports/font_exports.h"
 #include "font_exports/opentype_fonts.h"

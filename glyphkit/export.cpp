@@ -100,7 +100,8 @@ void RunExport(const ExportOptions& options) {
       WriteOutputs(BmFontFiles(options, font, rules, palette));
       break;
     case ExportFormat::kBdf:
-      WriteOutputs({{options.out, TextBytes(font_exports::BdfText(font, rules, BdfFamily(options)))}});
+      WriteOutputs(
+          {{options.out, TextBytes(font_exports::BdfText(font, rules, BdfFamily(options)))}});
       break;
     case ExportFormat::kTtf:
       WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
