@@ -131,6 +131,7 @@ std::string CharText(const fonts::Font& font, const PixelRules& rules, int code)
 std::string Properties(const fonts::Font& font, const PixelRules& rules,
                        const std::vector<XlfdField>& fields) {
   std::vector<std::string> lines;
+  lines.reserve(fields.size() + 3);
   for (const XlfdField& field : fields) {
     lines.push_back(std::string(field.property) + " " +
                     (field.is_string ? Quoted(field.value) : field.value));

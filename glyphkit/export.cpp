@@ -64,7 +64,7 @@ font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
 }
 
 std::string BdfFamily(const ExportOptions& options) {
-  const std::string family = options.name.value_or(FileStem(options.font));
+  std::string family = options.name.value_or(FileStem(options.font));
   if (const std::string fault = font_exports::BdfFamilyFault(family); !fault.empty()) {
     Fail("--name", "\"" + family + "\": " + fault);
   }
