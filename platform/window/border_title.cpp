@@ -84,7 +84,7 @@ void DrawBorderLine(const fonts::Font& font, std::span<const std::uint8_t> codes
   for (const std::uint8_t code : codes) {
     const std::span<const std::uint8_t> glyph = fonts::Glyph(font, code);
     if (glyph.empty()) continue;  // a code outside the font
-    std::size_t at = 0;  // the glyph's pixels, row by row
+    std::size_t at = 0;           // the glyph's pixels, row by row
     for (int gy = 0; gy < height; ++gy) {
       for (int gx = 0; gx < width; ++gx) {
         const std::uint8_t pixel = glyph[at++];
