@@ -57,7 +57,9 @@ pictures::IndexedImage LetterGlyph() {
 // diagonal is at most 0.8 * size.
 int LargestFactor(int size, int ink_width, int ink_height, bool maskable) {
   int factor = std::max(1, std::min(size / ink_width, size / ink_height));
-  const auto diagonal_squared = [&](int f) { return f * f * (ink_width * ink_width + ink_height * ink_height); };
+  const auto diagonal_squared = [&](int f) {
+    return f * f * (ink_width * ink_width + ink_height * ink_height);
+  };
   while (maskable && factor > 1 && 25 * diagonal_squared(factor) > 16 * size * size) --factor;
   return factor;
 }
@@ -67,13 +69,15 @@ pictures::IndexedImage Icon(int size, bool maskable) {
   const Box ink = InkBox(glyph);
   const int ink_width = ink.right - ink.left + 1, ink_height = ink.bottom - ink.top + 1;
   const int factor = LargestFactor(size, ink_width, ink_height, maskable);
-  pictures::IndexedImage icon = pictures::MakeIndexedImage(size, size, maskable ? kBlack : kBackground);
+  pictures::IndexedImage icon =
+      pictures::MakeIndexedImage(size, size, maskable ? kBlack : kBackground);
   icon.colours = glyph.colours;
   if (!maskable) icon.transparent = kBackground;
   const int left = (size - ink_width * factor) / 2, top = (size - ink_height * factor) / 2;
   for (int y = 0; y < ink_height * factor; ++y) {
     for (int x = 0; x < ink_width * factor; ++x) {
-      const std::uint8_t index = pictures::IndexAt(glyph, ink.left + x / factor, ink.top + y / factor);
+      const std::uint8_t index =
+          pictures::IndexAt(glyph, ink.left + x / factor, ink.top + y / factor);
       if (!maskable || index != kBackground) pictures::SetIndexAt(icon, left + x, top + y, index);
     }
   }
