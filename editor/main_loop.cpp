@@ -5,6 +5,7 @@
 #include "editor/main_loop.h"
 
 #include "editor/commands.h"
+#include "editor/font_files.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
@@ -92,14 +93,21 @@ void RunPanelCommand(PressRegion region) {
   }
 }
 
-// A close asked for while a command or dialog runs waits for the next pass.
-// The loop starts with any press used up: it closed the banner.
+// A close asked for while a command or dialog runs waits for the next pass,
+// as does a font the browser's page asks to load (its Import…; a refusal is
+// on standard error). The loop starts with any press used up: it closed the
+// banner.
 void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
   HeldPress press;
   press.used_up = true;
   for (;;) {
     if (pc::TakeCloseRequest()) {
       quit_command();
+      press.used_up = true;
+      ShowFontTitle();
+    }
+    if (const std::string path = pc::TakeOpenRequest(); !path.empty()) {
+      LoadEditedFont(path);
       press.used_up = true;
       ShowFontTitle();
     }
