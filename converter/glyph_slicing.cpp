@@ -5,7 +5,6 @@
 #include "converter/sheet_file.h"
 #include "editor/resources/resources.h"
 #include "faults/error_numbers.h"
-#include "files/files.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 

@@ -9,7 +9,6 @@
 #include "converter/sample_display.h"
 #include "converter/sheet_file.h"
 #include "faults/error_numbers.h"
-#include "files/files.h"
 #include "fonts/file_name.h"
 #include "fonts/font_sheet.h"
 #include "fonts/text.h"

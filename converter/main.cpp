@@ -5,7 +5,6 @@
 #include "command_line/command_line.h"
 #include "converter/glyphcut.h"
 #include "faults/error_numbers.h"
-#include "files/files.h"
 #include "files/standard_descriptors.h"
 #include "platform/pc.h"
 

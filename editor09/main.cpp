@@ -2,12 +2,11 @@
 
 #include "command_line/command_line.h"
 #include "editor09/glyphora09.h"
-#include "faults/error_numbers.h"
-#include "files/files.h"
 #include "files/standard_descriptors.h"
 #include "platform/pc.h"
 
-// The heap running out is the run-time error report of a failed allocation.
+// The heap running out writes the unsaved font where a signal would, then
+// the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
   files::OpenStandardDescriptors();
   const auto request = command_line::ReadCommandLine(glyphora09::CommandLine(), argc, argv);
@@ -15,7 +14,7 @@ int main(int argc, char** argv) {
     glyphora09::RunProgram(
         glyphora09::StartFilesOf(request, command_line::InstalledDataDirectory()));
   } catch (const std::bad_alloc&) {
-    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
+    pc::HeapExhausted();
   }
   return 0;
 }

@@ -11,7 +11,6 @@
 
 #include "command_line/command_line.h"
 #include "faults/error_numbers.h"
-#include "files/files.h"
 #include "files/standard_descriptors.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"

@@ -9,7 +9,6 @@
 #include "editor/glyphora.h"
 #include "editor/state.h"
 #include "editor09/glyphora09.h"
-#include "faults/error_numbers.h"
 #include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
@@ -27,10 +26,11 @@ std::string ProgramNames() {
 
 namespace {
 
-// The heap running out is the run-time error report of a failed allocation.
+// The heap running out is the editors' save of last resort and the run-time
+// error report of a failed allocation.
 int OutOfMemory() {
   try {
-    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
+    pc::HeapExhausted();
   } catch (const headless::ProgramEnded& ended) {
     return ended.code;
   }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bmp_writer.h"
-#include "files/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace converter_tests {

@@ -17,7 +17,6 @@
 #include <iterator>
 #include <thread>
 
-#include "files/files.h"
 #include "fixtures.h"
 #include "fonts/codepage.h"
 #include "fonts/font.h"

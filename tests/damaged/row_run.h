@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "row.h"
 #include "tests/support/scratch_directory.h"
 

@@ -11,7 +11,6 @@
 
 #include "editor/last_resort_save.h"
 #include "editor/state.h"
-#include "files/files.h"
 #include "fonts/font.h"
 #include "platform/headless/headless.h"
 #include "tests/support/scratch_directory.h"

@@ -17,7 +17,6 @@
 
 #include "editor/resources/resources.h"
 #include "editor/state.h"
-#include "files/files.h"
 #include "fonts/font.h"
 #include "tests/editor/editor_run.h"
 #include "tests/support/scratch_directory.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "platform/headless/headless.h"
 #include "tests/editor/press_rules.h"
 #include "tests/support/scratch_directory.h"

@@ -8,7 +8,6 @@
 #include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "editor_run.h"
-#include "files/files.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "platform/devices.h"

@@ -15,7 +15,6 @@
 #include "editor/state.h"
 #include "editor09/data_files.h"
 #include "editor09/glyphora09.h"
-#include "files/files.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "platform/devices.h"

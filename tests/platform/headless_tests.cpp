@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "faults/error_numbers.h"
-#include "files/files.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/support/png_rgb.h"

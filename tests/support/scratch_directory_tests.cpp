@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "files/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "tests/support/png_rgb.h"
 
 namespace {
