@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command_line/version.h"
+#include "editor/font_edits.h"
 
 namespace editor {
 
@@ -33,6 +34,9 @@ std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title);
 
 // Glyph transforms: the arrow pad and the Font menu.
 void ShiftGlyph();
+// One step of the arrow pad in a direction: the undo copy, the rotation of the
+// current glyph and its redraw.
+void RotateCurrentGlyph(Direction direction);
 void FontMenu();
 void ShiftAllGlyphs();
 void ClearAllGlyphs();
@@ -54,6 +58,12 @@ void LoadPalette();
 // The steps of LOAD after the name is known: the directory search, the read
 // and the message of a refusal.
 void LoadFontNamed(const std::string& path);
+// The same without a word on the screen: the message of a refusal, if any.
+std::optional<std::string> ReadFontNamed(const std::string& path);
+// The message of a refusal, or else the summary of an import, in a box.
+void ShowLoadOutcome(const std::optional<std::string>& refusal);
+// A line of at most 42 codes for a message box across the screen.
+std::string FittedMessage(std::string line);
 void LoadPaletteNamed(const std::string& path);
 void SaveCommand();
 void DosShell();

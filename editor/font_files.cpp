@@ -77,7 +77,8 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
     ReportFileFault("load", path, result.fault->text);
     return " Not a font file ";
   }
-  ReportFileFault("load", path, font_imports::SummaryLine(result.value));
+  Editor().import_summary = font_imports::SummaryLine(result.value);
+  ReportFileFault("load", path, Editor().import_summary);
   TakeLoadedFont(result.value.font);
   const std::string name = font_imports::ImportedFontName(path);
   Editor().kept_font_name = name;
@@ -90,6 +91,8 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
 }  // namespace
 
 std::optional<std::string_view> LoadEditedFont(const std::string& path) {
+  Editor().import_summary.clear();
+  NameGesture("LOAD " + path.substr(path.rfind('/') + 1));
   if (Editor().profile.loads_other_fonts && font_imports::NamesImportableFont(path)) {
     return ImportEditedFont(path);
   }

@@ -258,6 +258,7 @@ TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
     MakeCurrentCharacter('A');
     editor::Editor().font_file_name = {};
     LoadFont(test.file);
+    Play("key escape\nwait 100\n");  // the import's summary in its box
     ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
     ASSERT_EQ(fonts::FontWidth(Edited()), test.width);
     ASSERT_EQ(fonts::FontHeight(Edited()), test.height);

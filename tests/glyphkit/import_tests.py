@@ -509,6 +509,7 @@ class EditorLoad(Scratch):
                           + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
                           + "wait 300\n" + self.press(180, 38)
                           + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
+                          + "key escape\nwait 100\n"  # the import's summary in its box
                           + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
                 write_bytes("script.txt", script.encode())
                 result = subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True,
