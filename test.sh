@@ -28,7 +28,7 @@ tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nloh
   e2fsprogs openbox python3-pil python3-png xfonts-utils hyperfine scdoc lintian \
   desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck pkgconf libwoff-dev \
   python3-fonttools python3-brotli opentype-sanitizer python3-freetype libharfbuzz-bin \
-  python3-fontforge fontconfig kbd libfreetype-dev zlib1g-dev console-setup-linux xfonts-base \
+  python3-fontforge fontforge-nox fontconfig kbd libfreetype-dev zlib1g-dev console-setup-linux xfonts-base \
   xfonts-terminus fonts-terminus-otb fonts-unifont
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm

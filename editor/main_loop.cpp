@@ -5,6 +5,7 @@
 #include "editor/main_loop.h"
 
 #include "editor/commands.h"
+#include "editor/font_files.h"
 #include "editor/history.h"
 #include "editor/key_commands.h"
 #include "editor/press_regions.h"
@@ -94,11 +95,13 @@ void RunPanelCommand(PressRegion region) {
   }
 }
 
-// A close asked for while a command or dialog runs waits for the next pass.
-// The loop starts with any press used up: it closed the banner. Every change
-// from a press to the release of every button is one step of the history; a
-// key is taken only while no button is down, and what a dialog left in the
-// type-ahead buffer is dropped, never taken as a command.
+// A close asked for while a command or dialog runs waits for the next pass,
+// as does a font the browser's page asks to load (its Import…; a refusal is
+// on standard error). The loop starts with any press used up: it closed the
+// banner. Every change from a press to the release of every button is one
+// step of the history, and so is a font from the page; a key is taken only
+// while no button is down, and what a dialog left in the type-ahead buffer is
+// dropped, never taken as a command.
 void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
   HeldPress press;
   press.used_up = true;
@@ -108,6 +111,12 @@ void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
       quit_command();
       press.used_up = true;
       DropTypedAhead();
+    }
+    if (const std::string path = pc::TakeOpenRequest(); !path.empty()) {
+      BeginGesture();
+      LoadEditedFont(path);
+      EndGesture();
+      press.used_up = true;
     }
     const PressSample sample = SamplePress();
     if (!sample.down) EndGesture();

@@ -45,7 +45,8 @@ void RunPanelCommand(PressRegion region);
 // quit_command (which asks first); a press on the menu bar runs
 // run_menu_command once, and the press is then used up, as it is after the
 // colour box's pick and after the banner that the loop starts behind. The
-// window title follows the edited font after every command.
+// window title follows the edited font after every command. A font the page
+// around the browser's editor asks to open is loaded as LOAD > Font loads it.
 [[noreturn]] void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)());
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include "editor/commands.h"
 #include "editor/glyphora.h"
 #include "editor/last_resort_save.h"
+#include "editor/page_document.h"
 #include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
@@ -71,6 +72,7 @@ void RunProgram(const StartFiles& files) {
   CopyInterfaceFontIntoEditedFont();
   editor::MarkEditedFontKept();
   editor::InstallLastResortSave();
+  pc::SetDocumentSource(editor::EditedFontDocument);
   editor::SaveUndo();
   const std::optional<std::string> refusal = files.font ? ReadStartFont(*files.font) : std::nullopt;
   editor::ShowFontTitle();

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialog_fonts.h"
 #include "editor/last_resort_save.h"
+#include "editor/page_document.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
 #include "editor09/commands.h"
@@ -140,6 +141,7 @@ void RunProgram(const StartFiles& files) {
   AllocateUndoCopy();
   editor::MarkEditedFontKept();
   editor::InstallLastResortSave();
+  pc::SetDocumentSource(editor::EditedFontDocument);
   ReadPicture(data_file);
   editor::ShowFontTitle();
   editor::RepaintScreen();

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "font_exports/sfnt_face.h"
+#include "font_exports/sfnt_records.h"
 
 namespace font_exports {
 
 namespace {
 
-constexpr std::uint32_t kVersion2 = 0x00020000;
-constexpr unsigned kImageFormat = 7;  // big metrics, bit-aligned
-constexpr unsigned kIndexFormat = 1;  // 32-bit offsets, one a glyph
-
-void PutI8(Bytes& out, int value) {
-  PutU8(out, static_cast<unsigned>(value) & 0xFFU);
-}
+constexpr std::uint16_t kImageFormat = 7;  // big metrics, bit-aligned
+constexpr std::uint16_t kIndexFormat = 1;  // 32-bit offsets, one a glyph
 
 // The cell's rows, bit after bit, the whole glyph padded to a byte.
 void PutBits(Bytes& out, const InkCells& ink) {
@@ -33,76 +29,74 @@ void PutBits(Bytes& out, const InkCells& ink) {
 
 Bytes GlyphImage(const SfntFace& face, const SfntGlyph& glyph) {
   Bytes out;
-  PutU8(out, static_cast<unsigned>(face.height));
-  PutU8(out, static_cast<unsigned>(face.width));
-  PutI8(out, 0);              // horiBearingX
-  PutI8(out, face.baseline);  // horiBearingY
-  PutU8(out, static_cast<unsigned>(glyph.advance));
-  PutI8(out, -face.width / 2);  // vertBearingX
-  PutI8(out, 0);
-  PutU8(out, static_cast<unsigned>(face.height));  // vertAdvance
+  PutRecord(out, BigGlyphMetrics{.height = U8(face.height),
+                                 .width = U8(face.width),
+                                 .hori_bearing_x = 0,
+                                 .hori_bearing_y = I8(face.baseline),
+                                 .hori_advance = U8(glyph.advance),
+                                 .vert_bearing_x = I8(-face.width / 2),
+                                 .vert_bearing_y = 0,
+                                 .vert_advance = U8(face.height)});
   PutBits(out, glyph.ink);
   return out;
 }
 
-void PutLineMetrics(Bytes& out, const SfntFace& face, int min_advance) {
-  PutI8(out, face.baseline);
-  PutI8(out, -Descent(face));
-  PutU8(out, static_cast<unsigned>(face.width));  // widthMax
-  PutI8(out, 1);                                  // caret slope: upright
-  PutI8(out, 0);
-  PutI8(out, 0);  // caretOffset
-  PutI8(out, 0);  // minOriginSB
-  // minAdvanceSB: advances reach 255, past what the field holds.
-  PutI8(out, std::clamp(min_advance - face.width, -128, 127));
-  PutI8(out, face.baseline);   // maxBeforeBL
-  PutI8(out, -Descent(face));  // minAfterBL
-  PutI8(out, 0);
-  PutI8(out, 0);
+SbitLineMetrics LineMetrics(const SfntFace& face, int min_advance) {
+  return {.ascender = I8(face.baseline),
+          .descender = I8(-Descent(face)),
+          .width_max = U8(face.width),
+          .caret_slope_numerator = 1,  // upright
+          .caret_slope_denominator = 0,
+          .caret_offset = 0,
+          .min_origin_sb = 0,
+          // Advances reach 255, past what the field holds.
+          .min_advance_sb = I8(std::clamp(min_advance - face.width, -128, 127)),
+          .max_before_bl = I8(face.baseline),
+          .min_after_bl = I8(-Descent(face))};
 }
 
 }  // namespace
 
 BitmapTables BitmapStrike(const SfntFace& face) {
-  constexpr std::uint32_t kImagesStart = 4;  // after EBDT's version
-  constexpr std::uint32_t kSizeTableEnd = 8 + 48;
-  const auto glyphs = static_cast<unsigned>(face.glyphs.size());
+  constexpr std::uint32_t kImagesStart = WireSize<EbdtHeader>();
+  constexpr std::uint32_t kSizeTableEnd = WireSize<EblcHeader>() + WireSize<BitmapSize>();
+  constexpr std::int8_t kHorizontalMetrics = 1;
+  const auto last_glyph = U16(face.glyphs.size() - 1);
   BitmapTables tables;
-  PutU32(tables.ebdt, kVersion2);
+  PutRecord(tables.ebdt, EbdtHeader{});
   Bytes offsets;
   int min_advance = face.glyphs.empty() ? 0 : face.glyphs.front().advance;
   for (const SfntGlyph& glyph : face.glyphs) {
-    PutU32(offsets, static_cast<std::uint32_t>(tables.ebdt.size() - kImagesStart));
+    PutU32(offsets, U32(tables.ebdt.size() - kImagesStart));
     const Bytes image = GlyphImage(face, glyph);
     tables.ebdt.insert(tables.ebdt.end(), image.begin(), image.end());
     min_advance = std::min(min_advance, glyph.advance);
   }
-  PutU32(offsets, static_cast<std::uint32_t>(tables.ebdt.size() - kImagesStart));
+  PutU32(offsets, U32(tables.ebdt.size() - kImagesStart));
 
   Bytes index;  // the index subtable array of one range, then its subtable
-  PutU16(index, 0);
-  PutU16(index, glyphs - 1);
-  PutU32(index, 8);  // the subtable follows this one record
-  PutU16(index, kIndexFormat);
-  PutU16(index, kImageFormat);
-  PutU32(index, kImagesStart);
+  PutRecord(index, IndexSubtableRecord{.first_glyph_index = 0,
+                                       .last_glyph_index = last_glyph,
+                                       .index_subtable_offset = WireSize<IndexSubtableRecord>()});
+  PutRecord(index, IndexSubHeader{.index_format = kIndexFormat,
+                                  .image_format = kImageFormat,
+                                  .image_data_offset = kImagesStart});
   index.insert(index.end(), offsets.begin(), offsets.end());
 
   Bytes& eblc = tables.eblc;
-  PutU32(eblc, kVersion2);
-  PutU32(eblc, 1);  // one strike
-  PutU32(eblc, kSizeTableEnd);
-  PutU32(eblc, static_cast<std::uint32_t>(index.size()));
-  PutU32(eblc, 1);  // index subtables
-  PutU32(eblc, 0);  // colorRef
-  PutLineMetrics(eblc, face, min_advance);
-  PutLineMetrics(eblc, face, min_advance);
-  PutU16(eblc, 0);
-  PutU16(eblc, glyphs - 1);
-  PutU8(eblc, static_cast<unsigned>(face.height));  // ppemX
-  PutU8(eblc, static_cast<unsigned>(face.height));  // ppemY
-  PutU8(eblc, 1);                                   // bitDepth
-  PutI8(eblc, 1);                                   // horizontal metrics
+  PutRecord(eblc, EblcHeader{.num_sizes = 1});
+  PutRecord(eblc, BitmapSize{.index_subtable_array_offset = kSizeTableEnd,
+                             .index_tables_size = U32(index.size()),
+                             .number_of_index_subtables = 1,
+                             .color_ref = 0,
+                             .hori = LineMetrics(face, min_advance),
+                             .vert = LineMetrics(face, min_advance),
+                             .start_glyph_index = 0,
+                             .end_glyph_index = last_glyph,
+                             .ppem_x = U8(face.height),
+                             .ppem_y = U8(face.height),
+                             .bit_depth = 1,
+                             .flags = kHorizontalMetrics});
   eblc.insert(eblc.end(), index.begin(), index.end());
   return tables;
 }

@@ -1,51 +1,48 @@
 // COLR version 0 and CPAL: each colour glyph as layers of one colour each,
 // painted in index order from one palette of the shown colours.
 #include "font_exports/sfnt_face.h"
+#include "font_exports/sfnt_records.h"
 
 namespace font_exports {
 
 Bytes ColrTable(const SfntFace& face) {
-  constexpr unsigned kHeaderBytes = 14;
-  constexpr unsigned kBaseRecordBytes = 6;
   std::size_t layer_count = 0;
   for (const ColourGlyph& glyph : face.colour_glyphs) layer_count += glyph.layers.size();
+  const std::size_t base_records_at = WireSize<ColrHeader>();
   Bytes out;
-  PutU16(out, 0);
-  PutU16(out, static_cast<unsigned>(face.colour_glyphs.size()));
-  PutU32(out, kHeaderBytes);
-  PutU32(out,
-         static_cast<std::uint32_t>(kHeaderBytes + kBaseRecordBytes * face.colour_glyphs.size()));
-  PutU16(out, static_cast<unsigned>(layer_count));
+  PutRecord(out,
+            ColrHeader{.num_base_glyph_records = U16(face.colour_glyphs.size()),
+                       .base_glyph_records_offset = U32(base_records_at),
+                       .layer_records_offset = U32(base_records_at + WireSize<BaseGlyphRecord>() *
+                                                                         face.colour_glyphs.size()),
+                       .num_layer_records = U16(layer_count)});
   unsigned first_layer = 0;
   for (const ColourGlyph& glyph : face.colour_glyphs) {
-    PutU16(out, glyph.glyph);
-    PutU16(out, first_layer);
-    PutU16(out, static_cast<unsigned>(glyph.layers.size()));
+    PutRecord(out, BaseGlyphRecord{.glyph_id = glyph.glyph,
+                                   .first_layer_index = U16(first_layer),
+                                   .num_layers = U16(glyph.layers.size())});
     first_layer += static_cast<unsigned>(glyph.layers.size());
   }
   for (const ColourGlyph& glyph : face.colour_glyphs) {
     for (const ColourLayer& layer : glyph.layers) {
-      PutU16(out, layer.glyph);
-      PutU16(out, layer.colour);
+      PutRecord(out, LayerRecord{.glyph_id = layer.glyph, .palette_index = layer.colour});
     }
   }
   return out;
 }
 
 Bytes CpalTable(const std::vector<pictures::Colour>& colours) {
-  constexpr unsigned kHeaderBytes = 14;  // one palette's first-record index included
+  constexpr std::uint8_t kOpaque = 0xFF;
   Bytes out;
-  PutU16(out, 0);
-  PutU16(out, static_cast<unsigned>(colours.size()));  // entries a palette
-  PutU16(out, 1);                                      // palettes
-  PutU16(out, static_cast<unsigned>(colours.size()));  // colour records
-  PutU32(out, kHeaderBytes);
-  PutU16(out, 0);
+  PutRecord(out, CpalHeader{.num_palette_entries = U16(colours.size()),
+                            .num_palettes = 1,
+                            .num_color_records = U16(colours.size()),
+                            .color_records_array_offset = U32(WireSize<CpalHeader>()),
+                            .first_color_record_index = 0});
   for (const pictures::Colour& colour : colours) {
-    PutU8(out, colour.blue);
-    PutU8(out, colour.green);
-    PutU8(out, colour.red);
-    PutU8(out, 0xFF);
+    PutRecord(out,
+              ColorRecord{
+                  .blue = colour.blue, .green = colour.green, .red = colour.red, .alpha = kOpaque});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "font_exports/sfnt_face.h"
+#include "font_exports/sfnt_records.h"
 
 namespace font_exports {
 
@@ -66,11 +67,11 @@ Bytes SimpleGlyph(const std::vector<Contour>& contours, int descent, int& points
     PutU16(ends, static_cast<unsigned>(points - 1));
   }
   Bytes out;
-  PutI16(out, static_cast<int>(contours.size()));
-  PutI16(out, x_min);
-  PutI16(out, y_min);
-  PutI16(out, x_max);
-  PutI16(out, y_max);
+  PutRecord(out, GlyphHeader{.number_of_contours = I16(contours.size()),
+                             .x_min = I16(x_min),
+                             .y_min = I16(y_min),
+                             .x_max = I16(x_max),
+                             .y_max = I16(y_max)});
   out.insert(out.end(), ends.begin(), ends.end());
   PutU16(out, 0);  // no instructions: the outlines are on the pixel grid already
   for (unsigned flag : deltas.flags) PutU8(out, flag);

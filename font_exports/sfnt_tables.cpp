@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "font_exports/sfnt_face.h"
+#include "font_exports/sfnt_records.h"
 #include "platform/codepage.h"
 
 namespace font_exports {
@@ -14,7 +15,6 @@ namespace font_exports {
 namespace {
 
 constexpr int kUnit = kUnitsPerPixel;
-constexpr std::uint32_t kVersion1 = 0x00010000;
 // head's created and modified date (seconds since 1904): one fixed date, so
 // that the same font always makes the same file.
 constexpr std::int64_t kFontDate = 3850070400;  // 2026-01-01
@@ -80,27 +80,28 @@ InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph) {
 Bytes HeadTable(const SfntFace& face) {
   const auto [major, minor] = MajorMinor(face.version);
   const InkBox box = FontBox(face);
+  constexpr unsigned kBaselineAtZero = 0x0001;
+  constexpr unsigned kLeftBearingAtZero = 0x0002;
+  constexpr unsigned kWholePpem = 0x0008;
+  constexpr std::int16_t kStronglyLeftToRightAndNeutrals = 2;
+  constexpr std::int16_t kLongOffsets = 1;
   Bytes out;
-  PutU16(out, 1);
-  PutU16(out, 0);
-  PutU32(out, static_cast<std::uint32_t>(major) << 16 |
-                  static_cast<std::uint32_t>(minor * 65536 / 1000));
-  PutU32(out, 0);  // checkSumAdjustment, set over the whole file
-  PutU32(out, 0x5F0F3CF5);
-  // The baseline at y = 0, the left side bearing point at x = 0, whole ppem.
-  PutU16(out, 0x0001 | 0x0002 | 0x0008);
-  PutU16(out, static_cast<unsigned>(UnitsPerEm(face)));
-  PutI64(out, kFontDate);
-  PutI64(out, kFontDate);
-  PutI16(out, box.x_min * kUnit);
-  PutI16(out, box.y_min * kUnit);
-  PutI16(out, box.x_max * kUnit);
-  PutI16(out, box.y_max * kUnit);
-  PutU16(out, 0);                                   // macStyle: regular
-  PutU16(out, static_cast<unsigned>(face.height));  // lowestRecPPEM
-  PutI16(out, 2);                                   // fontDirectionHint
-  PutI16(out, 1);                                   // indexToLocFormat: long offsets
-  PutI16(out, 0);
+  PutRecord(out, HeadRecord{
+                     .font_revision = U32(major) << 16 | U32(minor * 65536 / 1000),
+                     .checksum_adjustment = 0,  // set over the whole file
+                     .flags = U16(kBaselineAtZero | kLeftBearingAtZero | kWholePpem),
+                     .units_per_em = U16(UnitsPerEm(face)),
+                     .created = kFontDate,
+                     .modified = kFontDate,
+                     .x_min = I16(box.x_min * kUnit),
+                     .y_min = I16(box.y_min * kUnit),
+                     .x_max = I16(box.x_max * kUnit),
+                     .y_max = I16(box.y_max * kUnit),
+                     .mac_style = 0,  // regular
+                     .lowest_rec_ppem = U16(face.height),
+                     .font_direction_hint = kStronglyLeftToRightAndNeutrals,
+                     .index_to_loc_format = kLongOffsets,
+                 });
   return out;
 }
 
@@ -123,33 +124,28 @@ Bytes HheaTable(const SfntFace& face) {
     any_ink = true;
   }
   Bytes out;
-  PutU16(out, 1);
-  PutU16(out, 0);
-  PutI16(out, face.baseline * kUnit);
-  PutI16(out, -Descent(face) * kUnit);
-  PutI16(out, 0);  // lineGap
-  PutU16(out, static_cast<unsigned>(advance_max));
-  PutI16(out, min_left);
-  PutI16(out, min_right);
-  PutI16(out, extent_max);
-  PutI16(out, 1);  // caretSlopeRise: upright
-  PutI16(out, 0);
-  PutI16(out, 0);
-  for (int i = 0; i < 5; ++i) PutI16(out, 0);  // reserved, metricDataFormat
-  PutU16(out, static_cast<unsigned>(face.glyphs.size()));
+  PutRecord(out, HheaRecord{
+                     .ascender = I16(face.baseline * kUnit),
+                     .descender = I16(-Descent(face) * kUnit),
+                     .line_gap = 0,
+                     .advance_width_max = U16(advance_max),
+                     .min_left_side_bearing = I16(min_left),
+                     .min_right_side_bearing = I16(min_right),
+                     .x_max_extent = I16(extent_max),
+                     .caret_slope_rise = 1,  // upright
+                     .caret_slope_run = 0,
+                     .number_of_h_metrics = U16(face.glyphs.size()),
+                 });
   return out;
 }
 
 Bytes MaxpTable(const SfntFace& face, int max_points, int max_contours) {
+  // No composites and no instructions of any kind.
   Bytes out;
-  PutU32(out, kVersion1);
-  PutU16(out, static_cast<unsigned>(face.glyphs.size()));
-  PutU16(out, static_cast<unsigned>(max_points));
-  PutU16(out, static_cast<unsigned>(max_contours));
-  PutU16(out, 0);  // composite points and contours: there are no composites
-  PutU16(out, 0);
-  PutU16(out, 2);                              // maxZones
-  for (int i = 0; i < 8; ++i) PutU16(out, 0);  // no instructions of any kind
+  PutRecord(out, MaxpRecord{.num_glyphs = U16(face.glyphs.size()),
+                            .max_points = U16(max_points),
+                            .max_contours = U16(max_contours),
+                            .max_zones = 2});
   return out;
 }
 
@@ -171,41 +167,6 @@ Bytes Os2Table(const SfntFace& face) {
     first = std::min(first, mapped.code_point);
     last = std::max(last, mapped.code_point);
   }
-  Bytes out;
-  PutU16(out, 4);
-  PutI16(out, advances == 0 ? 0 : advance_sum / advances);
-  PutU16(out, 400);  // usWeightClass: regular
-  PutU16(out, 5);    // usWidthClass: medium
-  PutU16(out, 0);    // fsType: installable
-  // Sub- and superscripts at half size, below and above the middle.
-  PutI16(out, em / 2);
-  PutI16(out, em / 2);
-  PutI16(out, 0);
-  PutI16(out, descent);
-  PutI16(out, em / 2);
-  PutI16(out, em / 2);
-  PutI16(out, 0);
-  PutI16(out, ascent / 2);
-  PutI16(out, kUnit);  // strikeout: one pixel, half way up
-  PutI16(out, ascent / 2 / kUnit * kUnit);
-  PutI16(out, 0);  // sFamilyClass
-  const std::array<unsigned, 10> panose = {2, 0, 0, face.monospaced ? 9U : 0U, 0, 0, 0, 0, 0, 0};
-  for (unsigned value : panose) PutU8(out, value);
-  PutU32(out, 0x7);  // Basic Latin, Latin-1 Supplement, Latin Extended-A
-  PutU32(out, 0);
-  PutU32(out, 0);
-  PutU32(out, 0);
-  PutTag(out, "NONE");
-  PutU16(out, 0x0040 | 0x0080);  // REGULAR, USE_TYPO_METRICS
-  PutU16(out, static_cast<unsigned>(first));
-  PutU16(out, static_cast<unsigned>(last));
-  PutI16(out, ascent);
-  PutI16(out, -descent);
-  PutI16(out, 0);
-  PutU16(out, static_cast<unsigned>(ascent));
-  PutU16(out, static_cast<unsigned>(descent));
-  PutU32(out, 0x3);  // code pages: Latin 1, Latin 2
-  PutU32(out, 0);
   auto top_of = [&face](char32_t code_point) {
     for (const CodeGlyph& mapped : face.code_glyphs) {
       if (mapped.code_point != code_point) continue;
@@ -214,20 +175,56 @@ Bytes Os2Table(const SfntFace& face) {
     }
     return 0;
   };
-  PutI16(out, top_of('x'));
-  PutI16(out, top_of('H'));
-  PutU16(out, 0);   // usDefaultChar: .notdef
-  PutU16(out, 32);  // usBreakChar
-  PutU16(out, 0);   // usMaxContext: no substitutions
+  constexpr std::uint8_t kAnyFamily = 2;
+  constexpr std::uint8_t kMonospaced = 9;
+  constexpr unsigned kRegular = 0x0040;
+  constexpr unsigned kUseTypoMetrics = 0x0080;
+  Bytes out;
+  PutRecord(out, Os2Record{
+                     .x_avg_char_width = I16(advances == 0 ? 0 : advance_sum / advances),
+                     .us_weight_class = 400,  // regular
+                     .us_width_class = 5,     // medium
+                     .fs_type = 0,            // installable
+                     // Sub- and superscripts at half size, below and above the middle.
+                     .y_subscript_x_size = I16(em / 2),
+                     .y_subscript_y_size = I16(em / 2),
+                     .y_subscript_x_offset = 0,
+                     .y_subscript_y_offset = I16(descent),
+                     .y_superscript_x_size = I16(em / 2),
+                     .y_superscript_y_size = I16(em / 2),
+                     .y_superscript_x_offset = 0,
+                     .y_superscript_y_offset = I16(ascent / 2),
+                     // The strikeout: one pixel, half way up.
+                     .y_strikeout_size = I16(kUnit),
+                     .y_strikeout_position = I16(ascent / 2 / kUnit * kUnit),
+                     .s_family_class = 0,
+                     .panose = {kAnyFamily, 0, 0, face.monospaced ? kMonospaced : std::uint8_t{0}},
+                     .ul_unicode_range1 = 0x7,  // Basic Latin, Latin-1 Supplement, Latin Extended-A
+                     .ach_vend_id = TagOf("NONE"),
+                     .fs_selection = U16(kRegular | kUseTypoMetrics),
+                     .us_first_char_index = U16(first),
+                     .us_last_char_index = U16(last),
+                     .s_typo_ascender = I16(ascent),
+                     .s_typo_descender = I16(-descent),
+                     .s_typo_line_gap = 0,
+                     .us_win_ascent = U16(ascent),
+                     .us_win_descent = U16(descent),
+                     .ul_code_page_range1 = 0x3,  // Latin 1, Latin 2
+                     .sx_height = I16(top_of('x')),
+                     .s_cap_height = I16(top_of('H')),
+                     .us_default_char = 0,  // .notdef
+                     .us_break_char = 32,
+                     .us_max_context = 0,  // no substitutions
+                 });
   return out;
 }
 
 Bytes HmtxTable(const SfntFace& face) {
   Bytes out;
   for (std::size_t i = 0; i < face.glyphs.size(); ++i) {
-    PutU16(out, static_cast<unsigned>(face.glyphs[i].advance * kUnit));
     // A renderer places an outline by its left side bearing: it must be xMin.
-    PutI16(out, LeftBearing(face.boxes[i]));
+    PutRecord(out, LongHorMetric{.advance_width = U16(face.glyphs[i].advance * kUnit),
+                                 .lsb = I16(LeftBearing(face.boxes[i]))});
   }
   return out;
 }
@@ -250,37 +247,30 @@ Bytes CmapTable(const SfntFace& face) {
   }
   segments.push_back({0xFFFF, 0xFFFF, 1});  // the closing segment, to .notdef
   const auto count = static_cast<unsigned>(segments.size());
-  unsigned power = 1;
-  unsigned log2 = 0;
-  while (power * 2 <= count) {
-    power *= 2;
-    ++log2;
-  }
-  Bytes sub;
-  PutU16(sub, 4);
-  PutU16(sub, 16 + 8 * count);
-  PutU16(sub, 0);  // language
-  PutU16(sub, 2 * count);
-  PutU16(sub, 2 * power);
-  PutU16(sub, log2);
-  PutU16(sub, 2 * count - 2 * power);
-  for (const Segment& s : segments) PutU16(sub, s.end);
-  PutU16(sub, 0);
-  for (const Segment& s : segments) PutU16(sub, s.start);
-  for (const Segment& s : segments) PutU16(sub, s.delta);
-  for (std::size_t i = 0; i < segments.size(); ++i) PutU16(sub, 0);  // idRangeOffset
+  constexpr unsigned kSegmentArrays = 4;  // ends, starts, deltas, range offsets
+  constexpr std::uint16_t kUnicodePlatform = 0;
+  constexpr std::uint16_t kUnicodeBmp = 3;
+  constexpr std::uint16_t kWindowsPlatform = 3;
+  constexpr std::uint16_t kWindowsUnicodeBmp = 1;
+  constexpr std::uint32_t kSubtableOffset = WireSize<CmapHeader>() + 2 * WireSize<EncodingRecord>();
   Bytes out;
-  PutU16(out, 0);
-  PutU16(out, 2);
+  PutRecord(out, CmapHeader{.num_tables = 2});
   // Unicode BMP and Windows Unicode BMP, both the one subtable.
-  constexpr unsigned kSubtableOffset = 4 + 2 * 8;
-  PutU16(out, 0);
-  PutU16(out, 3);
-  PutU32(out, kSubtableOffset);
-  PutU16(out, 3);
-  PutU16(out, 1);
-  PutU32(out, kSubtableOffset);
-  out.insert(out.end(), sub.begin(), sub.end());
+  PutRecord(out, EncodingRecord{.platform_id = kUnicodePlatform,
+                                .encoding_id = kUnicodeBmp,
+                                .subtable_offset = kSubtableOffset});
+  PutRecord(out, EncodingRecord{.platform_id = kWindowsPlatform,
+                                .encoding_id = kWindowsUnicodeBmp,
+                                .subtable_offset = kSubtableOffset});
+  PutRecord(out, CmapFormat4Header{
+                     .length = U16(WireSize<CmapFormat4Header>() + 2 + 2 * kSegmentArrays * count),
+                     .seg_count_x2 = U16(2 * count),
+                     .search = SearchRangeFor(count, 2)});
+  for (const Segment& s : segments) PutU16(out, s.end);
+  PutU16(out, 0);  // reservedPad
+  for (const Segment& s : segments) PutU16(out, s.start);
+  for (const Segment& s : segments) PutU16(out, s.delta);
+  for (std::size_t i = 0; i < segments.size(); ++i) PutU16(out, 0);  // idRangeOffset
   return out;
 }
 
@@ -327,35 +317,34 @@ Bytes NameTable(const SfntFace& face) {
       {1, face.family}, {2, "Regular"}, {3, face.family + ";" + face.version + ";glyphora"},
       {4, face.family}, {5, version},   {6, PostScriptName(face.family)},
   };
-  Bytes records;
+  constexpr std::uint16_t kWindows = 3;
+  constexpr std::uint16_t kUnicodeBmp = 1;
+  constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
+  Bytes out;
+  PutRecord(out, NameHeader{.count = U16(names.size()),
+                            .storage_offset = U16(WireSize<NameHeader>() +
+                                                  WireSize<NameRecord>() * names.size())});
   Bytes strings;
   for (const auto& [id, text] : names) {
     const Bytes encoded = Utf16Be(text);
-    PutU16(records, 3);       // Windows
-    PutU16(records, 1);       // Unicode BMP
-    PutU16(records, 0x0409);  // English (United States)
-    PutU16(records, id);
-    PutU16(records, static_cast<unsigned>(encoded.size()));
-    PutU16(records, static_cast<unsigned>(strings.size()));
+    PutRecord(out, NameRecord{.platform_id = kWindows,
+                              .encoding_id = kUnicodeBmp,
+                              .language_id = kEnglishUnitedStates,
+                              .name_id = U16(id),
+                              .length = U16(encoded.size()),
+                              .string_offset = U16(strings.size())});
     strings.insert(strings.end(), encoded.begin(), encoded.end());
   }
-  Bytes out;
-  PutU16(out, 0);
-  PutU16(out, static_cast<unsigned>(names.size()));
-  PutU16(out, static_cast<unsigned>(6 + records.size()));
-  out.insert(out.end(), records.begin(), records.end());
   out.insert(out.end(), strings.begin(), strings.end());
   return out;
 }
 
 Bytes PostTable(const SfntFace& face) {
   Bytes out;
-  PutU32(out, 0x00020000);
-  PutU32(out, 0);       // italicAngle
-  PutI16(out, -kUnit);  // the underline: the pixel row below the baseline
-  PutI16(out, kUnit);
-  PutU32(out, face.monospaced ? 1 : 0);
-  for (int i = 0; i < 4; ++i) PutU32(out, 0);  // memory needs: unknown
+  // The underline: the pixel row below the baseline. Memory needs unknown.
+  PutRecord(out, PostHeader{.underline_position = I16(-kUnit),
+                            .underline_thickness = I16(kUnit),
+                            .is_fixed_pitch = face.monospaced ? 1U : 0U});
   PutU16(out, static_cast<unsigned>(face.glyphs.size()));
   // .notdef is the standard name 0; every other name is spelled out.
   constexpr unsigned kFirstOwnName = 258;
@@ -372,12 +361,13 @@ Bytes PostTable(const SfntFace& face) {
 }
 
 Bytes GaspTable() {
-  Bytes out;
-  PutU16(out, 1);
-  PutU16(out, 1);
-  PutU16(out, 0xFFFF);
   // Grid-fitted and not smoothed at every size: the outlines are pixels.
-  PutU16(out, 0x0001 | 0x0004);
+  constexpr unsigned kGridFit = 0x0001;
+  constexpr unsigned kSymmetricGridFit = 0x0004;
+  Bytes out;
+  PutRecord(out, GaspHeader{.num_ranges = 1});
+  PutRecord(out, GaspRange{.range_max_ppem = 0xFFFF,
+                           .range_gasp_behavior = U16(kGridFit | kSymmetricGridFit)});
   return out;
 }
 

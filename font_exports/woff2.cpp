@@ -1,53 +1,17 @@
-// WOFF2 through the reference encoder, libwoff2enc, loaded the first time a
-// WOFF2 font is made.
-#include <dlfcn.h>
+// WOFF2 through the reference encoder, libwoff2enc (woff2_encoder.h).
 #include <fcntl.h>
 #include <unistd.h>
-#include <woff2/encode.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "font_exports/opentype_fonts.h"
+#include "font_exports/woff2_encoder.h"
 
 namespace font_exports {
 
 namespace {
-
-// The encoder's two entry points, as its header declares them; they are
-// looked up by their C++ names.
-using MaxSizeFunction = decltype(static_cast<std::size_t (*)(const std::uint8_t*, std::size_t)>(
-    &woff2::MaxWOFF2CompressedSize));
-using ConvertFunction =
-    decltype(static_cast<bool (*)(const std::uint8_t*, std::size_t, std::uint8_t*, std::size_t*)>(
-        &woff2::ConvertTTFToWOFF2));
-constexpr const char* kMaxSizeSymbol = "_ZN5woff222MaxWOFF2CompressedSizeEPKhm";
-constexpr const char* kConvertSymbol = "_ZN5woff217ConvertTTFToWOFF2EPKhmPhPm";
-
-struct Encoder {
-  MaxSizeFunction max_size = nullptr;
-  ConvertFunction convert = nullptr;
-  std::string fault;
-};
-
-// The library stays loaded for the rest of the run.
-Encoder LoadEncoder() {
-  Encoder encoder;
-  void* library = dlopen(GLYPH_WOFF2ENC_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* why = dlerror();
-    encoder.fault = std::string("the WOFF2 encoder cannot be loaded: ") +
-                    (why != nullptr ? why : GLYPH_WOFF2ENC_SONAME);
-    return encoder;
-  }
-  encoder.max_size = reinterpret_cast<MaxSizeFunction>(dlsym(library, kMaxSizeSymbol));
-  encoder.convert = reinterpret_cast<ConvertFunction>(dlsym(library, kConvertSymbol));
-  if (encoder.max_size == nullptr || encoder.convert == nullptr) {
-    encoder.fault = std::string(GLYPH_WOFF2ENC_SONAME) + " lacks the WOFF2 encoder's functions";
-  }
-  return encoder;
-}
 
 // Debian's encoder prints "Compressed N to M." on standard error, where
 // glyphkit says only what went wrong: while it runs, standard error goes to
@@ -113,7 +77,7 @@ void PadForFreeType(Bytes& woff2) {
 }  // namespace
 
 Woff2Result Woff2Bytes(const Bytes& true_type) {
-  static const Encoder encoder = LoadEncoder();
+  static const Woff2Encoder encoder = LoadWoff2Encoder();
   if (!encoder.fault.empty()) return faults::Failed<Bytes>(faults::EncodeFault(encoder.fault));
   Woff2Result result;
   result.value.resize(encoder.max_size(true_type.data(), true_type.size()));

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -221,5 +222,21 @@ bool TakeCloseRequest();
 // When set, a close of the window ends the program at once with exit code 0
 // (for programs without a main loop that could take the request).
 void SetCloseEndsProgram(bool ends);
+
+// The document a program holds, as the page around the web PC reads it for
+// its exports and its preview: the bytes a save would write and the name of
+// the file they came from or go to.
+struct PageDocument {
+  std::vector<std::uint8_t> bytes;
+  std::string name;
+};
+using DocumentSource = PageDocument (*)();
+// The web PC's page calls `source` whenever it reads the document, between
+// two of the program's waits; the window and headless PCs never call it.
+void SetDocumentSource(DocumentSource source);
+// The name of a file of the directory that the page asked the program to
+// open, once per ask; empty when none was asked for (always, but on the web
+// PC). Programs with a main loop take it there.
+std::string TakeOpenRequest();
 
 }  // namespace pc

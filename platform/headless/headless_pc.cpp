@@ -564,4 +564,10 @@ bool TakeCloseRequest() {
 }
 void SetCloseEndsProgram(bool) {}
 
+// No page around this PC reads the document or asks to open a file.
+void SetDocumentSource(DocumentSource) {}
+std::string TakeOpenRequest() {
+  return {};
+}
+
 }  // namespace pc

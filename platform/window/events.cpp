@@ -391,4 +391,10 @@ void SetCloseEndsProgram(bool ends) {
   window::TheEvents().close_ends_program = ends;
 }
 
+// No page around this PC reads the document or asks to open a file.
+void SetDocumentSource(DocumentSource) {}
+std::string TakeOpenRequest() {
+  return {};
+}
+
 }  // namespace pc

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """glyphkit's TrueType, WOFF2, OpenType bitmap and PSF exports, read by
 programs nobody here wrote: fontTools, ots-sanitize, Chromium, FreeType,
-hb-view, FontForge, fontconfig and kbd. Every pixel comparison is also run on
+hb-view, FontForge (its Python module and fontlint), fontconfig and kbd. Every pixel comparison is also run on
 the export of a font with one pixel changed, and must fail there.
 
     font_formats_tests.py GLYPHKIT
@@ -9,6 +9,7 @@ the export of a font with one pixel changed, and must fail there.
 
 import base64
 import html
+import io
 import json
 import os
 import random
@@ -22,6 +23,7 @@ import unittest
 import freetype
 import png
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.sfnt import calcChecksum
 from PIL import Image
 
 import sheets
@@ -262,6 +264,15 @@ class TrueType(Scratch):
                 subprocess.run([*ttx, "-o", back, xml], check=True)
                 subprocess.run([*ttx, "-o", back + ".ttx", back], check=True)
                 self.assertEqual(ttx_lines(back + ".ttx"), ttx_lines(xml))
+                if path == woff2:
+                    continue  # its sums are those of the TrueType font it packs
+                # fontTools, writing the same tables again, sums them to the
+                # same checkSumAdjustment, which the compiler above cannot.
+                copy = path + ".copy"
+                TTFont(path, recalcTimestamp=False).save(copy, reorderTables=True)
+                subprocess.run([*ttx, "-o", copy + ".ttx", copy], check=True)
+                self.assertEqual(ttx_lines(copy + ".ttx", keep_checksum=True),
+                                 ttx_lines(xml, keep_checksum=True))
         font = TTFont(colour)
         self.assertEqual(font["head"].unitsPerEm, H * UNITS)
         hhea, os2 = font["hhea"], font["OS/2"]
@@ -296,6 +307,49 @@ class TrueType(Scratch):
             else:
                 self.assertNotIn(glyph_name(code), layers)
         self.assertNotIn("COLR", TTFont(mono))
+
+    def test_checksums_and_placement_are_as_fonttools_makes_them(self):
+        """Every table's checksum (fontTools with checkChecksums), the whole
+        file's sum, and the tables placed as fontTools places the same tables
+        again: byte for byte."""
+        paths = [self.export("f.fon", "ttf", "colour.ttf", "--colour", "on"),
+                 self.export("f.fon", "ttf", "mono.ttf", "--colour", "off"),
+                 self.export("f.fon", "otb", "f.otb")]
+        for path in paths:
+            with self.subTest(path):
+                self.assertEqual(checksum_faults(read_bytes(path)), [])
+                TTFont(path, recalcTimestamp=False).save("copy.ttf", reorderTables=True)
+                self.assertEqual(read_bytes("copy.ttf"), read_bytes(path))
+        # The checks fail on a file whose sums are one off: head's adjustment
+        # (as a wrong magic number makes it), or any one table's checksum.
+        font = read_bytes("colour.ttf")
+        self.assertEqual(checksum_faults(with_checksum_adjustment_off(font)),
+                         ["the file sums to 0xb1b0afbb, not 0xb1b0afba"])
+        for tag in table_tags(font):
+            with self.subTest(f"{tag} checksum + 1"):
+                self.assertEqual(checksum_faults(with_table_checksum_off(font, tag))[0],
+                                 f"bad checksum for '{tag}' table")
+
+    def test_fontlint_finds_every_table(self):
+        """FontForge's fontlint says no more of our fonts than of Debian's
+        (pixels that touch at a corner are "self-intersecting" to it, as are
+        DejaVu Sans's glyphs; a bitmap font without PostScript hints lacks
+        BlueValues, as Debian's Terminus OTB does), and finds every table: it
+        misses post where it is the file's last table."""
+        accepted = {"ttf": {"Self-intersecting glyph"},
+                    "otb": {"Missing BlueValues entry in PostScript Private dictionary"}}
+        paths = [(self.export("f.fon", "ttf", "colour.ttf", "--colour", "on"), "ttf"),
+                 (self.export("f.fon", "ttf", "mono.ttf", "--colour", "off"), "ttf"),
+                 (self.export("f.fon", "otb", "f.otb"), "otb")]
+        for path, fmt in paths:
+            with self.subTest(path):
+                report = fontlint(path)
+                self.assertNotIn("Missing required table", report)
+                self.assertLessEqual(fontlint_errors(report), accepted[fmt], report)
+        for path, fmt in paths:
+            with self.subTest(f"{path} in tag order"):
+                write_bytes("tag_order." + fmt, in_tag_order(read_bytes(path)))
+                self.assertIn('Missing required table: "post"', fontlint("tag_order." + fmt))
 
     def test_colour_auto_wants_two_ink_colours(self):
         one = bytearray(self.font)
@@ -426,14 +480,89 @@ class TrueType(Scratch):
                 self.assertEqual(result.stdout, expected)
 
 
-def ttx_lines(path):
+def ttx_lines(path, keep_checksum=False):
     """A ttx dump but for what a compiler chooses itself: its version, the
-    file's checksum, the loca offset size and how many advances hmtx spells
-    out before the last one repeats."""
+    file's checksum (unless kept), the loca offset size and how many advances
+    hmtx spells out before the last one repeats."""
+    chosen = ["ttLibVersion", "indexToLocFormat", "numberOfHMetrics"]
+    if not keep_checksum:
+        chosen.append("checkSumAdjustment")
     with open(path, encoding="utf-8") as f:
-        return [line for line in f if not any(
-            field in line for field in ("ttLibVersion", "checkSumAdjustment", "indexToLocFormat",
-                                  "numberOfHMetrics"))]
+        return [line for line in f if not any(field in line for field in chosen)]
+
+
+def table_records(font):
+    """The table directory: (tag, checksum, offset, length) a table."""
+    count = struct.unpack(">H", font[4:6])[0]
+    return [struct.unpack(">4sIII", font[12 + 16 * i:28 + 16 * i]) for i in range(count)]
+
+
+def table_tags(font):
+    return [tag.decode("ascii") for tag, _, _, _ in table_records(font)]
+
+
+def checksum_faults(font):
+    """What is wrong with an sfnt file's sums: each table's checksum as
+    fontTools checks it, and the whole file's, which head's checkSumAdjustment
+    makes 0xB1B0AFBA."""
+    faults = []
+    reader = TTFont(io.BytesIO(font), checkChecksums=2).reader
+    for tag in reader.keys():
+        try:
+            reader[tag]
+        except AssertionError as fault:
+            faults.append(str(fault))
+    total = calcChecksum(font)
+    if total != 0xB1B0AFBA:
+        faults.append(f"the file sums to {total:#x}, not 0xb1b0afba")
+    return faults
+
+
+def with_table_checksum_off(font, tag):
+    out = bytearray(font)
+    i = table_tags(font).index(tag)
+    struct.pack_into(">I", out, 16 + 16 * i, (table_records(font)[i][1] + 1) & 0xFFFFFFFF)
+    return bytes(out)
+
+
+def with_checksum_adjustment_off(font):
+    out = bytearray(font)
+    head = next(offset for tag, _, offset, _ in table_records(font) if tag == b"head")
+    struct.pack_into(">I", out, head + 8, (struct.unpack_from(">I", font, head + 8)[0] + 1)
+                     & 0xFFFFFFFF)
+    return bytes(out)
+
+
+def in_tag_order(font):
+    """The same tables and directory, the tables placed in tag order (post
+    last of ours), the sums made anew."""
+    records = table_records(font)
+    tables = {tag: font[offset:offset + length] for tag, _, offset, length in records}
+    directory_end = 12 + 16 * len(records)
+    offsets, at = {}, directory_end
+    for tag in sorted(tables):
+        offsets[tag] = at
+        at += len(tables[tag]) + (-len(tables[tag]) % 4)
+    out = bytearray(font[:directory_end])
+    for i, (tag, checksum, _, length) in enumerate(records):
+        struct.pack_into(">4sIII", out, 12 + 16 * i, tag, checksum, offsets[tag], length)
+    for tag in sorted(tables):
+        out += tables[tag] + bytes(-len(tables[tag]) % 4)
+    head = offsets[b"head"]
+    struct.pack_into(">I", out, head + 8, 0)
+    struct.pack_into(">I", out, head + 8, (0xB1B0AFBA - calcChecksum(bytes(out))) & 0xFFFFFFFF)
+    return bytes(out)
+
+
+def fontlint(path):
+    """fontlint's report on a font (it ends 0 whether the font passes or not)."""
+    result = subprocess.run(["fontlint", path], capture_output=True, text=True)
+    return result.stdout + result.stderr
+
+
+def fontlint_errors(report):
+    """The kinds of error a fontlint report names: "ERROR  2 Self-intersecting glyph"."""
+    return {line.split(None, 2)[2] for line in report.splitlines() if line.startswith("ERROR ")}
 
 
 def has_touching_corner(pixels):

@@ -1,0 +1,186 @@
+// glyphkit's commands for the pages: GlyphWeb.exportFont and
+// GlyphWeb.importFont, and GlyphWeb.glyphkit, the command line itself. The
+// module runs in a worker (glyphkit-worker.js) started the first time one
+// is called, so a page that never exports loads none of it, and a long
+// import never stops the page.
+//
+// The font an export takes is GlyphWeb.document(): on the editors' pages the
+// font being edited, unsaved edits included; on the glyphkit page the font
+// picked there.
+var GlyphWeb = window.GlyphWeb || {};
+Object.assign(GlyphWeb, (function () {
+  'use strict';
+
+  // What each format writes: --format's name and the file's extension
+  // (bmfont also writes the page OUT_0.png beside OUT.fnt).
+  const kExportExtensions = {bmfont: '.fnt', bdf: '.bdf', c: '.h', ttf: '.ttf', woff2: '.woff2', otb: '.otb', psf: '.psf'};
+  // The commands beside export that draw a font, and their pictures.
+  const kDrawings = {sheet: '.png', render: '.png'};
+  // The import names its font NAME.fon after the source's name without one
+  // of these endings (and a .gz after it), as the command line and LOAD do.
+  const kImportedExtensions = ['.bdf', '.pcf', '.psf', '.fnt', '.ttf', '.otf'];
+
+  let worker = null;
+  let lastId = 0;
+  const waiting = new Map();  // id -> {resolve, reject}
+
+  function failAll(why) {
+    for (const {reject} of waiting.values()) reject(new Error(why));
+    waiting.clear();
+    worker = null;
+  }
+
+  function startWorker() {
+    worker = new Worker('glyphkit-worker.js');
+    worker.onmessage = event => {
+      const {id, answer, error} = event.data;
+      const call = waiting.get(id);
+      if (!call) return;
+      waiting.delete(id);
+      if (error !== undefined) {
+        // The module stopped (out of memory, a fault): the next call starts a new one.
+        worker.terminate();
+        failAll(`glyphkit stopped: ${error}`);
+        call.reject(new Error(`glyphkit stopped: ${error}`));
+      } else {
+        call.resolve(answer);
+      }
+    };
+    worker.onerror = event => {
+      event.preventDefault();
+      const why = event.message || 'its worker failed';
+      worker.terminate();
+      failAll(`glyphkit could not run: ${why}`);
+    };
+  }
+
+  // Runs `glyphkit ARGS...` on the files given ({name, bytes}): a promise of
+  // {code, stdout, stderr, files}, the lines it printed and the files it
+  // wrote. The files are copied to the worker; the caller's stay as they are.
+  function glyphkit(args, files = []) {
+    if (!worker) startWorker();
+    const id = ++lastId;
+    return new Promise((resolve, reject) => {
+      waiting.set(id, {resolve, reject});
+      worker.postMessage({id, request: {args: args.map(String), files: files.map(file => ({name: file.name, bytes: new Uint8Array(file.bytes)}))}});
+    });
+  }
+
+  function baseName(name) {
+    return String(name).slice(String(name).lastIndexOf('/') + 1);
+  }
+
+  function stem(name) {
+    const dot = name.lastIndexOf('.');
+    return dot > 0 ? name.slice(0, dot) : name;
+  }
+
+  function importedFontName(source) {
+    let lower = source.toLowerCase();
+    let gz = 0;
+    if (lower.endsWith('.gz')) {
+      gz = 3;
+      lower = lower.slice(0, -3);
+    }
+    for (const extension of kImportedExtensions) {
+      if (lower.length > extension.length && lower.endsWith(extension)) {
+        return source.slice(0, source.length - extension.length - gz) + '.fon';
+      }
+    }
+    return source + '.fon';
+  }
+
+  // The options as the command line takes them: {name: 'Hero'} is
+  // --name Hero, true a flag, false and undefined nothing, a Uint8Array a
+  // file of those bytes (as --palette takes one). `out` and `text` are the
+  // command's OUT and TEXT, not options. Every other key goes to glyphkit,
+  // which refuses the ones it does not know as the command line does.
+  function optionArguments(options, inputs, taken) {
+    const args = [];
+    for (const [key, value] of Object.entries(options || {})) {
+      if (key === 'out' || key === 'text' || value === undefined || value === false || value === null) continue;
+      if (value === true) {
+        args.push(`--${key}`);
+      } else if (value instanceof Uint8Array || value instanceof ArrayBuffer) {
+        let name = `${key}-option`;
+        while (taken.has(name)) name += '_';
+        taken.add(name);
+        inputs.push({name, bytes: new Uint8Array(value)});
+        args.push(`--${key}`, name);
+      } else {
+        args.push(`--${key}`, String(value));
+      }
+    }
+    return args;
+  }
+
+  // The first line glyphkit wrote to standard error: its one-line message
+  // ("glyphkit: NAME: reason", or the usage error's first line).
+  function refusal(answer) {
+    const line = answer.stderr.find(text => text.trim() !== '');
+    return new Error(line !== undefined ? line : `glyphkit ended with exit code ${answer.code}`);
+  }
+
+  // The files the command wrote, `first` before the others (which are in
+  // the order of their names), and what it printed.
+  function outcome(answer, first) {
+    if (answer.code !== 0) throw refusal(answer);
+    const files = answer.files.slice().sort((a, b) => (a.name === first ? -1 : b.name === first ? 1 : a.name < b.name ? -1 : 1));
+    return {files, message: answer.stdout.join('\n').trim()};
+  }
+
+  function documentNow() {
+    const document = typeof GlyphWeb.document === 'function' ? GlyphWeb.document() : null;
+    if (!document) throw new Error('There is no font to export yet.');
+    return document;
+  }
+
+  // The font in the editor now as `format` (export's --format names, or
+  // sheet or render), written as `glyphkit export FONT OUT --format FORMAT`
+  // (sheet FONT OUT, render FONT OUT TEXT...) with the options: a promise of
+  // {files: [{name, bytes}], message}. OUT is the font's name with the
+  // format's extension unless options.out names it; render draws
+  // options.text (a string of lines, or an array of them).
+  async function exportFont(format, options = {}) {
+    const font = documentNow();
+    const fontName = baseName(font.name);
+    const inputs = [{name: fontName, bytes: font.bytes}];
+    const taken = new Set([fontName]);
+    let args;
+    let out;
+    if (Object.hasOwn(kDrawings, format)) {
+      out = options.out || stem(fontName) + kDrawings[format];
+      args = [format, fontName, out];
+      if (format === 'render') {
+        const text = options.text === undefined ? 'The quick brown fox' : options.text;
+        args.push(...(Array.isArray(text) ? text : String(text).split('\n')));
+      }
+    } else {
+      out = options.out || stem(fontName) + (kExportExtensions[format] || '');
+      args = ['export', fontName, out, '--format', format];
+    }
+    taken.add(out);
+    args.push(...optionArguments(options, inputs, taken));
+    return outcome(await glyphkit(args, inputs), out);
+  }
+
+  // `glyphkit import FILE NAME.fon` of the bytes with the options: a
+  // promise of {files, message}, the NAME.fon first, the message its
+  // summary line.
+  async function importFont(fileName, bytes, options = {}) {
+    const source = baseName(fileName);
+    const out = importedFontName(source);
+    const inputs = [{name: source, bytes}];
+    const taken = new Set([source, out]);
+    const args = ['import', source, out, ...optionArguments(options, inputs, taken)];
+    return outcome(await glyphkit(args, inputs), out);
+  }
+
+  return {
+    glyphkit,
+    exportFont,
+    importFont,
+    exportFormats: Object.keys(kExportExtensions),
+    importedFontName,
+  };
+})());
