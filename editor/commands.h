@@ -54,6 +54,9 @@ inline constexpr std::string_view kBanner = "GLYPHORA ver." GLYPH_SHORT_VERSION;
 // Files, the DOS shell and quitting.
 void LoadMenu();
 void LoadFontCommand();
+// LOAD > Bitmap: "Really?", the sheet's name, the glyph width and height
+// (the current ones offered), then the sheet cut into the edited font.
+void LoadBitmapCommand();
 void LoadPalette();
 // The steps of LOAD after the name is known: the directory search, the read
 // and the message of a refusal.

@@ -121,10 +121,9 @@ std::string FittedMessage(std::string line) {
 }
 
 void LoadMenu() {
-  // "Bitmap *.BMP" is listed but does nothing.
   static constexpr dialogs::MenuItem kLoadMenu[] = {
       {"Font *.FON", LoadFontCommand},
-      {"Bitmap *.BMP", nullptr},
+      {"Bitmap *.BMP", LoadBitmapCommand},
       {"Palette *.PAL", LoadPalette},
   };
   dialogs::RunMenu(kLoadMenuLeft, dialogs::kMenuTop, "Load...", kLoadMenu);

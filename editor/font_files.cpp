@@ -19,13 +19,13 @@ namespace editor {
 
 namespace {
 
-// Makes a font that has been read completely the edited font, with a fresh
-// undo copy, and shows it at its size.
 // The font now in the file of that name is the edited font.
 void KeepUnder(const std::string& path) {
   Editor().kept_font_name = path;
   MarkEditedFontKept();
 }
+
+}  // namespace
 
 void TakeLoadedFont(fonts::Font font) {
   auto& editor = Editor();
@@ -42,6 +42,8 @@ void TakeLoadedFont(fonts::Font font) {
   screen::MouseShow();
   SaveUndo();
 }
+
+namespace {
 
 std::string_view ProgramName() {
   return Editor().profile.program_name;

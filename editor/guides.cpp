@@ -28,7 +28,8 @@ struct CellBox {
 // Perceived lightness of an entry, in the weights of Rec. 601.
 int Lightness(const pictures::Palette& palette, int index) {
   const auto at = [&](int component) {
-    return static_cast<int>(palette[static_cast<std::size_t>(3 * index + component)]);
+    return static_cast<int>(
+        palette[3 * static_cast<std::size_t>(index) + static_cast<std::size_t>(component)]);
   };
   return 299 * at(0) + 587 * at(1) + 114 * at(2);
 }
@@ -54,7 +55,8 @@ std::optional<CellBox> InkBox() {
   std::optional<CellBox> box;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const auto index = static_cast<std::size_t>(r * width + c);
+      const std::size_t index = static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(c);
       if (index >= glyph.size() || glyph[index] == background) continue;
       if (!box) box = CellBox{c, r, c, r};
       box = CellBox{std::min(box->left, c), std::min(box->top, r), std::max(box->right, c),

@@ -46,6 +46,7 @@ struct EditorState {
   History history;             // the steps Ctrl+Z takes back and Ctrl+Y does again
   std::string title_note;      // what the last step back or forth did, for the title
   bool guides_shown = false;   // the baseline, advance and ink box over the grid
+  fonts::Text sheet_name;      // offered by LOAD > Bitmap
   std::string import_summary;  // what the last import of another program's font found
 };
 

@@ -14,7 +14,8 @@ int RowBelowInk(const Font& font, std::optional<std::uint8_t> background, int co
   const auto glyph = Glyph(font, code);
   for (int y = FontHeight(font); y > 0; --y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t index = static_cast<std::size_t>((y - 1) * width + x);
+      const std::size_t index = static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x);
       if (index < glyph.size() && (!background || glyph[index] != *background)) return y;
     }
   }

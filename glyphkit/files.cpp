@@ -2,6 +2,7 @@
 
 #include "editor/resources/resources.h"
 #include "fonts/palette_file.h"
+#include "fonts/sheet_file.h"
 #include "pictures/picture_formats.h"
 #include "platform/files.h"
 
@@ -29,12 +30,7 @@ pictures::Palette ReadPalette(const std::optional<std::string>& path) {
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
-  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.fault) Fail(path, *front.fault);
-  if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
-    Fail(path, "it is larger than " + std::to_string(pictures::kMaxPictureFileBytes) + " bytes");
-  }
-  pictures::PictureRead read = pictures::ReadPicture(front.value.bytes);
+  faults::Result<pictures::IndexedImage> read = fonts::ReadSheetFile(path);
   if (read.fault) Fail(path, *read.fault);
   return std::move(read.value);
 }
