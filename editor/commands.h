@@ -68,6 +68,8 @@ void ShowLoadOutcome(const std::optional<std::string>& refusal);
 // A line of at most 42 codes for a message box across the screen.
 std::string FittedMessage(std::string line);
 void LoadPaletteNamed(const std::string& path);
+// SAVE: the edited font under the name the prompt offers and the user edits;
+// over a file that is not the font's own only once Confirm says so.
 void SaveCommand();
 void DosShell();
 // The command interpreter on the text console under the banner and "Type EXIT
