@@ -70,11 +70,12 @@ TEST(History, EachStrokeIsOneStepTakenBackAndDoneAgain) {
   EXPECT_EQ(FontAfter(first + second + kUndoKey + kUndoKey + kRedoKey + kRedoKey), after_both);
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 untitled* \u2014 redone: stroke");
   // A new change after a step back leaves nothing to do again.
-  EXPECT_EQ(FontAfter(first + kUndoKey + second + kRedoKey), FontAfter(second));
+  const auto second_alone = FontAfter(second);
+  EXPECT_EQ(FontAfter(first + kUndoKey + second + kRedoKey), second_alone);
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 untitled* \u2014 nothing to redo");
-  // The UNDO cell still takes back the last cell of a stroke alone.
-  const auto undo_cell = FontAfter(first + Press(screen_places::kUndoCell) + Wait(200));
-  EXPECT_EQ(undo_cell, FontAfter(Stroke(0, 0, 2)));
+  // The UNDO cell still takes back the last cell of a stroke alone ...
+  const auto shorter_stroke = FontAfter(Stroke(0, 0, 2));
+  EXPECT_EQ(FontAfter(first + Press(screen_places::kUndoCell) + Wait(200)), shorter_stroke);
   // ... and is a step of its own.
   EXPECT_EQ(FontAfter(first + Press(screen_places::kUndoCell) + Wait(200) + kUndoKey), after_first);
 }
