@@ -11,10 +11,9 @@
 #include "editor/font_files.h"
 #include "editor/history.h"
 #include "editor/state.h"
+#include "files/files.h"
 #include "fonts/font.h"
 #include "fonts/sheet_file.h"
-#include "platform/files.h"
-#include "platform/pc.h"
 
 namespace editor {
 
@@ -55,8 +54,8 @@ std::optional<int> AskGlyphSize(const char* label, int current, int largest) {
 // The sheet read and cut, or the message of its refusal (also on standard
 // error, whole).
 std::optional<std::string> CutNamedSheet(const std::string& path, int width, int height) {
-  const std::uint8_t search = pc::DosFindFirst(path);
-  if (search != pc::kFound) {
+  const std::uint8_t search = files::DosFindFirst(path);
+  if (search != files::kFound) {
     ReportSearchFault("load", path, search);
     return std::string(FontSearchMessage(search));
   }

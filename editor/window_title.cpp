@@ -2,8 +2,8 @@
 
 #include "editor/press_regions.h"
 #include "editor/state.h"
+#include "fonts/codepage.h"
 #include "fonts/font.h"
-#include "platform/codepage.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -21,12 +21,12 @@ void SetTitle(std::string_view title) {
 
 // "U+0041 A": the Unicode code point and the character of a font code.
 std::string UnicodeText(std::uint8_t code) {
-  const char32_t point = pc::CodePointFromCode(code);
+  const char32_t point = fonts::CodePointFromCode(code);
   std::string hex = "0000";
   static constexpr char kDigits[] = "0123456789ABCDEF";
   for (int i = 0; i < 4; ++i) hex[3 - i] = kDigits[(point >> (4 * i)) & 0xF];
   const std::uint8_t codes[] = {code};
-  return "U+" + hex + " " + pc::Utf8FromCodes(codes);
+  return "U+" + hex + " " + fonts::Utf8FromCodes(codes);
 }
 
 }  // namespace

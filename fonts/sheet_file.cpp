@@ -1,13 +1,14 @@
 #include "fonts/sheet_file.h"
 
+#include "files/files.h"
 #include "fonts/font_sheet.h"
 #include "pictures/picture_formats.h"
-#include "platform/files.h"
 
 namespace fonts {
 
 faults::Result<pictures::IndexedImage> ReadSheetFile(const std::string& path) {
-  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  faults::Result<files::FileFront> front =
+      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (front.fault) return faults::Failed<pictures::IndexedImage>(*front.fault);
   if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
     return faults::Failed<pictures::IndexedImage>(faults::ContentFault(
