@@ -1,9 +1,12 @@
 #include "glyphkit/files.h"
 
+#include <cstdio>
+
 #include "editor/resources/resources.h"
 #include "fonts/palette_file.h"
 #include "pictures/picture_formats.h"
 #include "platform/files.h"
+#include "platform/printable_text.h"
 
 namespace glyphkit {
 
@@ -13,6 +16,11 @@ void Fail(std::string name, std::string reason) {
 
 void Fail(std::string name, const faults::Fault& fault) {
   Fail(std::move(name), fault.text);
+}
+
+void Warn(const std::string& name, const std::string& reason) {
+  std::fprintf(stderr, "glyphkit: %s: warning: %s\n", pc::PrintableText(name).c_str(),
+               pc::PrintableText(reason).c_str());
 }
 
 fonts::Font ReadFont(const std::string& path) {
