@@ -134,8 +134,7 @@ std::string TooLargeFault(const SourceFont& source, const Box& box, bool for_edi
   const std::string size_advice = SizeAdvice(source);
   const std::string crop = "--crop cuts it to 14 x 17 from the top left";
   std::string advice = size_advice.empty() ? crop : size_advice + ", or " + crop;
-  if (for_editor)
-    advice = "the editor cannot cut or shrink it: glyphkit import with " + advice;
+  if (for_editor) advice = "the editor cannot cut or shrink it: glyphkit import with " + advice;
   return "its glyphs need a cell of " + SizeText(box.Width(), box.Height()) +
          " pixels, larger than 14 x 17; " + advice;
 }

@@ -59,7 +59,13 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
       continue;
     }
     const std::string name = MissingName(line, start, pos, code_point);
-    if (strict) Fail("render", place + ": " + name + " is not in the font");
+    if (strict) {
+      std::string refusal = place;
+      refusal += ": ";
+      refusal += name;
+      refusal += " is not in the font";
+      Fail("render", refusal);
+    }
     if (std::find(missing.begin(), missing.end(), name) == missing.end()) missing.push_back(name);
   }
   return codes;
