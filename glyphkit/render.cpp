@@ -1,6 +1,7 @@
 // render: lines of UTF-8 text drawn in the font, as a PNG.
 #include <algorithm>
 
+#include "fonts/codepage.h"
 #include "fonts/text.h"
 #include "fonts/text_picture.h"
 #include "glyphkit/commands.h"
@@ -8,7 +9,6 @@
 #include "glyphkit/pictures_out.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
-#include "platform/codepage.h"
 
 namespace glyphkit {
 
@@ -32,7 +32,7 @@ std::string MissingName(const std::string& line, std::size_t start, std::size_t 
 // the text entry's cursor is and every import puts there.
 std::optional<std::uint8_t> FontCodeOf(char32_t code_point) {
   if (code_point == 0x2588) return fonts::kCursorCode;
-  const std::optional<std::uint8_t> code = pc::CodeFromCodePoint(code_point);
+  const std::optional<std::uint8_t> code = fonts::CodeFromCodePoint(code_point);
   if (!code || *code < fonts::kFirstCode || *code > fonts::kLastCode) return std::nullopt;
   return code;
 }
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
   std::size_t characters = 0;
   while (pos < line.size()) {
     const std::size_t start = pos;
-    const char32_t code_point = pc::DecodeUtf8(line, pos);
+    const char32_t code_point = fonts::DecodeUtf8(line, pos);
     ++characters;
     const std::string place =
         "line " + std::to_string(line_number) + ", character " + std::to_string(characters);
