@@ -23,6 +23,9 @@ struct SfntGlyph {
   std::string name;  // its post name
   int advance = 0;   // pixels
   InkCells ink;      // W x H, top row first
+  // The font's palette index of each pixel, W x H: a code's own glyph only
+  // (empty for .notdef and the colour layers).
+  std::vector<std::uint8_t> colours;
 };
 
 // The ink's box in pixels: x from the cell's left, y up from the baseline.
@@ -40,10 +43,10 @@ struct CodeGlyph {
 };
 
 // A colour glyph: the layers drawn over one another in order, each a glyph
-// of the ink of one colour and that colour's palette entry.
+// of the ink of one colour and that colour's entry in the face's palette.
 struct ColourLayer {
   std::uint16_t glyph = 0;
-  std::uint8_t colour = 0;
+  std::uint16_t entry = 0;
 };
 struct ColourGlyph {
   std::uint16_t glyph = 0;
@@ -61,6 +64,9 @@ struct SfntFace {
   std::vector<InkBox> boxes;               // one a glyph
   std::vector<CodeGlyph> code_glyphs;      // by code point
   std::vector<ColourGlyph> colour_glyphs;  // by glyph
+  // The font's palette indices that the layers paint, in index order: CPAL's
+  // entries.
+  std::vector<std::uint8_t> palette_entries;
 };
 
 int Descent(const SfntFace& face);
@@ -88,9 +94,10 @@ struct GlyphOutlines {
 };
 GlyphOutlines GlyfTables(const SfntFace& face);
 
-// COLR version 0 of the colour glyphs, CPAL of one palette of 256 colours.
+// COLR version 0 of the colour glyphs; CPAL of one palette, the shown
+// colours of the face's palette entries.
 Bytes ColrTable(const SfntFace& face);
-Bytes CpalTable(const std::vector<pictures::Colour>& colours);
+Bytes CpalTable(const SfntFace& face, const std::vector<pictures::Colour>& shown);
 
 // EBDT and EBLC: one strike of H pixels, each glyph its whole cell bit-aligned.
 struct BitmapTables {

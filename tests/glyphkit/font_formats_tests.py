@@ -37,7 +37,7 @@ BACKGROUND = 64
 INKS = (0, 5, 200)  # colour 0 is ink like any other
 UNITS = 100  # design units a font pixel
 # Holes (the ring of O), descenders (g q p y ž), Czech letters, two lines.
-LINES = ["Ahoj, žluťoučký kůň", "gqpy ÓO"]
+LINES = ["Ahoj, žluťoučký kůň", "gqpy ÓOB"]
 MUTATED_CODE = 145  # ž
 
 
@@ -47,10 +47,12 @@ run = glyphkit_runner(GLYPHKIT)
 def test_font():
     """7 x 9, baseline 7: random ink of three colours inside each advance
     width (so that glyphs drawn opaquely at the pen never cover one another),
-    the capitals on the baseline, descenders below it, O a two-coloured ring."""
+    the capitals on the baseline, descenders below it, O a two-coloured ring,
+    and B the same glyph as A (whose colour layers the TrueType font shares)."""
     rnd = random.Random(7)
     advance = {code: 4 + code % 4 for code in range(32, 170)}
     advance[ord("O")] = 7
+    advance[ord("B")] = advance[ord("A")]
     out = bytearray([W, H] + [advance[code] for code in range(32, 170)])
     for code in range(32, 170):
         glyph = [[BACKGROUND] * W for _ in range(H)]
@@ -69,6 +71,8 @@ def test_font():
                 glyph[BASELINE - 1][0] = 5
         for row in glyph:
             out += bytes(row)
+    start_a, start_b = (140 + (ord(c) - 32) * W * H for c in "AB")
+    out[start_b:start_b + W * H] = out[start_a:start_a + W * H]
     return bytes(out)
 
 
@@ -90,6 +94,13 @@ def ink(font, code):
 
 def ink_colours(font, code):
     return sorted({p for p in sheets.glyph(font, code) if p != BACKGROUND})
+
+
+def layer_shapes(font):
+    """The distinct colour layers of a font's glyphs: (advance, colour's ink)."""
+    return {(font[code - 30], frozenset((x, y) for y in range(H) for x in range(W)
+                                        if sheets.glyph(font, code)[y * W + x] == colour))
+            for code in range(32, 170) for colour in ink_colours(font, code)}
 
 
 def glyph_name(code):
@@ -295,17 +306,22 @@ class TrueType(Scratch):
             if glyph.numberOfContours:
                 self.assertEqual(hmtx[name][1], glyph.xMin, f"{name}: lsb = xMin")
         layers = font["COLR"].ColorLayers
+        # CPAL holds the colours the ink is painted in, and only those.
         palette = font["CPAL"].palettes[0]
-        self.assertEqual(len(palette), 256)
+        self.assertEqual(len(palette), len(INKS))
         self.assertEqual([(c.red, c.green, c.blue, c.alpha) for c in palette],
-                         [shown_colour(self.palette, i) + (255,) for i in range(256)])
+                         [shown_colour(self.palette, i) + (255,) for i in sorted(INKS)])
         for code in range(32, 170):
             colours = ink_colours(self.font, code)
             if colours:
-                self.assertEqual([layer.colorID for layer in layers[glyph_name(code)]], colours,
-                                 code)
+                self.assertEqual([layer.colorID for layer in layers[glyph_name(code)]],
+                                 [sorted(INKS).index(c) for c in colours], code)
             else:
                 self.assertNotIn(glyph_name(code), layers)
+        # A layer of the same ink and advance is one glyph, A's and B's alike.
+        self.assertEqual(len(font.getGlyphOrder()), 1 + 138 + len(layer_shapes(self.font)))
+        self.assertEqual([layer.name for layer in layers[glyph_name(ord("B"))]],
+                         [layer.name for layer in layers[glyph_name(ord("A"))]])
         self.assertNotIn("COLR", TTFont(mono))
 
     def test_checksums_and_placement_are_as_fonttools_makes_them(self):
@@ -455,8 +471,7 @@ class TrueType(Scratch):
         result = subprocess.run([sys.executable, "-c", script, "f.ttf"], capture_output=True,
                                 text=True, check=True)
         flags = json.loads(result.stdout)
-        self.assertEqual(len(flags), 1 + 138 + sum(len(ink_colours(self.font, c))
-                                                   for c in range(32, 170)))
+        self.assertEqual(len(flags), 1 + 138 + len(layer_shapes(self.font)))
         for name, value in flags.items():
             self.assertEqual(value & 0x2A, 0, name)
         for code in range(32, 170):
