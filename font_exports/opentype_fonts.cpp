@@ -142,16 +142,18 @@ void MeasureInk(SfntFace& face) {
   for (const SfntGlyph& glyph : face.glyphs) face.boxes.push_back(InkBoxOf(face, glyph));
 }
 
-// The tables of every font here but the glyphs' own.
-std::vector<SfntTable> CommonTables(const SfntFace& face, int max_points, int max_contours) {
-  return {{"head", HeadTable(face)},
+// The tables of every font here: glyf and loca too.
+std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines) {
+  return {{"head", HeadTable(face, outlines.short_offsets)},
           {"hhea", HheaTable(face)},
-          {"maxp", MaxpTable(face, max_points, max_contours)},
+          {"maxp", MaxpTable(face, outlines.max_points, outlines.max_contours)},
           {"OS/2", Os2Table(face)},
           {"hmtx", HmtxTable(face)},
           {"cmap", CmapTable(face)},
           {"name", NameTable(face)},
-          {"post", PostTable(face)}};
+          {"post", PostTable(face)},
+          {"glyf", std::move(outlines.glyf)},
+          {"loca", std::move(outlines.loca)}};
 }
 
 }  // namespace
@@ -184,10 +186,7 @@ Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const Open
   const bool layers = HasColourLayers(face, colour);
   if (layers) AddColourLayers(face);
   MeasureInk(face);
-  const GlyphOutlines outlines = GlyfTables(face);
-  std::vector<SfntTable> tables = CommonTables(face, outlines.max_points, outlines.max_contours);
-  tables.push_back({"glyf", outlines.glyf});
-  tables.push_back({"loca", outlines.loca});
+  std::vector<SfntTable> tables = CommonTables(face, GlyfTables(face));
   tables.push_back({"gasp", GaspTable()});
   if (layers) {
     tables.push_back({"COLR", ColrTable(face)});
@@ -201,11 +200,9 @@ Bytes OpenTypeBitmapBytes(const fonts::Font& font, const PixelRules& rules,
   SfntFace face = PlainFace(font, rules, names);
   MeasureInk(face);
   BitmapTables strike = BitmapStrike(face);
-  std::vector<SfntTable> tables = CommonTables(face, 0, 0);
   // No outlines, but the empty glyf and loca that say so: validators ask for
   // a glyph table, and every glyph of it is empty.
-  tables.push_back({"glyf", {}});
-  tables.push_back({"loca", Bytes(4 * (face.glyphs.size() + 1))});
+  std::vector<SfntTable> tables = CommonTables(face, NoOutlines(face));
   tables.push_back({"EBDT", std::move(strike.ebdt)});
   tables.push_back({"EBLC", std::move(strike.eblc)});
   return SfntFile(std::move(tables));

@@ -74,7 +74,7 @@ InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph);
 
 // The tables, each as its bytes. head's checksum adjustment is left 0 for
 // the file to set.
-Bytes HeadTable(const SfntFace& face);
+Bytes HeadTable(const SfntFace& face, bool short_loca);
 Bytes HheaTable(const SfntFace& face);
 Bytes MaxpTable(const SfntFace& face, int max_points, int max_contours);
 Bytes Os2Table(const SfntFace& face);
@@ -84,15 +84,21 @@ Bytes NameTable(const SfntFace& face);
 Bytes PostTable(const SfntFace& face);
 Bytes GaspTable();
 
-// glyf and loca (long offsets) of the glyphs' traced ink, and the largest
-// point and contour counts for maxp.
+// glyf and loca of the glyphs' traced ink (short offsets where they reach),
+// and the largest point and contour counts for maxp.
 struct GlyphOutlines {
   Bytes glyf;
   Bytes loca;
+  bool short_offsets = false;
   int max_points = 0;
   int max_contours = 0;
 };
 GlyphOutlines GlyfTables(const SfntFace& face);
+// An empty glyf and the loca of its empty glyphs, for a font without outlines.
+GlyphOutlines NoOutlines(const SfntFace& face);
+
+// How many glyphs hmtx gives an advance: the rest repeat the last one.
+std::size_t HorizontalMetricsCount(const SfntFace& face);
 
 // COLR version 0 of the colour glyphs; CPAL of one palette, the shown
 // colours of the face's palette entries.
