@@ -143,7 +143,8 @@ void MeasureInk(SfntFace& face) {
 }
 
 // The tables of every font here: glyf and loca too.
-std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines) {
+std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines,
+                                    GlyphNames names) {
   return {{"head", HeadTable(face, outlines.short_offsets)},
           {"hhea", HheaTable(face)},
           {"maxp", MaxpTable(face, outlines.max_points, outlines.max_contours)},
@@ -151,7 +152,7 @@ std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines
           {"hmtx", HmtxTable(face)},
           {"cmap", CmapTable(face)},
           {"name", NameTable(face)},
-          {"post", PostTable(face)},
+          {"post", PostTable(face, names)},
           {"glyf", std::move(outlines.glyf)},
           {"loca", std::move(outlines.loca)}};
 }
@@ -186,7 +187,7 @@ Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const Open
   const bool layers = HasColourLayers(face, colour);
   if (layers) AddColourLayers(face);
   MeasureInk(face);
-  std::vector<SfntTable> tables = CommonTables(face, GlyfTables(face));
+  std::vector<SfntTable> tables = CommonTables(face, GlyfTables(face), GlyphNames::kNamed);
   tables.push_back({"gasp", GaspTable()});
   if (layers) {
     tables.push_back({"COLR", ColrTable(face)});
@@ -201,8 +202,9 @@ Bytes OpenTypeBitmapBytes(const fonts::Font& font, const PixelRules& rules,
   MeasureInk(face);
   BitmapTables strike = BitmapStrike(face);
   // No outlines, but the empty glyf and loca that say so: validators ask for
-  // a glyph table, and every glyph of it is empty.
-  std::vector<SfntTable> tables = CommonTables(face, NoOutlines(face));
+  // a glyph table, and every glyph of it is empty. Its readers find glyphs by
+  // code, never by name: post names none, as X.org's fonttosfnt leaves them.
+  std::vector<SfntTable> tables = CommonTables(face, NoOutlines(face), GlyphNames::kNone);
   tables.push_back({"EBDT", std::move(strike.ebdt)});
   tables.push_back({"EBLC", std::move(strike.eblc)});
   return SfntFile(std::move(tables));

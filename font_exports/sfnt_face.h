@@ -81,7 +81,10 @@ Bytes Os2Table(const SfntFace& face);
 Bytes HmtxTable(const SfntFace& face);
 Bytes CmapTable(const SfntFace& face);
 Bytes NameTable(const SfntFace& face);
-Bytes PostTable(const SfntFace& face);
+// post names the glyphs, or (for a font only FreeType-like readers take, such
+// as a bitmap font) leaves them unnamed.
+enum class GlyphNames { kNamed, kNone };
+Bytes PostTable(const SfntFace& face, GlyphNames names);
 Bytes GaspTable();
 
 // glyf and loca of the glyphs' traced ink (short offsets where they reach),
@@ -105,7 +108,8 @@ std::size_t HorizontalMetricsCount(const SfntFace& face);
 Bytes ColrTable(const SfntFace& face);
 Bytes CpalTable(const SfntFace& face, const std::vector<pictures::Colour>& shown);
 
-// EBDT and EBLC: one strike of H pixels, each glyph its whole cell bit-aligned.
+// EBDT and EBLC: one strike of H pixels, in the smaller of two forms: each
+// glyph its ink's box, or each its whole cell.
 struct BitmapTables {
   Bytes ebdt;
   Bytes eblc;

@@ -352,12 +352,16 @@ Bytes NameTable(const SfntFace& face) {
   return out;
 }
 
-Bytes PostTable(const SfntFace& face) {
+Bytes PostTable(const SfntFace& face, GlyphNames names) {
+  constexpr std::uint32_t kWithNames = 0x00020000;
+  constexpr std::uint32_t kWithoutNames = 0x00030000;
   Bytes out;
   // The underline: the pixel row below the baseline. Memory needs unknown.
-  PutRecord(out, PostHeader{.underline_position = I16(-kUnit),
+  PutRecord(out, PostHeader{.version = names == GlyphNames::kNamed ? kWithNames : kWithoutNames,
+                            .underline_position = I16(-kUnit),
                             .underline_thickness = I16(kUnit),
                             .is_fixed_pitch = face.monospaced ? 1U : 0U});
+  if (names == GlyphNames::kNone) return out;
   PutU16(out, static_cast<unsigned>(face.glyphs.size()));
   // .notdef is the standard name 0; every other name is spelled out.
   constexpr unsigned kFirstOwnName = 258;

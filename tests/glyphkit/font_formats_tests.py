@@ -158,6 +158,36 @@ def dense_font(width, height, mutated_code=None):
     return bytes(out)
 
 
+def freetype_ink(path, baseline):
+    """{code: (the pixels FreeType draws at the font's height, as (x, row
+    from the top), and the advance)} of a font whose baseline is the cell's
+    bottom."""
+    face = freetype.Face(path)
+    face.set_pixel_sizes(0, baseline)
+    drawn = {}
+    for code in range(32, 170):
+        face.load_char(sheets.code_point(code),
+                       freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
+        slot, bitmap = face.glyph, face.glyph.bitmap
+        drawn[code] = ({(x + slot.bitmap_left, baseline - slot.bitmap_top + y)
+                        for y in range(bitmap.rows) for x in range(bitmap.width)
+                        if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8))},
+                       slot.advance.x // 64)
+    return drawn
+
+
+def font_ink(font):
+    """{code: (its ink pixels as (x, row from the top), its advance)} of a
+    font file whose background is colour 0."""
+    width, height = font[0], font[1]
+    ink_of = {}
+    for code in range(32, 170):
+        start = 140 + (code - 32) * width * height
+        ink_of[code] = ({(i % width, i // width) for i in range(width * height)
+                         if font[start + i] != 0}, font[code - 30])
+    return ink_of
+
+
 def freetype_drawings(path, size):
     """{code: FreeType's monochrome drawing of it at size pixels (place,
     rows and advance)}."""
@@ -432,6 +462,18 @@ class TrueType(Scratch):
         face = freetype.Face("f.otb")
         self.assertFalse(face.is_scalable)
         self.assertEqual([size.height for size in face.available_sizes], [H])
+
+    def test_freetype_draws_the_otb_whose_glyphs_share_their_metrics(self):
+        # Dense glyphs of one width: runs of them share one size and metrics
+        # in the strike (index format 2), and FreeType draws them as the ink.
+        write_bytes("dense.fon", dense_font(14, 17))
+        write_bytes("m.fon", dense_font(14, 17, mutated_code=ord("a")))
+        good = freetype_ink(self.export("dense.fon", "otb", "d.otb"), 17)
+        self.assertEqual(good, font_ink(dense_font(14, 17)))
+        strike = TTFont("d.otb")["EBLC"].strikes[0]
+        self.assertIn(2, {subtable.indexFormat for subtable in strike.indexSubTables})
+        bad = freetype_ink(self.export("m.fon", "otb", "m.otb"), 17)
+        self.assertEqual([code for code in good if bad[code] != good[code]], [ord("a")])
 
     def test_freetype_reads_the_woff2_of_a_font_that_packs_tightly(self):
         # 14 x 17 and all 138 glyphs dense: FreeType (which glyphkit import
