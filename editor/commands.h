@@ -55,6 +55,8 @@ void LoadPalette();
 // and the message of a refusal.
 void LoadFontNamed(const std::string& path);
 void LoadPaletteNamed(const std::string& path);
+// SAVE: the edited font under the name the prompt offers and the user edits;
+// over a file that is not the font's own only once Confirm says so.
 void SaveCommand();
 void DosShell();
 // The command interpreter on the text console under the banner and "Type EXIT

@@ -1,7 +1,8 @@
 // LOAD (a font or a palette) and SAVE. A prompt left with Escape or with an
 // empty name does nothing more. Every name is first looked up with the
 // directory search; a failure there, and any file that cannot be read or
-// written, is shown in a message box and changes nothing.
+// written, is shown in a message box and changes nothing. SAVE over a file
+// that is not the font's own asks "Really?" first.
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -160,6 +161,8 @@ void SaveCommand() {
   if (!SearchAllowsWrite(search)) {
     ReportSearchFault("save", *path, search);
     ShowMessage(" DosError ");
+  } else if (SaveReplacesAnotherFile(*path) && !dialogs::Confirm()) {
+    return;
   } else if (!WriteEditedFont(*path)) {
     ShowMessage(" DosError ");
   }

@@ -121,6 +121,15 @@ bool SearchAllowsWrite(std::uint8_t search) {
   return search == pc::kFound || search == pc::kFileNotFound || search == pc::kNoMoreFiles;
 }
 
+bool SaveReplacesAnotherFile(const std::string& path) {
+  const pc::FileKind kind = pc::KindOf(path);
+  if (kind == pc::FileKind::kUnknown || kind == pc::FileKind::kDirectory) return false;
+  // An imported font is kept under a name it has not been written to yet.
+  const EditorState& editor = Editor();
+  const bool in_own_file = !editor.kept_font_name.empty() && !editor.kept_font.empty();
+  return !(in_own_file && pc::SameFile(path, editor.kept_font_name));
+}
+
 bool WriteEditedFont(const std::string& path) {
   if (const faults::WriteFault fault = fonts::WriteFontFile(path, Editor().edited_font)) {
     ReportFileFault("save", path, fault->text);

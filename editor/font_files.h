@@ -38,6 +38,11 @@ void ReportSearchFault(std::string_view command, const std::string& path, std::u
 // directory does and the name does not.
 bool SearchAllowsWrite(std::uint8_t search);
 
+// Whether SAVE under `path` would replace a file that is not the edited
+// font's own (the file it was loaded from or last saved to): the name leads
+// to an existing entry other than a directory. Such a SAVE asks first.
+bool SaveReplacesAnotherFile(const std::string& path);
+
 // Writes the edited font (140 + 138 * W * H bytes) completely or not at all,
 // so that an older file of the name stays intact; false when it could not
 // (and the reason is on standard error). Once written, the font and the path

@@ -37,7 +37,8 @@ void LoadFontNamed(const std::string& path);
 void LoadFontCommand();
 // SAVE: the edited font under a typed name, or for a bitmap name the sheet
 // view for three seconds and nothing written; nothing when the prompt is left
-// with Escape or an empty name.
+// with Escape or an empty name, or when a file that is not the font's own
+// would be replaced and Confirm is not answered "YEAH!!!".
 void SaveCommand();
 // A message in the labelled prompt with an entry of no characters: it stays
 // until Enter.

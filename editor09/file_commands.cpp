@@ -62,6 +62,9 @@ void SaveUnder(const std::string& path) {
   }
   if (search == pc::kPathNotFound) {
     ShowMarkedMessage(editor::FontSearchMessage(search));
+  } else if (editor::SearchAllowsWrite(search) && editor::SaveReplacesAnotherFile(path) &&
+             !Confirm()) {
+    return;
   } else if (!editor::SearchAllowsWrite(search) || !editor::WriteEditedFont(path)) {
     ShowMessage(fonts::MakeText("DosError"));
   }

@@ -5,7 +5,8 @@
 #include "platform/pc.h"
 #include "platform/standard_descriptors.h"
 
-// The heap running out is the run-time error report of a failed allocation.
+// The heap running out writes the unsaved font where a signal would, then
+// the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
   pc::OpenStandardDescriptors();
   const auto request = command_line::ReadCommandLine(glyphora09::CommandLine(), argc, argv);
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     glyphora09::RunProgram(
         glyphora09::StartFilesOf(request, command_line::InstalledDataDirectory()));
   } catch (const std::bad_alloc&) {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::HeapExhausted();
   }
   return 0;
 }

@@ -1,17 +1,20 @@
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "font_exports/font_exports.h"
+#include "font_exports/opentype_fonts.h"
 #include "platform/codepage.h"
 
 namespace font_exports {
 
 namespace {
 
-// The resolution the BDF claims: at 75 dots an inch, pixels and points are
-// near enough for tools that want a point size.
-constexpr int kResolution = 75;
+// The resolution the BDF claims: at 72 dots an inch a point is a pixel, so
+// SIZE, POINT_SIZE and PIXEL_SIZE agree and every reader draws H pixels.
+constexpr int kResolution = 72;
 
 std::string Hex(unsigned value, int digits) {
   std::array<char, 16> buffer{};
@@ -19,16 +22,20 @@ std::string Hex(unsigned value, int digits) {
   return buffer.data();
 }
 
-// A family name that an XLFD field can hold: no dashes, wildcards, commas,
-// quotes or control characters.
-std::string XlfdFamily(std::string_view name) {
+// A value as an XLFD field can hold it: dashes, wildcards, commas and quotes
+// become underscores.
+std::string XlfdFieldText(std::string_view name) {
   std::string family;
   for (char c : name) {
-    const bool plain = static_cast<unsigned char>(c) > 32 && c != 127 && c != '-' && c != '*' &&
+    const bool plain = static_cast<unsigned char>(c) >= 32 && c != 127 && c != '-' && c != '*' &&
                        c != '?' && c != ',' && c != '"';
     family += plain ? c : '_';
   }
-  return family.empty() ? "glyphora" : family;
+  return family;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
 }
 
 bool IsMonospaced(const fonts::Font& font) {
@@ -38,21 +45,47 @@ bool IsMonospaced(const fonts::Font& font) {
   return true;
 }
 
+// The mean advance in tenths of a pixel, rounded, as the XLFD counts it.
 int AverageWidthTenths(const fonts::Font& font) {
   int sum = 0;
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     sum += fonts::AdvanceWidth(font, code);
   }
-  return sum * 10 / fonts::kCodeCount;
+  return (sum * 10 + fonts::kCodeCount / 2) / fonts::kCodeCount;
 }
 
-std::string XlfdName(const fonts::Font& font, std::string_view name) {
-  const std::string h = std::to_string(fonts::FontHeight(font));
+// The XLFD's fields in their order, each with the property that repeats it.
+struct XlfdField {
+  std::string_view property;
+  std::string value;
+  bool is_string;
+};
+
+std::vector<XlfdField> XlfdFields(const fonts::Font& font, std::string_view name) {
+  const int height = fonts::FontHeight(font);
   const std::string resolution = std::to_string(kResolution);
-  return "-glyphora-" + XlfdFamily(name) + "-medium-r-normal--" + h + "-" +
-         std::to_string(fonts::FontHeight(font) * 10) + "-" + resolution + "-" + resolution + "-" +
-         (IsMonospaced(font) ? "c" : "p") + "-" + std::to_string(AverageWidthTenths(font)) +
-         "-ISO10646-1";
+  // A character cell font: every glyph's box is the cell, its advance the
+  // cell's width.
+  return {{"FOUNDRY", "glyphora", true},
+          {"FAMILY_NAME", std::string(name), true},
+          {"WEIGHT_NAME", "Medium", true},
+          {"SLANT", "R", true},
+          {"SETWIDTH_NAME", "Normal", true},
+          {"ADD_STYLE_NAME", "", true},
+          {"PIXEL_SIZE", std::to_string(height), false},
+          {"POINT_SIZE", std::to_string(height * 10), false},
+          {"RESOLUTION_X", resolution, false},
+          {"RESOLUTION_Y", resolution, false},
+          {"SPACING", IsMonospaced(font) ? "C" : "P", true},
+          {"AVERAGE_WIDTH", std::to_string(AverageWidthTenths(font)), false},
+          {"CHARSET_REGISTRY", "ISO10646", true},
+          {"CHARSET_ENCODING", "1", true}};
+}
+
+std::string XlfdName(const std::vector<XlfdField>& fields) {
+  std::string name;
+  for (const XlfdField& field : fields) name += "-" + XlfdFieldText(field.value);
+  return name;
 }
 
 // One glyph row as hex, the leftmost pixel in the high bit, padded to bytes.
@@ -95,19 +128,43 @@ std::string CharText(const fonts::Font& font, const PixelRules& rules, int code)
   return text + "ENDCHAR\n";
 }
 
+std::string Properties(const fonts::Font& font, const PixelRules& rules,
+                       const std::vector<XlfdField>& fields) {
+  std::vector<std::string> lines;
+  lines.reserve(fields.size() + 3);
+  for (const XlfdField& field : fields) {
+    lines.push_back(std::string(field.property) + " " +
+                    (field.is_string ? Quoted(field.value) : field.value));
+  }
+  lines.push_back("FONT_ASCENT " + std::to_string(rules.baseline));
+  lines.push_back("FONT_DESCENT " + std::to_string(fonts::FontHeight(font) - rules.baseline));
+  lines.push_back("DEFAULT_CHAR 32");
+  std::string text = "STARTPROPERTIES " + std::to_string(lines.size()) + "\n";
+  for (const std::string& line : lines) text += line + "\n";
+  return text + "ENDPROPERTIES\n";
+}
+
 }  // namespace
 
+std::string BdfFamilyFault(std::string_view family) {
+  if (std::string fault = FamilyNameFault(family); !fault.empty()) return fault;
+  // BDF 2.1 doubles a quote inside a string, but FreeType, and so fontconfig,
+  // keeps both: the family would not come back as it was.
+  if (family.find('"') != std::string_view::npos) {
+    return "a BDF font's family name holds no double quotes";
+  }
+  return {};
+}
+
 std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::string_view name) {
+  const std::vector<XlfdField> fields = XlfdFields(font, name);
   const std::string h = std::to_string(fonts::FontHeight(font));
   std::string text = "STARTFONT 2.1\n";
-  text += "FONT " + XlfdName(font, name) + "\n";
+  text += "FONT " + XlfdName(fields) + "\n";
   text +=
       "SIZE " + h + " " + std::to_string(kResolution) + " " + std::to_string(kResolution) + "\n";
   text += "FONTBOUNDINGBOX " + CellBox(font, rules) + "\n";
-  text += "STARTPROPERTIES 5\n";
-  text += "FONT_ASCENT " + std::to_string(rules.baseline) + "\nFONT_DESCENT " +
-          std::to_string(fonts::FontHeight(font) - rules.baseline) + "\nDEFAULT_CHAR 32\n";
-  text += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n";
+  text += Properties(font, rules, fields);
   text += "CHARS " + std::to_string(fonts::kCodeCount) + "\n";
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     text += CharText(font, rules, code);

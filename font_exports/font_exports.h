@@ -40,9 +40,15 @@ pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rul
 // ---- BDF ---------------------------------------------------------------------------
 
 // The BDF 2.1 font: each pixel not of the background colour is ink, the cell
-// stands on the baseline; the encodings are Unicode code points, the family
-// taken from `name`.
+// stands on the baseline; the encodings are Unicode code points. The XLFD
+// properties and the FONT name that repeats them say a character cell font
+// (or a proportional one) of H pixels at 72 dots an inch, of the family
+// `name` (a name BdfFamilyFault takes; in the FONT name its dashes,
+// wildcards, commas and quotes become underscores).
 std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::string_view name);
+// Why `family` cannot name a BDF font: FamilyNameFault's reasons, or a double
+// quote, which its readers cannot take inside a string; empty when it can.
+std::string BdfFamilyFault(std::string_view family);
 
 // ---- C header ----------------------------------------------------------------------
 

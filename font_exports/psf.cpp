@@ -1,9 +1,11 @@
 // PSF2 for the Linux console: a 32-byte header, 256 glyphs of H rows each
 // padded to whole bytes, then the Unicode table.
 #include <array>
+#include <string_view>
 
 #include "font_exports/opentype_fonts.h"
 #include "fonts/psf_format.h"
+#include "fonts/text.h"
 #include "platform/codepage.h"
 
 namespace font_exports {
@@ -35,8 +37,14 @@ void PutGlyphRows(Bytes& out, const fonts::Font& font, const PixelRules& rules, 
   }
 }
 
+// Code 127 is the text entry's block cursor, drawn as the full block: the
+// console reaches it by U+2588, never by DEL.
+constexpr std::string_view kFullBlockUtf8 = "\u2588";
+
 void PutUnicodeEntry(Bytes& out, int code) {
-  if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
+  if (code == fonts::kCursorCode) {
+    out.insert(out.end(), kFullBlockUtf8.begin(), kFullBlockUtf8.end());
+  } else if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
     const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
     const std::string utf8 = pc::Utf8FromCodes(codes);
     out.insert(out.end(), utf8.begin(), utf8.end());

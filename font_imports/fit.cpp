@@ -61,6 +61,18 @@ Box CommonBox(const SourceFont& source, const std::vector<const SourceGlyph*>& b
   return box;
 }
 
+// The box widened to the source's own cell, where it has one and the box
+// then still fits the font.
+Box WithFrame(const Box& box, const std::optional<CellFrame>& frame) {
+  if (!frame) return box;
+  Box framed = box;
+  framed.left = std::min(box.left, frame->left);
+  framed.right = std::max(box.right, frame->right);
+  framed.top = std::max(box.top, frame->top);
+  framed.bottom = std::max(box.bottom, frame->bottom);
+  return fonts::IsFontSize(framed.Width(), framed.Height()) ? framed : box;
+}
+
 std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink,
                          std::uint8_t background) {
   if (pixel == kClear) return background;
@@ -123,6 +135,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   ImportedFont imported;
   imported.kind = source.kind;
   imported.warnings = source.warnings;
+  imported.by_position_why = source.by_position_why;
   if (!MetricsInRange(source)) {
     return RefusedImport("its glyphs are placed more than a million pixels away");
   }
@@ -131,7 +144,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
                    [](const SourceGlyph* g) { return g != nullptr; })) {
     return RefusedImport("it has none of the font's characters (ASCII and the Czech letters)");
   }
-  const Box box = CommonBox(source, by_code);
+  const Box box = WithFrame(CommonBox(source, by_code), source.frame);
   int width = box.Width();
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {

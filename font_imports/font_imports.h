@@ -33,9 +33,10 @@ struct ImportOptions {
 
 struct ImportedFont {
   fonts::Font font;
-  std::string kind;          // what the source was: "PSF2", "PCF", "TrueType", ...
-  std::vector<int> missing;  // codes the source has no glyph for, left empty
-  std::vector<int> filled;   // missing Czech codes filled from their base letters
+  std::string kind;             // what the source was: "PSF2", "PCF", "TrueType", ...
+  std::vector<int> missing;     // codes the source has no glyph for, left empty
+  std::vector<int> filled;      // missing Czech codes filled from their base letters
+  std::string by_position_why;  // why the codes were taken by position, where they were
   std::vector<std::string> warnings;
 };
 
@@ -51,7 +52,8 @@ ImportResult ImportFontFile(const std::string& path, const ImportOptions& option
 ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string& path,
                              const ImportOptions& options);
 
-// "imported 96 of 138; missing: Č Ď Ě … (left empty)"
+// "imported 96 of 138; missing: Č Ď Ě … (left empty)"; for codes taken by
+// position, "imported 138 of 138 by position (iconv knows no charset …)"
 std::string SummaryLine(const ImportedFont& imported);
 
 // Whether the editors' LOAD takes a file of this name through the import:

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 
+#include "font_imports/charsets.h"
 #include "font_imports/readers.h"
 
 namespace font_imports {
@@ -48,31 +51,41 @@ bool IsXFont(const std::string& kind) {
   return kind == "BDF" || kind == "PCF";
 }
 
-// An X font's code page from its CHARSET_REGISTRY and CHARSET_ENCODING; a font
-// without a registry is the VGA's code page 437.
-Encoding XFontEncoding(FT_Face face) {
+// How the font's codes are read: in a code page, or, for an X font's charset,
+// through iconv's table of it to Unicode.
+struct CodeReading {
+  Encoding encoding = Encoding::kUnicode;
+  std::optional<CharsetTable> charset;
+  std::string by_position_why;  // set when the codes are taken by position
+};
+
+// An X font's codes from its CHARSET_REGISTRY and CHARSET_ENCODING: ISO 10646
+// is Unicode, a charset iconv knows goes through its table, a font without a
+// registry is the VGA's code page 437, and any other is taken by position.
+CodeReading XFontCodes(FT_Face face) {
   const char* encoding = nullptr;
   const char* registry = nullptr;
   if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) != 0 || registry == nullptr) {
-    return Encoding::kCp437;
+    return {Encoding::kCp437, std::nullopt, {}};
   }
-  const std::string name = Upper(registry);
-  const std::string part = encoding != nullptr ? Upper(encoding) : "";
-  if (name == "ISO10646") return Encoding::kUnicode;
-  if (name == "ISO8859" && part == "1") return Encoding::kIso8859_1;
-  if (name == "ISO8859" && part == "2") return Encoding::kIso8859_2;
-  return Encoding::kPosition;
+  const std::string part = encoding != nullptr ? encoding : "";
+  if (Upper(registry) == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
+  if (std::optional<CharsetTable> table = CharsetTableOf(registry, part)) {
+    return {Encoding::kUnicode, std::move(table), {}};
+  }
+  return {Encoding::kPosition, std::nullopt,
+          "iconv knows no charset " + std::string(registry) + "-" + part};
 }
 
-// The charmap to read codes through and the page its codes are in.
-Encoding ChooseCharmap(FT_Face face, const std::string& kind) {
+// The charmap to read codes through and how its codes are read.
+CodeReading ChooseCharmap(FT_Face face, const std::string& kind) {
   if (IsXFont(kind)) {
     if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
-    return XFontEncoding(face);
+    return XFontCodes(face);
   }
-  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0) return Encoding::kUnicode;
+  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0) return {};
   if (face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
-  return Encoding::kPosition;
+  return {Encoding::kPosition, std::nullopt, "it has no Unicode character map"};
 }
 
 int StrikePixels(const FT_Bitmap_Size& strike) {
@@ -175,15 +188,63 @@ std::string TakeBitmap(FT_GlyphSlot slot, SourceGlyph& glyph) {
   return {};
 }
 
+constexpr FT_Int32 kMonoRender = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
+
+// Whether the glyph's outline at this size has every point on a whole pixel.
+// Hinting moves such a pixel font's edges (a dot or a column is lost); drawn
+// unhinted it is exact.
+bool OutlineOnPixelGrid(FT_Face face, FT_UInt index) {
+  if (!FT_IS_SCALABLE(face)) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+  const FT_Outline& outline = face->glyph->outline;
+  const std::span<const FT_Vector> points(
+      outline.points, static_cast<std::size_t>(std::max<short>(outline.n_points, 0)));
+  return std::all_of(points.begin(), points.end(),
+                     [](const FT_Vector& point) { return point.x % 64 == 0 && point.y % 64 == 0; });
+}
+
+// Loads and draws the glyph in one colour: unhinted where its outline lies
+// on the pixel grid, else as FreeType hints it.
+FT_Error LoadMonochrome(FT_Face face, FT_UInt index) {
+  const FT_Int32 flags =
+      OutlineOnPixelGrid(face, index) ? kMonoRender | FT_LOAD_NO_HINTING : kMonoRender;
+  return FT_Load_Glyph(face, index, flags);
+}
+
+// The cell that a scalable font's bounding box (head) spans at this size, when
+// it lies on whole pixels: the exports keep their cell there (their .notdef
+// is its frame), so a blank column or row of the cell comes back too.
+std::optional<CellFrame> OutlineCellFrame(FT_Face face) {
+  if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) return std::nullopt;
+  const long units = face->units_per_EM;
+  const long x_ppem = face->size->metrics.x_ppem;
+  const long y_ppem = face->size->metrics.y_ppem;
+  const FT_BBox& box = face->bbox;
+  const auto whole = [units](long value, long ppem) { return value * ppem % units == 0; };
+  if (!whole(box.xMin, x_ppem) || !whole(box.xMax, x_ppem) || !whole(box.yMin, y_ppem) ||
+      !whole(box.yMax, y_ppem)) {
+    return std::nullopt;
+  }
+  return CellFrame{
+      static_cast<int>(box.xMin * x_ppem / units), static_cast<int>(box.xMax * x_ppem / units),
+      static_cast<int>(box.yMax * y_ppem / units), static_cast<int>(-box.yMin * y_ppem / units)};
+}
+
 // The glyphs that draw font codes, by glyph index, with the codes each
 // draws, in the order the charmap gives them.
-std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, Encoding encoding) {
+std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, const CodeReading& reading) {
   std::map<FT_UInt, SourceGlyph> wanted;
   FT_UInt index = 0;
   for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0;
        code = FT_Get_Next_Char(face, code, &index)) {
     SourceGlyph codes;
-    AddSourceCode(codes, encoding, static_cast<std::uint32_t>(code));
+    if (reading.charset) {
+      const char32_t character = code < 256 ? reading.charset->characters[code] : 0;
+      if (character != 0) AddSourceCode(codes, Encoding::kUnicode, character);
+    } else {
+      AddSourceCode(codes, reading.encoding, static_cast<std::uint32_t>(code));
+    }
     if (codes.font_codes.empty() && codes.stand_in_codes.empty()) continue;
     SourceGlyph& glyph = wanted[index];
     glyph.font_codes.insert(glyph.font_codes.end(), codes.font_codes.begin(),
@@ -257,9 +318,8 @@ bool TakeColourLayers(FT_Face face, FT_UInt index, const std::vector<FT_Color>& 
   FT_UInt layer_index = 0;
   FT_UInt colour_index = 0;
   bool any = false;
-  const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
   while (FT_Get_Color_Glyph_Layer(face, index, &layer_index, &colour_index, &iterator) != 0) {
-    if (FT_Load_Glyph(face, layer_index, flags) != 0) return false;
+    if (LoadMonochrome(face, layer_index) != 0) return false;
     SourceGlyph layer;
     if (fault = TakeBitmap(face->glyph, layer); !fault.empty()) return false;
     std::uint16_t value = static_cast<std::uint16_t>(choice.ink + 1);
@@ -296,15 +356,17 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeC
   SourceRead read;
   read.value.kind = FontKind(face);
   read.value.sized = true;
-  read.value.encoding = ChooseCharmap(face, read.value.kind);
+  const CodeReading reading = ChooseCharmap(face, read.value.kind);
+  read.value.encoding = reading.encoding;
+  read.value.by_position_why = reading.by_position_why;
   if (face->charmap == nullptr) return SourceFault("it has no character map");
   if (std::string fault = ChooseSize(face, choice); !fault.empty()) return SourceFault(fault);
   ReadAscentDescent(face, read.value.kind, read.value);
   const std::vector<FT_Color> colours = LayerColours(face);
   read.value.coloured = !colours.empty();
-  const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
-  for (auto& [index, glyph] : WantedGlyphs(face, read.value.encoding)) {
-    if (FT_Load_Glyph(face, index, flags) != 0) {
+  read.value.frame = OutlineCellFrame(face);
+  for (auto& [index, glyph] : WantedGlyphs(face, reading)) {
+    if (LoadMonochrome(face, index) != 0) {
       read.value.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
                                     "; its characters are left out");
       continue;

@@ -44,6 +44,7 @@ std::string SummaryLine(const ImportedFont& imported) {
       fonts::kCodeCount - static_cast<int>(imported.missing.size() + imported.filled.size());
   std::string line =
       "imported " + std::to_string(found) + " of " + std::to_string(fonts::kCodeCount);
+  if (!imported.by_position_why.empty()) line += " by position (" + imported.by_position_why + ")";
   const auto names = [](const std::vector<int>& codes) {
     std::string text;
     for (int code : codes) {

@@ -31,14 +31,25 @@ struct SourceGlyph {
   std::vector<std::uint16_t> pixels;  // width * height, row-major, top row first
 };
 
+// A cell the source gives beside its glyphs, in pixels from the pen and the
+// baseline: the fit widens its cell to it where the result still fits.
+struct CellFrame {
+  int left = 0;    // from the pen (0 or negative)
+  int right = 0;   // from the pen
+  int top = 0;     // above the baseline
+  int bottom = 0;  // below it
+};
+
 struct SourceFont {
   std::string kind;  // what the file is: "PSF2", "BDF", "TrueType", ...
   Encoding encoding = Encoding::kUnicode;
-  int ascent = 0;   // pixels above the baseline
-  int descent = 0;  // pixels below it
+  std::string by_position_why;  // why codes are taken by position, where they are
+  int ascent = 0;               // pixels above the baseline
+  int descent = 0;              // pixels below it
   bool coloured = false;
   bool sized = false;                      // drawn at a size --size chooses (a strike or outlines)
   std::optional<std::uint8_t> background;  // a coloured source's own background index
+  std::optional<CellFrame> frame;
   std::vector<SourceGlyph> glyphs;
   std::vector<std::string> warnings;
 };

@@ -63,6 +63,14 @@ font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
   return {family, command_line::kProjectVersion};
 }
 
+std::string BdfFamily(const ExportOptions& options) {
+  std::string family = options.name.value_or(FileStem(options.font));
+  if (const std::string fault = font_exports::BdfFamilyFault(family); !fault.empty()) {
+    Fail("--name", "\"" + family + "\": " + fault);
+  }
+  return family;
+}
+
 std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::Font& font,
                                     const font_exports::PixelRules& rules,
                                     const pictures::Palette& palette) {
@@ -93,8 +101,7 @@ void RunExport(const ExportOptions& options) {
       break;
     case ExportFormat::kBdf:
       WriteOutputs(
-          {{options.out, TextBytes(font_exports::BdfText(
-                             font, rules, options.name.value_or(FileStem(options.font))))}});
+          {{options.out, TextBytes(font_exports::BdfText(font, rules, BdfFamily(options)))}});
       break;
     case ExportFormat::kTtf:
       WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),

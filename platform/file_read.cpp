@@ -23,6 +23,15 @@ FileKind KindOf(mode_t mode) {
   return FileKind::kOther;
 }
 
+}  // namespace
+
+FileKind KindOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? KindOf(info.st_mode) : FileKind::kUnknown;
+}
+
+namespace {
+
 // Opens without waiting, and keeps only a regular file or a directory open:
 // the descriptor, or -1 with the errno in `error`.
 int OpenForReading(const std::string& path, FileKind& kind, int& error) {

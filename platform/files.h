@@ -134,6 +134,10 @@ std::uint8_t DosFindFirst(const std::string& path);
 // kind; else the errno of the look-up (ENOENT for a dangling link).
 int LookUp(const std::string& path);
 
+// What the path leads to, its symbolic links followed, seen without opening
+// it; kUnknown when it leads to nothing (missing, a dangling link, a loop).
+FileKind KindOf(const std::string& path);
+
 // True when the two names mean the same file: the same path once made
 // absolute and tidied (whether or not it exists), the same file once symbolic
 // links are followed (a dangling link means the file it would make), or two

@@ -200,9 +200,14 @@ std::uint64_t ClockMs();
 // the program's own flow at its next poll, delay or wait, never inside the
 // signal handler; and when the connection to the display is lost, before the
 // program ends. The program then ends as the signal ends a program (exit
-// code 1 for a lost display). The other PCs keep it and never call it.
+// code 1 for a lost display). The other PCs keep it for HeapExhausted alone.
 using LastResortSave = void (*)();
 void SetLastResortSave(LastResortSave save);
+
+// The heap ran out: the program's save of last resort runs first (on every
+// PC; an allocation that fails inside it ends the save, not the report), then
+// the run-time error report 203 at "allocate: heap" ends the program.
+[[noreturn]] void HeapExhausted();
 
 // Ends the program with exit code `code`.
 [[noreturn]] void ExitProgram(int code);

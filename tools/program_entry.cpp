@@ -26,10 +26,11 @@ std::string ProgramNames() {
 
 namespace {
 
-// The heap running out is the run-time error report of a failed allocation.
+// The heap running out is the editors' save of last resort and the run-time
+// error report of a failed allocation.
 int OutOfMemory() {
   try {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::HeapExhausted();
   } catch (const headless::ProgramEnded& ended) {
     return ended.code;
   }

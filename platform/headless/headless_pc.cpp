@@ -9,6 +9,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/step_text.h"
+#include "platform/last_resort.h"
 #include "platform/pc.h"
 
 namespace headless {
@@ -335,6 +336,7 @@ void WaitForNextStep() {
 
 void Reset() {
   TheRun() = Run{};
+  pc::ForgetLastResortSave();
   pc::TheMachine() = pc::Machine{};
 }
 
@@ -556,8 +558,11 @@ bool RunCommandInterpreter() {
   return true;
 }
 
-// Nothing ends a headless run from outside.
-void SetLastResortSave(LastResortSave) {}
+// Nothing ends a headless run from outside; the save serves a heap that runs
+// out.
+void SetLastResortSave(LastResortSave save) {
+  KeepLastResortSave(save);
+}
 
 bool TakeCloseRequest() {
   return false;

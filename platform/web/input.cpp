@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/last_resort.h"
 #include "platform/pc.h"
 #include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
@@ -223,8 +224,11 @@ std::uint8_t DosFlushAndReadKey() {
 }
 
 // A browser tab closes without asking the program.
-// A page that is closed sends no signal; its files are kept as they are written.
-void SetLastResortSave(LastResortSave) {}
+// A page that is closed sends no signal; its files are kept as they are
+// written. The save serves a heap that runs out.
+void SetLastResortSave(LastResortSave save) {
+  KeepLastResortSave(save);
+}
 
 bool TakeCloseRequest() {
   return false;

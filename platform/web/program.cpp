@@ -14,20 +14,18 @@ namespace {
 
 EM_JS(void, TellPageEnded, (int code), { GlyphWeb.programEnded(code); });
 
-// An allocation that fails is the run-time error report, as on the other
-// PCs, where main catches std::bad_alloc; the browser build has no
-// exceptions, so the handler reports before new would throw.
-[[noreturn]] void HeapExhausted() {
-  pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
-}
-
 // The browser's file system starts with a file-creation mask of 0777, under
 // which a saved file could not even be read back; files get the usual
 // permissions, as on the other PCs.
 constexpr mode_t kUsualMask = 022;
 
+// An allocation that fails is the save of last resort and the run-time error
+// report, as on the other PCs, where main catches std::bad_alloc; the browser
+// build has no exceptions, so the handler reports before new would throw. An
+// allocation inside the save that fails too comes back to the handler, which
+// does not run the save again.
 const bool kProcessReady = [] {
-  std::set_new_handler(HeapExhausted);
+  std::set_new_handler(pc::HeapExhausted);
   ::umask(kUsualMask);
   return true;
 }();

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/last_resort.h"
 #include "platform/pc.h"
 #include "platform/window/window_pc.h"
 
@@ -28,8 +29,6 @@ volatile sig_atomic_t pending_signal = 0;
 // A byte is written to [1] when a signal is noted, so that a wait that
 // watches [0] wakes; -1 before the signals are caught.
 int signal_note_pipe[2] = {-1, -1};
-pc::LastResortSave last_resort_save = nullptr;
-bool saving = false;
 
 extern "C" void NoteSignal(int signal_number) {
   const int saved_errno = errno;
@@ -65,9 +64,7 @@ void CatchEndingSignals() {
 }
 
 void RunSave() {
-  if (saving || last_resort_save == nullptr) return;
-  saving = true;
-  last_resort_save();
+  pc::RunLastResortSave();
   std::cout.flush();
   std::cerr.flush();
 }
@@ -112,7 +109,7 @@ int SignalNoteFd() {
 }
 
 bool LastResortSaveSet() {
-  return last_resort_save != nullptr;
+  return pc::LastResortSaveKept();
 }
 
 void WatchDisplayConnection() {
@@ -125,7 +122,7 @@ void WatchDisplayConnection() {
 namespace pc {
 
 void SetLastResortSave(LastResortSave save) {
-  window::last_resort_save = save;
+  KeepLastResortSave(save);
   if (save != nullptr) window::CatchEndingSignals();
 }
 

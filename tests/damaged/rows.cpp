@@ -89,6 +89,10 @@ std::string SaveScript(Program program, const std::string& name, bool after_anot
                                        : glyphora09::Save(name);
 }
 
+std::string AnswerScript(Program program, bool yes) {
+  return program == Program::kGlyphora ? glyphora::Answer(yes) : glyphora09::Answer(yes);
+}
+
 std::string DumpMessageScript(Program program) {
   return program == Program::kGlyphora ? glyphora::DumpAndCloseMessage()
                                        : glyphora09::DumpAndCloseMessage();
@@ -273,11 +277,32 @@ Row FullDiskSaveRow(Program program) {
   Row row = EditorRow(program, std::string(Prefix(program)) + "save_onto_a_full_disk");
   row.disk = Disk{"full", "size=64k", true};
   row.files.push_back({"full/old.fon", Bytes(100, 42)});
-  row.script = StartScript(program) + SaveScript(program, "full/old") + DumpMessageScript(program) +
+  row.script = StartScript(program) + SaveScript(program, "full/old") +
+               AnswerScript(program, true) + DumpMessageScript(program) +
                SaveScript(program, "after", true);
   row.message = program == Program::kGlyphora ? Message::kBox : Message::kBox09;
   row.text = program == Program::kGlyphora ? " DosError " : "DosError";
   ExpectLeft(row, {{"after.fon", InterfaceFont()}});
+  return row;
+}
+
+// SAVE under the name of another font after a LOAD asks first: answered
+// "NNNO..." it writes nothing, and the loaded font is saved elsewhere after.
+// "YEAH!!!" replaces the file.
+Row SaveOverAnotherFontRow(Program program, bool yes) {
+  const Bytes good = PatternFont(5, 6), other = PatternFont(7, 11);
+  Row row = EditorRow(program, std::string(Prefix(program)) + "save_over_another_font_" +
+                                   (yes ? "answered_yeah" : "answered_nnno"));
+  row.files.push_back({"good.fon", good});
+  row.files.push_back({"hero2.fon", other});
+  row.script = StartScript(program) + LoadScript(program, "good") +
+               SaveScript(program, "hero2", true) + AnswerScript(program, yes);
+  if (yes) {
+    ExpectLeft(row, {{"hero2.fon", good}});
+  } else {
+    row.script += SaveScript(program, "after", true);
+    ExpectLeft(row, {{"after.fon", good}});
+  }
   return row;
 }
 
@@ -690,6 +715,7 @@ std::vector<Row> AllRows() {
     AddFontRows(rows, program);
     AddNameRows(rows, program);
     rows.push_back(FullDiskSaveRow(program));
+    for (const bool yes : {false, true}) rows.push_back(SaveOverAnotherFontRow(program, yes));
   }
   AddPaletteRows(rows);
   AddDataFileRows(rows);

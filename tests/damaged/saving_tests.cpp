@@ -50,6 +50,9 @@ struct SaveRow {
   // content of every file the program must not change.
   std::string setup;
   std::string typed = "f";
+  // SAVE replaces a file that is not the font's own: it asks first, and the
+  // row answers "YEAH!!!" (or "NNNO...").
+  std::optional<bool> answer;
   bool unprivileged = false;
   std::string message;  // the box's text; empty when the save works
   std::string reason;   // the line on standard error; empty when none
@@ -122,10 +125,12 @@ Row RowToRun(const SaveRow& save) {
     case Program::kGlyphora09:
       row.files = {{"glyphora.pal", BuiltPaletteFile()}, {"glyphora.dat", BuiltDataFile()}};
       row.script = glyphora09::Start() + glyphora09::Save(save.typed);
+      if (save.answer) row.script += glyphora09::Answer(*save.answer);
       if (!save.message.empty()) row.script += glyphora09::DumpAndCloseMessage();
       break;
     case Program::kGlyphora:
       row.script = glyphora::Start() + glyphora::Save(save.typed);
+      if (save.answer) row.script += glyphora::Answer(*save.answer);
       if (!save.message.empty()) row.script += glyphora::DumpAndCloseMessage();
       break;
   }
@@ -264,30 +269,36 @@ std::vector<SaveRow> SaveRows() {
   return {
       {.name = "mode_0600",
        .setup = "printf old > f.fon && chmod 600 f.fon",
+       .answer = true,
        .after = {{"f.fon", "file 0600 " + root + " 1", Content::kNew, Inode::kOther}},
        .listing = {"f.fon"}},
       {.name = "mode_0640_of_another_group",
        .setup = "printf old > f.fon && chgrp nogroup f.fon && chmod 640 f.fon",
+       .answer = true,
        .after = {{"f.fon", "file 0640 root:nogroup 1", Content::kNew}},
        .listing = {"f.fon"}},
       {.name = "setgid",
        .setup = "printf old > f.fon && chgrp nogroup f.fon && chmod 2664 f.fon",
+       .answer = true,
        .after = {{"f.fon", "file 2664 root:nogroup 1", Content::kNew}},
        .listing = {"f.fon"}},
       {.name = "extended_attribute_and_acl",
        .setup = "printf old > f.fon && setfattr -n user.note -v kept f.fon && "
                 "setfacl -m u:nobody:r f.fon",
+       .answer = true,
        .after = {{"f.fon", "file 0644 " + root + " 1", Content::kNew}},
        .listing = {"f.fon"},
        .attributes = {{"f.fon", "user.note"}, {"f.fon", "system.posix_acl_access"}}},
       {.name = "relative_symbolic_link",
        .setup = "mkdir fonts && printf old > fonts/real.fon && chmod 640 fonts/real.fon && "
                 "ln -s fonts/real.fon f.fon",
+       .answer = true,
        .after = {{"f.fon", "link -> fonts/real.fon", Content::kNew, Inode::kSame},
                  {"fonts/real.fon", "file 0640 " + root + " 1", Content::kNew}},
        .listing = {"f.fon", "fonts/", "fonts/real.fon"}},
       {.name = "absolute_symbolic_link",
        .setup = "mkdir fonts && printf old > fonts/real.fon && ln -s \"$PWD/fonts/real.fon\" f.fon",
+       .answer = true,
        .after = {{"fonts/real.fon", "file 0644 " + root + " 1", Content::kNew}},
        .listing = {"f.fon", "fonts/", "fonts/real.fon"}},
       {.name = "dangling_symbolic_link",
@@ -303,12 +314,14 @@ std::vector<SaveRow> SaveRows() {
        .listing = {"f.fon", "g.fon"}},
       {.name = "three_hard_links",
        .setup = "printf old > f.fon && ln f.fon a.fon && ln f.fon b.fon",
+       .answer = true,
        .after = {{"f.fon", "file 0644 " + root + " 3", Content::kNew, Inode::kSame},
                  {"a.fon", "file 0644 " + root + " 3", Content::kNew, Inode::kSame},
                  {"b.fon", "file 0644 " + root + " 3", Content::kNew, Inode::kSame}},
        .listing = {"a.fon", "b.fon", "f.fon"}},
       {.name = "read_only_file_of_the_user",
        .setup = "printf old > f.fon && chown nobody:nogroup f.fon && chmod 444 f.fon",
+       .answer = true,
        .unprivileged = true,
        .message = " DosError ",
        .reason = denied,
@@ -316,6 +329,7 @@ std::vector<SaveRow> SaveRows() {
        .listing = {"f.fon"}},
       {.name = "file_of_another_user",
        .setup = "printf old > f.fon && chmod 644 f.fon",
+       .answer = true,
        .unprivileged = true,
        .message = " DosError ",
        .reason = denied,
@@ -323,6 +337,7 @@ std::vector<SaveRow> SaveRows() {
        .listing = {"f.fon"}},
       {.name = "writable_file_of_another_user",
        .setup = "printf old > f.fon && chmod 666 f.fon",
+       .answer = true,
        .unprivileged = true,
        .after = {{"f.fon", "file 0666 " + root + " 1", Content::kNew, Inode::kSame}},
        .listing = {"f.fon"}},
@@ -333,12 +348,14 @@ std::vector<SaveRow> SaveRows() {
        .listing = {"f.fon"}},
       {.name = "append_only_file",
        .setup = "printf old > f.fon && chattr +a f.fon",
+       .answer = true,
        .message = " DosError ",
        .reason = not_permitted,
        .after = {{"f.fon", "file 0644 " + root + " 1", Content::kOld, Inode::kSame}},
        .listing = {"f.fon"}},
       {.name = "append_only_directory_over_a_file",
        .setup = "printf old > f.fon && chattr +a .",
+       .answer = true,
        .message = " DosError ",
        .reason = not_permitted,
        .after = {{"f.fon", "file 0644 " + root + " 1", Content::kOld, Inode::kSame}},
@@ -349,17 +366,31 @@ std::vector<SaveRow> SaveRows() {
        .listing = {"f.fon"}},
       {.name = "immutable_directory",
        .setup = "printf old > f.fon && chattr +i .",
+       .answer = true,
        .message = " DosError ",
        .reason = not_permitted,
        .after = {{"f.fon", "file 0644 " + root + " 1", Content::kOld, Inode::kSame}},
        .listing = {"f.fon"}},
       {.name = "stale_temporary_files",
        .setup = "printf old > f.fon && printf x > .saving-AbC123 && printf y > .saving-XXXXXX",
+       .answer = true,
        .after = {{"f.fon", "file 0644 " + root + " 1", Content::kNew}},
+       .listing = {"f.fon"}},
+      {.name = "another_file_answered_nnno",
+       .setup = "printf old > f.fon && chmod 600 f.fon",
+       .answer = false,
+       .after = {{"f.fon", "file 0600 " + root + " 1", Content::kOld, Inode::kSame}},
+       .listing = {"f.fon"}},
+      {.name = "glyphora09_another_file_answered_nnno",
+       .program = Program::kGlyphora09,
+       .setup = "printf old > f.fon",
+       .answer = false,
+       .after = {{"f.fon", "file 0644 " + root + " 1", Content::kOld, Inode::kSame}},
        .listing = {"f.fon"}},
       {.name = "glyphora09_symbolic_link",
        .program = Program::kGlyphora09,
        .setup = "printf old > real.fon && chmod 600 real.fon && ln -s real.fon f.fon",
+       .answer = true,
        .after = {{"f.fon", "link -> real.fon"},
                  {"real.fon", "file 0600 " + root + " 1", Content::kNew}},
        .listing = {"f.fon", "real.fon"}},

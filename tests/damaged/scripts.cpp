@@ -29,6 +29,7 @@ constexpr const char* kFontItem = "click 160 37\n";
 constexpr const char* kPaletteItem = "click 160 61\n";
 // "YEAH!!!" of the "Really?" menu.
 constexpr const char* kYeah = "wait 300\nclick 180 38\n";
+constexpr const char* kNnno = "wait 300\nclick 180 50\n";
 constexpr const char* kSaveCell = "click 260 30\n";
 }  // namespace
 
@@ -50,6 +51,10 @@ std::string Save(const std::string& name, int erase) {
   return std::string(kSaveCell) + kDialogOpens + TypeName(name, erase) + "wait 1000\n";
 }
 
+std::string Answer(bool yes) {
+  return std::string(yes ? kYeah : kNnno) + "wait 1000\n";
+}
+
 std::string DumpAndCloseMessage() {
   return "dump @/message.dump\nclick 230 62\nwait 100\n";
 }
@@ -64,6 +69,7 @@ constexpr const char* kBoxWaits = "wait 150\n";
 constexpr const char* kLoadCell = "click 260 17\n";
 constexpr const char* kSaveCell = "click 260 29\n";
 constexpr const char* kYeah = "click 220 17\n";
+constexpr const char* kNnno = "click 220 29\n";
 }  // namespace
 
 std::string Start() {
@@ -76,6 +82,10 @@ std::string Load(const std::string& name) {
 
 std::string Save(const std::string& name) {
   return std::string(kSaveCell) + kBoxWaits + TypeName(name) + "wait 200\n";
+}
+
+std::string Answer(bool yes) {
+  return std::string(kBoxWaits) + (yes ? kYeah : kNnno) + "wait 200\n";
 }
 
 std::string DumpAndCloseMessage() {

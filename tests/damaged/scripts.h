@@ -19,6 +19,9 @@ std::string Start();
 std::string LoadFont(const std::string& name, int erase = 0);
 std::string LoadPalette(const std::string& name);
 std::string Save(const std::string& name, int erase = 0);
+// The answer to the "Really?" menu that SAVE over another file opens:
+// "YEAH!!!" or "NNNO...".
+std::string Answer(bool yes);
 // "message.dump" while a message box waits, then a click that closes it.
 std::string DumpAndCloseMessage();
 }  // namespace glyphora
@@ -27,6 +30,8 @@ namespace glyphora09 {
 std::string Start();
 std::string Load(const std::string& name);
 std::string Save(const std::string& name);
+// The answer to the confirmation box that SAVE over another file shows.
+std::string Answer(bool yes);
 // "message.dump" while a message waits, then Enter, which alone closes it.
 std::string DumpAndCloseMessage();
 }  // namespace glyphora09

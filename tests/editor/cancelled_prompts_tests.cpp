@@ -2,6 +2,8 @@
 // title, through whole runs in a directory of their own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ std::vector<std::uint8_t> Video() {
   return {video.begin(), video.end()};
 }
 
+// A run in a directory as the first run left it: a file an earlier run saved
+// is removed first, so that SAVE makes it again rather than asks before it
+// replaces a file that is not the font's own.
+std::optional<int> RunAfresh(const std::string& script, const char* saved) {
+  std::filesystem::remove(saved);
+  return RunGlyphora(script);
+}
+
 class Prompts : public ::testing::Test {
  protected:
   void SetUp() override { scratch_.Enter("glyphora-prompts"); }
@@ -71,7 +81,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameChangeNothing) {
       {"Resize, Escape at the height",
        kFontCell + Item(3) + kYeah + "type 9\n" + kEnter + "type 9\n" + kEscape},
   };
-  RunGlyphora(kKeptThenPainted);
+  RunAfresh(kKeptThenPainted, "kept.fon");
   const auto font = Editor().edited_font.bytes;
   const auto undo = Editor().undo_copy.bytes;
   const auto screen = Video();
@@ -80,7 +90,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameChangeNothing) {
   ASSERT_NE(*kept_file, font);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(RunGlyphora(kKeptThenPainted + c.steps), std::nullopt);
+    EXPECT_EQ(RunAfresh(kKeptThenPainted + c.steps, "kept.fon"), std::nullopt);
     EXPECT_EQ(test_files::Entries("."), std::vector<std::string>{"kept.fon"});
     EXPECT_EQ(test_files::ReadBytes("kept.fon"), kept_file);
     EXPECT_EQ(Editor().edited_font.bytes, font);
@@ -119,15 +129,15 @@ TEST_F(Prompts, TheWindowTitleFollowsTheFont) {
   RunGlyphora(painted);
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 untitled*");
   const std::string saved = painted + kSaveCell + "type mine\n" + kEnter;
-  RunGlyphora(saved);
+  RunAfresh(saved, "mine.fon");
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
-  RunGlyphora(saved + Press(300, 5) + Wait(200));
+  RunAfresh(saved + Press(300, 5) + Wait(200), "mine.fon");
   EXPECT_EQ(headless::WindowTitle(), editor::kCopyWaitTitle);
-  RunGlyphora(saved + Press(300, 5) + Wait(200) + Press(125, 40) + Wait(200));
+  RunAfresh(saved + Press(300, 5) + Wait(200) + Press(125, 40) + Wait(200), "mine.fon");
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon*");
   const std::string undone = saved + Press(screen_places::GridCell(0, 1)) + Wait(50) +
                              Press(screen_places::kUndoCell) + Wait(200);
-  RunGlyphora(undone);  // painted and taken back: as saved again
+  RunAfresh(undone, "mine.fon");  // painted and taken back: as saved again
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
 
   RunGlyphora(start + kLoadCell + Item(1) + kYeah + "type mine\n" + kEnter);

@@ -24,6 +24,8 @@ const std::string kLoadBitmapItem = Press(160, 49);
 const std::string kLoadPaletteItem = Press(160, 61);
 const std::string kYeah = "wait 300\n" + Press(180, 38);
 const std::string kNnno = "wait 300\n" + Press(180, 50);
+// The menu closes, clicks, and the command goes on.
+const std::string kAnswered = "wait 500\n";
 
 using test_files::Entries;
 using test_files::ReadBytes;
@@ -422,10 +424,65 @@ TEST_F(FileCommandTest, SaveWritesTheWholeFontUnderTheCompletedName) {
 TEST_F(FileCommandTest, SaveOffersTheRememberedNameAndReplacesTheFile) {
   WriteBytes("kept.fon", {1, 2, 3, 4, 5});
   editor::Editor().font_file_name = fonts::MakeText("kept.fon");
-  Save("");
+  Play(TypeName("") + kYeah + kAnswered);  // the file is not the untitled font's own
   ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
   EXPECT_EQ(ReadBytes("kept.fon"), Edited().bytes);
   EXPECT_EQ(Entries("."), std::vector<std::string>{"kept.fon"});
+}
+
+// SAVE over a file that is not the one the font was loaded from or saved to
+// asks "Really?" first; the font's own file, a new name, a dangling link and
+// a directory ask nothing.
+TEST_F(FileCommandTest, SaveOverAnotherFileAsksFirst) {
+  const std::vector<std::uint8_t> old_bytes = {1, 2, 3, 4, 5};
+  struct Case {
+    const char* what;
+    const char* typed;
+    const char* kept_name;  // the font's own file; empty: untitled
+    bool kept_in_file;      // false: an import, not yet written under its name
+    std::string answer;     // after the prompt
+    bool asks, writes;
+  };
+  const Case cases[] = {
+      {"another file, YEAH!!!", "other", "", true, kYeah, true, true},
+      {"another file, NNNO...", "other", "", true, kNnno, true, false},
+      {"another file, a press outside", "other", "", true, "wait 300\n" + Press(100, 150), true,
+       false},
+      {"another file, when the font has its own", "other", "own.fon", true, kNnno, true, false},
+      {"the font's own file", "own", "own.fon", true, "", false, true},
+      {"the font's own file through a link", "link", "own.fon", true, "", false, true},
+      {"the name an import is kept under", "own", "own.fon", false, kNnno, true, false},
+      {"a new name", "new", "own.fon", true, "", false, true},
+      {"a dangling link", "dangling", "", true, "", false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    for (const char* name : {"other.fon", "own.fon"}) WriteBytes(name, old_bytes);
+    fs::create_symlink("made.fon", "dangling.fon");
+    fs::create_symlink("own.fon", "link.fon");
+    auto& editor = editor::Editor();
+    editor.kept_font_name = test.kept_name;
+    editor::MarkEditedFontKept();
+    if (!test.kept_in_file) editor.kept_font.clear();
+    Edited().bytes[200] ^= 1;  // unsaved changes
+    editor.font_file_name = {};
+    const int sounds = ClickSounds();
+    Play(TypeName(test.typed) + test.answer + kAnswered);
+    ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kReturned);
+    EXPECT_EQ(ClickSounds() - sounds, test.asks ? 1 : 0);
+    const std::string typed = test.typed;
+    const std::string file = typed == "dangling" ? "made.fon"
+                             : typed == "link"   ? "own.fon"
+                                                 : typed + ".fon";
+    if (test.writes) {
+      EXPECT_EQ(ReadBytes(file), Edited().bytes);
+    } else {
+      EXPECT_EQ(ReadBytes(file), old_bytes);
+    }
+    EXPECT_EQ(editor::EditedFontIsModified(), !test.writes);
+    EXPECT_TRUE(headless::ErrorReports().empty());
+  }
 }
 
 // The offered name goes as a whole: what is typed names another file, and
@@ -509,7 +566,7 @@ TEST_F(FileCommandTest, SaveToAFullDiskKeepsTheOlderFile) {
     while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
   }
   const auto entries = Entries("full");
-  Save("full/old");
+  Play(TypeName("full/old") + kYeah + kAnswered);
   ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kInputExhausted);
   ExpectMessageShown(" DosError ");
   EXPECT_EQ(ReadBytes("full/old.fon"), old_bytes);
@@ -522,7 +579,7 @@ TEST_F(FileCommandTest, SaveToAReadOnlyDiskKeepsTheOlderFile) {
   const std::vector<std::uint8_t> old_bytes(100, 42);
   WriteBytes("locked/old.fon", old_bytes);
   ASSERT_TRUE(MakeReadOnly("locked"));
-  Save("locked/old");
+  Play(TypeName("locked/old") + kYeah + kAnswered);
   ASSERT_EQ(RunCommand(editor::SaveCommand), Ending::kInputExhausted);
   ExpectMessageShown(" DosError ");
   EXPECT_EQ(ReadBytes("locked/old.fon"), old_bytes);

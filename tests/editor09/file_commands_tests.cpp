@@ -167,12 +167,46 @@ TEST_F(FileCommands, FailuresShowTheirMessageAndChangeNothing) {
   }
 }
 
+// SAVE over a file that is not the font's own asks with the confirmation
+// box; the file the font was loaded from is saved without a question.
+TEST_F(FileCommands, SaveOverAnotherFileAsksFirst) {
+  const fonts::Font own = commands_test::PatternFont(7, 11, 9);
+  const std::vector<std::uint8_t> old_bytes = {1, 2, 3};
+  // The loaded font with its first row's pixel painted in colour 0.
+  const std::string loaded_and_painted =
+      kLoad + TypeLine("own") + Wait(100) + Press(203, 111) + Wait(50);
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* file;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"another file, YEAH!!!", kSave + TypeLine("other") + kYeah, "other.fon", true},
+      {"another file, NNNO...", kSave + TypeLine("other") + kNnno, "other.fon", false},
+      {"another file, after a load", loaded_and_painted + kSave + TypeLine("other") + kNnno,
+       "other.fon", false},
+      {"the font's own file", loaded_and_painted + kSave + TypeLine("own"), "own.fon", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    WriteBytes("other.fon", old_bytes);
+    WriteBytes("own.fon", own.bytes);
+    const std::vector<std::uint8_t> before = *ReadBytes(test.file);
+    EXPECT_EQ(Run(test.script + Wait(300)), std::nullopt);
+    ASSERT_NE(Edited().bytes, before);
+    EXPECT_EQ(ReadBytes(test.file), test.writes ? Edited().bytes : before);
+    EXPECT_EQ(Entries("."),
+              (std::vector<std::string>{"glyphora.dat", "glyphora.pal", "other.fon", "own.fon"}));
+  }
+}
+
 TEST_F(FileCommands, SaveToAReadOnlyDiskKeepsTheOlderFile) {
   if (!scratch_.MountSmallDisk("locked", "size=256k")) GTEST_SKIP() << "cannot mount: " << errno;
   const std::vector<std::uint8_t> old_bytes(100, 42);
   WriteBytes("locked/old.fon", old_bytes);
   ASSERT_TRUE(test_files::ScratchDirectory::MakeReadOnly("locked"));
-  EXPECT_EQ(Run(kSave + TypeLine("locked/old") + Wait(50)), std::nullopt);
+  EXPECT_EQ(Run(kSave + TypeLine("locked/old") + kYeah + Wait(50)), std::nullopt);
   ExpectMessage(fonts::MakeText("DosError"));
   EXPECT_EQ(ReadBytes("locked/old.fon"), old_bytes);
   EXPECT_EQ(Entries("locked"), std::vector<std::string>{"old.fon"});

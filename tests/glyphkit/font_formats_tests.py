@@ -660,8 +660,9 @@ class Psf(Scratch):
         # the comparison fails on the font with one pixel changed
         changed = psf_decoded("m.psf")[1][MUTATED_CODE] ^ ink(self.font, MUTATED_CODE)
         self.assertEqual(len(changed), 1)
-        self.assertEqual(table[:256], [chr(sheets.code_point(c)).encode() if 32 <= c <= 169
-                                       else b"" for c in range(256)])
+        # Code 127, the block cursor, is the full block on the console.
+        self.assertEqual(table[:256], [("\u2588" if c == 127 else chr(sheets.code_point(c))).encode()
+                                       if 32 <= c <= 169 else b"" for c in range(256)])
         subprocess.run(["psfgettable", "f.psf", "table.txt"], check=True, capture_output=True)
         read = {}
         with open("table.txt", encoding="ascii") as f:
@@ -669,8 +670,8 @@ class Psf(Scratch):
                 if line.startswith("0x"):
                     fields = line.split()
                     read[int(fields[0], 16)] = [int(u[2:], 16) for u in fields[1:]]
-        self.assertEqual(read, {c: [sheets.code_point(c)] if 32 <= c <= 169 else []
-                                for c in range(256)})
+        self.assertEqual(read, {c: [0x2588 if c == 127 else sheets.code_point(c)]
+                                if 32 <= c <= 169 else [] for c in range(256)})
 
 
 class Rules(Scratch):

@@ -19,12 +19,12 @@ import sys
 import tempfile
 import unittest
 
-import freetype
 from fontTools.ttLib import TTFont
 from PIL import Image
 
 import sheets
 from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
+from independent_readers import FULL_BLOCK, freetype_glyphs, imported_differences, psf_decode
 
 GLYPHKIT, GLYPHPLAY = (os.path.abspath(p) for p in sys.argv[1:3])
 del sys.argv[1:3]
@@ -35,139 +35,9 @@ TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb"
 UNIFONT = "/usr/share/fonts/opentype/unifont/unifont.otf"
 UNIFONT_TTF = "/usr/share/fonts/truetype/unifont/unifont_sample.ttf"
 INK, BACKGROUND = 15, 0  # the documented defaults for one-colour fonts
-FULL_BLOCK, DELETE = 0x2588, 0x7F
 
 
 run = glyphkit_runner(GLYPHKIT)
-
-
-def character_name(code):
-    if code == 32:
-        return "space"
-    if code == 127:
-        return chr(FULL_BLOCK)
-    return chr(sheets.code_point(code))
-
-
-def wanted(code):
-    """The characters a source glyph may draw code with, the best first: code
-    127, the block cursor, is the full block, or DEL where there is none."""
-    if code == 127:
-        return [FULL_BLOCK, DELETE]
-    return [sheets.code_point(code)]
-
-
-class SourceGlyph:
-    """Ink as (x right of the pen, y up from the baseline), and the advance."""
-
-    def __init__(self, ink, advance):
-        self.ink = frozenset(ink)
-        self.advance = advance
-
-
-# ---- An independent PSF decoder ----------------------------------------------------
-
-def psf_decode(data):
-    """(width, height, {code point: SourceGlyph}) of a PSF1 or PSF2 file; a
-    file without a Unicode table maps glyph n to the font's code n. The first
-    glyph listed for a character wins."""
-    if data[:2] == b"\x36\x04":
-        mode, size = data[2], data[3]
-        count, width, height, offset = (512 if mode & 1 else 256), 8, size, 4
-        has_table, utf8 = bool(mode & 6), False
-    else:
-        magic, _, offset, flags, count, size, height, width = struct.unpack("<8I", data[:32])
-        assert magic == 0x864AB572
-        has_table, utf8 = bool(flags & 1), True
-    row_bytes = (width + 7) // 8
-    glyphs = []
-    for n in range(count):
-        rows = data[offset + n * size: offset + (n + 1) * size]
-        ink = {(x, height - y) for y in range(height) for x in range(width)
-               if rows[y * row_bytes + x // 8] & (0x80 >> (x % 8))}
-        glyphs.append(SourceGlyph(ink, width))
-    characters = {}
-    if not has_table:
-        for n, glyph in enumerate(glyphs):
-            if 32 <= n <= 169:
-                characters.setdefault(sheets.code_point(n) if n != 127 else FULL_BLOCK, glyph)
-        return width, height, characters
-    at = offset + count * size
-    for glyph in glyphs:
-        if utf8:
-            end = data.index(b"\xff", at)
-            entry = data[at:end].split(b"\xfe")[0].decode("utf-8", "replace")
-            points = [ord(c) for c in entry]
-            at = end + 1
-        else:
-            points, sequence = [], False
-            while True:
-                (value,) = struct.unpack("<H", data[at:at + 2])
-                at += 2
-                if value == 0xFFFF:
-                    break
-                if value == 0xFFFE:
-                    sequence = True
-                elif not sequence:
-                    points.append(value)
-        for point in points:
-            characters.setdefault(point, glyph)
-    return width, height, characters
-
-
-# ---- FreeType as the independent reader of the others --------------------------------
-
-def freetype_glyphs(path, size=None, codec=None):
-    """{code point: SourceGlyph} of the characters the font has, drawn in one
-    colour; codec: the code page of a font whose charmap is not Unicode."""
-    face = freetype.Face(path)
-    if face.num_fixed_sizes and (size is None or any(
-            s.height == size or round(s.y_ppem) == size for s in face.available_sizes)):
-        index = 0 if size is None else next(
-            i for i, s in enumerate(face.available_sizes) if s.height == size or round(s.y_ppem) == size)
-        face.select_size(index)
-    else:
-        face.set_pixel_sizes(0, size)
-    if codec:
-        face.set_charmap(face.charmaps[0])
-    characters = {}
-    for code in list(range(32, 170)) + [FULL_BLOCK]:
-        for point in (wanted(code) if code != FULL_BLOCK else [FULL_BLOCK]):
-            key = point
-            if codec:
-                try:
-                    key = chr(point).encode(codec)[0]
-                except UnicodeEncodeError:
-                    continue
-            index = face.get_char_index(key)
-            if index == 0 or point in characters:
-                continue
-            face.load_glyph(index, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_MONOCHROME
-                            | freetype.FT_LOAD_TARGET_MONO)
-            slot = face.glyph
-            bitmap = slot.bitmap
-            ink = set()
-            for y in range(bitmap.rows):
-                for x in range(bitmap.width):
-                    if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8)):
-                        ink.add((slot.bitmap_left + x, slot.bitmap_top - y))
-            characters[point] = SourceGlyph(ink, (slot.advance.x + 32) >> 6)
-    return characters
-
-
-# ---- Comparing an imported font with a source ------------------------------------------
-
-def font_ink(font, code, ink_colour=INK):
-    width, height = font[0], font[1]
-    cell = sheets.glyph(font, code)
-    return {(x, y) for y in range(height) for x in range(width) if cell[y * width + x] == ink_colour}
-
-
-def source_glyph_of(characters, code):
-    for point in wanted(code):
-        if point in characters:
-            return characters[point]
-    return None
 
 
 class Scratch(unittest.TestCase):
@@ -186,29 +56,7 @@ class Scratch(unittest.TestCase):
         lacks."""
         if size:
             self.assertEqual((font[0], font[1]), size, what)
-        self.assertEqual(len(font), 140 + 138 * font[0] * font[1], what)
-        offset = None
-        missing = []
-        for code in range(32, 170):
-            glyph = source_glyph_of(characters, code)
-            ours = font_ink(font, code)
-            if glyph is None:
-                missing.append(code)
-                self.assertEqual(ours, set(), f"{what}: code {code} is missing, left empty")
-                continue
-            self.assertEqual(font[code - 30], min(max(glyph.advance, 1), 15), f"{what}: advance {code}")
-            if not glyph.ink:
-                self.assertEqual(ours, set(), f"{what}: code {code}")
-                continue
-            if offset is None:  # the pen's column and the baseline's row in the cell
-                left, top = min(x for x, _ in glyph.ink), max(y for _, y in glyph.ink)
-                offset = (min(x for x, _ in ours) - left, min(y for _, y in ours) + top)
-            moved = {(x + offset[0], offset[1] - y) for x, y in glyph.ink}
-            self.assertEqual(ours, moved, f"{what}: code {code} ({character_name(code)})")
-        expected = f"imported {138 - len(missing)} of 138"
-        if missing:
-            expected += "; missing: " + " ".join(character_name(c) for c in missing) + " (left empty)"
-        self.assertEqual(summary, expected + "\n", what)
+        self.assertEqual(imported_differences(font, summary, characters), [], what)
 
 
 class RealFonts(Scratch):
