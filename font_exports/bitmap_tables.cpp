@@ -1,6 +1,7 @@
 // EBDT and EBLC: one strike at H pixels a em in the smallest of the forms
-// FreeType reads. Each glyph is its ink's box (or its whole cell, where that
-// is smaller in all), bit-aligned; a run of glyphs with the same metrics
+// FreeType reads. Each glyph is its ink's box but the space, which holds the
+// whole cell (or every glyph its whole cell, where that is smaller in all),
+// bit-aligned; a run of glyphs with the same metrics
 // shares them (index format 2, image format 5), the others carry their own
 // (index format 3, image format 2).
 #include <algorithm>
@@ -196,11 +197,18 @@ BitmapTables StrikeOf(const SfntFace& face, const std::vector<StrikeGlyph>& glyp
 }  // namespace
 
 BitmapTables BitmapStrike(const SfntFace& face) {
+  // The space keeps its whole cell in either form: a reader that takes the
+  // cell from the glyphs' bitmaps (as glyphkit import does) finds it there,
+  // blank columns and rows included.
+  std::size_t space = face.glyphs.size();
+  for (const CodeGlyph& mapped : face.code_glyphs) {
+    if (mapped.code_point == U' ') space = mapped.glyph;
+  }
   std::vector<StrikeGlyph> ink_only;
   std::vector<StrikeGlyph> whole;
   for (std::size_t i = 0; i < face.glyphs.size(); ++i) {
-    ink_only.push_back(InkOnly(face, face.glyphs[i], face.boxes[i]));
     whole.push_back(WholeCell(face, face.glyphs[i]));
+    ink_only.push_back(i == space ? whole.back() : InkOnly(face, face.glyphs[i], face.boxes[i]));
   }
   BitmapTables boxes = StrikeOf(face, ink_only);
   BitmapTables cells = StrikeOf(face, whole);

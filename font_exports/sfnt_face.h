@@ -109,7 +109,7 @@ Bytes ColrTable(const SfntFace& face);
 Bytes CpalTable(const SfntFace& face, const std::vector<pictures::Colour>& shown);
 
 // EBDT and EBLC: one strike of H pixels, in the smaller of two forms: each
-// glyph its ink's box, or each its whole cell.
+// glyph its ink's box (the space its whole cell), or each its whole cell.
 struct BitmapTables {
   Bytes ebdt;
   Bytes eblc;
