@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "font_exports/sfnt_face.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_exports {
 
@@ -62,7 +62,7 @@ SfntFace PlainFace(const fonts::Font& font, const PixelRules& rules, const OpenT
   face.monospaced = IsMonospaced(font);
   face.glyphs.push_back(NotDefGlyph(face.width, face.height));
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const char32_t code_point = pc::CodePointFromCode(static_cast<std::uint8_t>(code));
+    const char32_t code_point = fonts::CodePointFromCode(static_cast<std::uint8_t>(code));
     face.code_glyphs.push_back({code_point, static_cast<std::uint16_t>(face.glyphs.size())});
     face.glyphs.push_back(
         {GlyphName(code_point), fonts::AdvanceWidth(font, code), GlyphInk(font, rules, code)});
@@ -114,7 +114,7 @@ std::string FamilyNameFault(std::string_view family) {
   std::size_t characters = 0;
   while (pos < family.size()) {
     const std::size_t start = pos;
-    const char32_t c = pc::DecodeUtf8(family, pos);
+    const char32_t c = fonts::DecodeUtf8(family, pos);
     if (c == 0xFFFD && family.compare(start, pos - start, "\xEF\xBF\xBD") != 0) {
       return "a font's family name is UTF-8";
     }

@@ -8,7 +8,7 @@
 
 #include "font_exports/sfnt_face.h"
 #include "font_exports/sfnt_records.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_exports {
 
@@ -280,7 +280,7 @@ Bytes Utf16Be(std::string_view utf8) {
   Bytes out;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t c = pc::DecodeUtf8(utf8, pos);
+    const char32_t c = fonts::DecodeUtf8(utf8, pos);
     if (c < 0x10000) {
       PutU16(out, static_cast<unsigned>(c));
     } else {

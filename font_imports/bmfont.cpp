@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/files.h"
 #include "font_imports/readers.h"
 #include "pictures/picture_formats.h"
 #include "pictures/png.h"
-#include "platform/files.h"
 
 namespace font_imports {
 
@@ -113,8 +113,8 @@ struct Page {
 
 std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette,
                      Page& page) {
-  const faults::Result<pc::FileFront> file =
-      pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  const faults::Result<files::FileFront> file =
+      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (!file.ok()) return file.fault->text;
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
   if (bytes.size() > pictures::kMaxPictureFileBytes) return "it is too large";

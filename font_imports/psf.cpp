@@ -9,8 +9,8 @@
 #include <string>
 
 #include "font_imports/readers.h"
+#include "fonts/codepage.h"
 #include "fonts/psf_format.h"
-#include "platform/codepage.h"
 
 namespace font_imports {
 
@@ -105,7 +105,7 @@ bool ReadPsf2Table(std::span<const std::uint8_t> table, std::vector<SourceGlyph>
     const std::string_view utf8(reinterpret_cast<const char*>(table.data()) + at, sequences - at);
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-      const char32_t character = pc::DecodeUtf8(utf8, pos);
+      const char32_t character = fonts::DecodeUtf8(utf8, pos);
       if (character == 0xFFFD) continue;
       AddSourceCode(glyph_codes, Encoding::kUnicode, character);
     }

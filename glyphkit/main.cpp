@@ -10,12 +10,12 @@
 
 #include "command_line/version.h"
 #include "fonts/font.h"
+#include "fonts/printable_text.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/name_choice.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
-#include "platform/printable_text.h"
 
 namespace {
 
@@ -204,8 +204,8 @@ int Run(int argc, char** argv) {
     return kExitUsage;
   } catch (const glyphkit::Failure& failure) {
     // Names and reasons may quote what a file or an argument holds.
-    std::fprintf(stderr, "glyphkit: %s: %s\n", pc::PrintableText(failure.name).c_str(),
-                 pc::PrintableText(failure.reason).c_str());
+    std::fprintf(stderr, "glyphkit: %s: %s\n", fonts::PrintableText(failure.name).c_str(),
+                 fonts::PrintableText(failure.reason).c_str());
     return kExitFailure;
   }
   return 0;

@@ -1,11 +1,11 @@
 // render: lines of UTF-8 text drawn in the font, as a PNG.
+#include "fonts/codepage.h"
 #include "fonts/text_picture.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/pictures_out.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
-#include "platform/codepage.h"
 
 namespace glyphkit {
 
@@ -23,10 +23,10 @@ std::vector<std::uint8_t> LineCodes(const std::string& line, std::size_t line_nu
   std::size_t pos = 0;
   while (pos < line.size()) {
     const std::size_t start = pos;
-    const char32_t code_point = pc::DecodeUtf8(line, pos);
+    const char32_t code_point = fonts::DecodeUtf8(line, pos);
     const std::string place =
         "line " + std::to_string(line_number) + ", character " + std::to_string(codes.size() + 1);
-    const std::optional<std::uint8_t> code = pc::CodeFromCodePoint(code_point);
+    const std::optional<std::uint8_t> code = fonts::CodeFromCodePoint(code_point);
     if (code_point == 0xFFFD && line.compare(start, pos - start, "\xEF\xBF\xBD") != 0) {
       Fail("render", place + ": the text is not UTF-8");
     }

@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "editor/resources/resources.h"
+#include "files/files.h"
 #include "fonts/font.h"
 #include "pictures/indexed_image.h"
 #include "pictures/palette.h"
 #include "pictures/png.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::uint8_t> png = pictures::PngBytes(Icon(size, maskable));
   const faults::WriteFault fault = png.empty() ? faults::EncodeFault("the PNG could not be made")
-                                               : pc::WriteFileSafely(argv[2], png);
+                                               : files::WriteFileSafely(argv[2], png);
   if (fault) {
     std::cerr << "make_icon: cannot write " << argv[2] << ": " << fault->text << "\n";
     return 1;

@@ -1,21 +1,21 @@
 #include "tools/script_file.h"
 
-#include "platform/files.h"
+#include "files/files.h"
 #include "tools/script.h"
 
 namespace glyphplay {
 
 namespace {
 
-std::string KindText(pc::FileKind kind) {
+std::string KindText(files::FileKind kind) {
   switch (kind) {
-    case pc::FileKind::kDirectory:
+    case files::FileKind::kDirectory:
       return "a directory";
-    case pc::FileKind::kDevice:
+    case files::FileKind::kDevice:
       return "a device";
-    case pc::FileKind::kPipe:
+    case files::FileKind::kPipe:
       return "a pipe";
-    case pc::FileKind::kSocket:
+    case files::FileKind::kSocket:
       return "a socket";
     default:
       return "not a regular file";
@@ -30,9 +30,9 @@ std::string TooLarge() {
 
 ScriptFile ReadScriptFile(const std::string& path) {
   // One byte more than a script may hold tells a larger file.
-  const faults::Result<pc::FileFront> read = pc::ReadFileFront(path, kMaxScriptBytes + 1);
-  const pc::FileFront& front = read.value;
-  if (front.kind != pc::FileKind::kUnknown && front.kind != pc::FileKind::kRegular) {
+  const faults::Result<files::FileFront> read = files::ReadFileFront(path, kMaxScriptBytes + 1);
+  const files::FileFront& front = read.value;
+  if (front.kind != files::FileKind::kUnknown && front.kind != files::FileKind::kRegular) {
     return faults::Failed<std::string>(
         faults::ContentFault(KindText(front.kind) + ", not a script file"));
   }

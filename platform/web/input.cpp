@@ -141,6 +141,10 @@ std::uint16_t WaitForKeystroke() {
 
 }  // namespace
 
+void NoteNews() {
+  TheInput().news = true;
+}
+
 bool TakeInputNews() {
   auto& input = TheInput();
   const bool news = input.news;

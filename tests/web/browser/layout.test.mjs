@@ -100,8 +100,10 @@ describe('the keyboard', () => {
       visited.push(focus);
     }
     assert.deepEqual(visited.map(focus => focus.name),
-                     ['glyphora tools', 'open-button', 'clear-button', 'four-three', 'screen', 'KEPT.fon']);
-    assert.deepEqual(visited.map(focus => focus.where), ['HEADER', 'HEADER', 'HEADER', 'HEADER', 'MAIN', 'ASIDE']);
+                     ['glyphora tools', 'open-button', 'export-button', 'import-button', 'clear-button', 'four-three',
+                      'preview-toggle', 'screen', 'KEPT.fon']);
+    assert.deepEqual(visited.map(focus => focus.where),
+                     ['HEADER', 'HEADER', 'HEADER', 'HEADER', 'HEADER', 'HEADER', 'HEADER', 'MAIN', 'ASIDE']);
     for (const focus of visited) assert.ok(focus.seen, `the focus on ${focus.name} is not shown`);
     // Out of the page it stays out: the screen does not take it back.
     await new Promise(resolve => setTimeout(resolve, 200));
