@@ -35,7 +35,9 @@ var GlyphWeb = (function () {
   let fourThree = false;  // the page's choice of 4:3 pixels
   // What tests and the page can see of the program: whether it waits, and
   // how many frames it presented.
-  const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null};
+  // (filesReady: the directory has been read from the browser's store.)
+  const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null,
+                 filesReady: false};
 
   function wake() {
     if (wakeWaiter) wakeWaiter();
@@ -657,6 +659,7 @@ var GlyphWeb = (function () {
       FS.chdir(kFilesDirectory);
       watchWrites();
       removeRunDependency('glyph-files');
+      state.filesReady = true;
       if (hooks.ready) hooks.ready();
     });
   });
