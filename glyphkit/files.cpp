@@ -1,8 +1,12 @@
 #include "glyphkit/files.h"
 
+#include <cstdio>
+
 #include "editor/resources/resources.h"
 #include "files/files.h"
 #include "fonts/palette_file.h"
+#include "fonts/printable_text.h"
+#include "fonts/sheet_file.h"
 #include "pictures/picture_formats.h"
 
 namespace glyphkit {
@@ -13,6 +17,11 @@ void Fail(std::string name, std::string reason) {
 
 void Fail(std::string name, const faults::Fault& fault) {
   Fail(std::move(name), fault.text);
+}
+
+void Warn(const std::string& name, const std::string& reason) {
+  std::fprintf(stderr, "glyphkit: %s: warning: %s\n", fonts::PrintableText(name).c_str(),
+               fonts::PrintableText(reason).c_str());
 }
 
 fonts::Font ReadFont(const std::string& path) {
@@ -29,13 +38,7 @@ pictures::Palette ReadPalette(const std::optional<std::string>& path) {
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
-  faults::Result<files::FileFront> front =
-      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.fault) Fail(path, *front.fault);
-  if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
-    Fail(path, "it is larger than " + std::to_string(pictures::kMaxPictureFileBytes) + " bytes");
-  }
-  pictures::PictureRead read = pictures::ReadPicture(front.value.bytes);
+  faults::Result<pictures::IndexedImage> read = fonts::ReadSheetFile(path);
   if (read.fault) Fail(path, *read.fault);
   return std::move(read.value);
 }
