@@ -337,6 +337,15 @@ class Refusals(Scratch):
                          "font has one size\n")
         self.assertEqual(run("import", "good.psf", "plain.fon").stderr, "")
         self.assertEqual(read_bytes("out.fon"), read_bytes("plain.fon"))
+        write_bytes("p.pal", bytes(768))
+        result = run("import", "good.psf", "out.fon", "--palette", "p.pal")
+        self.assertEqual(result.stderr, "glyphkit: good.psf: warning: --palette is ignored: a "
+                         "one-colour PSF2 font has no colours to match\n")
+        write_bytes("f.fon", sheets.font_bytes(5, 6, seed=2))
+        run("export", "f.fon", "f", "--format", "bmfont")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--ink", "3").stderr,
+                         "glyphkit: f.fnt: warning: --ink is ignored: a BMFont keeps its colours\n")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--palette", "p.pal").stderr, "")
 
     def test_crop_cuts_from_the_top_left_with_a_warning(self):
         glyphs = bytes(b for n in range(2) for b in [0xFF, 0xFF] * 18)
