@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "font_imports/font_imports.h"
+#include "fonts/printable_text.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 
@@ -36,7 +37,8 @@ void RunImport(const ImportOptions& options) {
   for (const std::string& warning : imported.warnings) {
     Warn(options.source, warning);
   }
-  std::printf("%s\n", font_imports::SummaryLine(imported).c_str());
+  // The summary may quote the source's own charset name.
+  std::printf("%s\n", fonts::PrintableText(font_imports::SummaryLine(imported)).c_str());
 }
 
 }  // namespace glyphkit
