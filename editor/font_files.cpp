@@ -72,6 +72,7 @@ namespace {
 std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   font_imports::ImportOptions options;
   options.outline_px = font_imports::kDefaultOutlinePixels;
+  options.advice_for_editor = true;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
   if (result.fault) {
     ReportFileFault("load", path, result.fault->text);

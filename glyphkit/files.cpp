@@ -1,8 +1,11 @@
 #include "glyphkit/files.h"
 
+#include <cstdio>
+
 #include "editor/resources/resources.h"
 #include "files/files.h"
 #include "fonts/palette_file.h"
+#include "fonts/printable_text.h"
 #include "pictures/picture_formats.h"
 
 namespace glyphkit {
@@ -13,6 +16,11 @@ void Fail(std::string name, std::string reason) {
 
 void Fail(std::string name, const faults::Fault& fault) {
   Fail(std::move(name), fault.text);
+}
+
+void Warn(const std::string& name, const std::string& reason) {
+  std::fprintf(stderr, "glyphkit: %s: warning: %s\n", fonts::PrintableText(name).c_str(),
+               fonts::PrintableText(reason).c_str());
 }
 
 fonts::Font ReadFont(const std::string& path) {
