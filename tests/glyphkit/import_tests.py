@@ -359,18 +359,20 @@ class EditorLoad(Scratch):
     def press(x, y):
         return f"move {x} {y}\nwait 5\ndown\nwait 30\nup\n"
 
-    def load_and_save(self, source):
+    # An import that is taken shows its summary in a box, which a key closes.
+    def load_and_save(self, source, imported=True):
         script = ("wait 100\n" + self.press(230, 62) + "wait 50\n"
                   + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
                   + "wait 300\n" + self.press(180, 38)
                   + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
+                  + ("key escape\nwait 100\n" if imported else "")
                   + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
         write_bytes("script.txt", script.encode())
         return subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True, text=True)
 
     def test_a_font_too_large_is_told_what_the_editor_can_do(self):
         write_bytes("tall.psf", Refusals.psf2(None, width=8, height=18, table=b"A\xffB\xff", flags=1))
-        result = self.load_and_save("tall.psf")
+        result = self.load_and_save("tall.psf", imported=False)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("glyphora: load tall.psf: its glyphs need a cell of 8 x 18 pixels, larger than "
                       "14 x 17; the editor cannot cut or shrink it: glyphkit import with --crop cuts "
