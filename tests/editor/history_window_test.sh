@@ -21,6 +21,7 @@ cells() {  # shot "c r"...
   local shot=$1 cell
   shift
   for cell in "$@"; do
+    # shellcheck disable=SC2086 # "c r" splits into its two numbers
     set -- $cell
     xvfb_screen_pixel "$shot" $((203 + 5 * $1)) $((111 + 5 * $2))
   done
@@ -123,6 +124,7 @@ sleep 0.3
 xvfb_shot "$win" guides.png
 xvfb_window_screen guides.png guides-screen.png
 dash=$(xvfb_screen_pixel guides.png 202 160)
+# shellcheck disable=SC2015 # fail only runs when a test failed
 [ $((16#${dash:0:2})) -gt 192 ] && [ $((16#${dash:2:2})) -lt 48 ] && [ $((16#${dash:4:2})) -lt 48 ] ||
   fail "the baseline's dash at (202, 160) is $dash, not red"
 [ "$(xvfb_screen_pixel guides.png 204 160)" = 000000 ] || fail "no dark dash of the baseline"

@@ -7,34 +7,30 @@ import globals from 'globals';
 // runs (--pre-js).
 const emscripten = {
   Module: 'writable', FS: 'readonly', IDBFS: 'readonly', PATH: 'readonly', HEAPU8: 'readonly',
-  ExitStatus: 'readonly',
-  runtimeInitialized: 'readonly', addRunDependency: 'readonly', removeRunDependency: 'readonly',
-  UTF8ToString: 'readonly', stringToUTF8: 'readonly', lengthBytesUTF8: 'readonly',
+  ExitStatus: 'readonly', runtimeInitialized: 'readonly', addRunDependency: 'readonly',
+  removeRunDependency: 'readonly', UTF8ToString: 'readonly', stringToUTF8: 'readonly',
+  lengthBytesUTF8: 'readonly',
 };
-// The web PC's runtime, which the pages' scripts and the tests' page code call.
-const pagePc = {GlyphWeb: 'readonly'};
+// The names the pages' scripts share: each is made by one script (a `var`
+// at its top) and used by the others and by the tests' page code.
+const pageNames = {GlyphWeb: 'readonly', GlyphForms: 'readonly'};
 
 export default [
   {ignores: ['**/node_modules/', 'build*/']},
   js.configs.recommended,
-  // A catch that does not look at its error is a choice, not a slip.
-  {rules: {'no-unused-vars': ['error', {caughtErrors: 'none'}]}},
+  // A callback's unused parameter and a catch that does not look at its
+  // error are choices, not slips.
+  {rules: {'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none'}]}},
   {
-    files: ['platform/web/*.js'],
-    languageOptions: {sourceType: 'script', globals: {...globals.browser, ...emscripten}},
+    files: ['platform/web/*.js', 'web/*.js'],
+    languageOptions: {sourceType: 'script', globals: {...globals.browser, ...pageNames}},
+    rules: {
+      // The script that makes a shared name declares it, which is no slip.
+      'no-redeclare': ['error', {builtinGlobals: false}],
+      'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none', varsIgnorePattern: '^Glyph'}],
+    },
   },
-  // GlyphWeb is the runtime's one name for the rest of the page.
-  {
-    files: ['platform/web/pc_runtime.js'],
-    rules: {'no-unused-vars': ['error', {varsIgnorePattern: '^GlyphWeb$', caughtErrors: 'none'}]},
-  },
-  {files: ['platform/web/page_document.js'], languageOptions: {globals: pagePc}},
-  {
-    files: ['web/*.js'],
-    languageOptions: {sourceType: 'script', globals: {...globals.browser, ...pagePc}},
-  },
-  // glyphkit's calls make GlyphWeb where the page has no runtime.
-  {files: ['web/glyphkit-calls.js'], languageOptions: {globals: {GlyphWeb: 'off'}}},
+  {files: ['platform/web/*.js'], languageOptions: {globals: emscripten}},
   {
     files: ['web/glyphkit-worker.js'],
     languageOptions: {globals: {...globals.worker, GlyphkitModule: 'readonly'}},
@@ -46,6 +42,6 @@ export default [
   // The page tests and measures run in node and hand functions to the page.
   {
     files: ['**/*.mjs'],
-    languageOptions: {sourceType: 'module', globals: {...globals.node, ...globals.browser, ...pagePc}},
+    languageOptions: {sourceType: 'module', globals: {...globals.node, ...globals.browser, ...pageNames}},
   },
 ];
