@@ -3,10 +3,12 @@
 // needs, or could not be written (one line "glyphkit: NAME: reason"); 2 a
 // usage error.
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "command_line/version.h"
 #include "fonts/font.h"
@@ -170,6 +172,32 @@ void AddConvert(CLI::App& app, Options& options) {
   });
 }
 
+struct Command {
+  std::string_view name;
+  void (*add)(CLI::App& app, Options& options);
+};
+const std::array<Command, 7> kCommands = {{{"info", AddInfo},
+                                           {"cut", AddCut},
+                                           {"sheet", AddSheet},
+                                           {"render", AddRender},
+                                           {"export", AddExport},
+                                           {"import", AddImport},
+                                           {"convert", AddConvert}}};
+
+// The command the first argument names, else all of them (for the help, the
+// version and the usage errors): setting up every command's options would
+// be a good part of a short run's time, and a run takes one command.
+void AddCommands(CLI::App& app, Options& options, int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  for (const Command& command : kCommands) {
+    if (command.name == first) {
+      command.add(app, options);
+      return;
+    }
+  }
+  for (const Command& command : kCommands) command.add(app, options);
+}
+
 int Run(int argc, char** argv) {
   CLI::App app(
       "Fonts in and out: info tells what a font holds; cut makes a font of an indexed BMP or "
@@ -181,13 +209,7 @@ int Run(int argc, char** argv) {
   app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
   app.require_subcommand(1);
   Options options;
-  AddInfo(app, options);
-  AddCut(app, options);
-  AddSheet(app, options);
-  AddRender(app, options);
-  AddExport(app, options);
-  AddImport(app, options);
-  AddConvert(app, options);
+  AddCommands(app, options, argc, argv);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {
