@@ -45,7 +45,10 @@ class Convert(unittest.TestCase):
         imported = run("import", source, font, *import_options)
         exported = run("export", font, out, "--format", fmt, *export_options)
         os.remove(font)
-        return imported.stdout + exported.stdout, imported.stderr + exported.stderr
+        # The import's --palette (which convert's export takes) is all it ignores.
+        import_warnings = "".join(line for line in imported.stderr.splitlines(keepends=True)
+                                  if "--palette is ignored" not in line)
+        return imported.stdout + exported.stdout, import_warnings + exported.stderr
 
     @staticmethod
     def files_in(directory):
