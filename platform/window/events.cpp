@@ -117,7 +117,8 @@ bool PressKey(const SDL_KeyboardEvent& event) {
     if (!event.repeat) DoWindowKey(*window_key);
     return false;
   }
-  const auto keystroke = KeystrokeFromKey(event.keysym.sym);
+  auto keystroke = KeystrokeFromKey(event.keysym.sym);
+  if (!keystroke) keystroke = ControlKeystroke(event.keysym.sym, event.keysym.mod);
   return keystroke && pc::PushKey(pc::TheMachine().keys, *keystroke);
 }
 
