@@ -78,7 +78,7 @@ void PadForFreeType(Bytes& woff2) {
 
 Woff2Result Woff2Bytes(const Bytes& true_type) {
   static const Woff2Encoder encoder = LoadWoff2Encoder();
-  if (!encoder.fault.empty()) return faults::EncodeFault(encoder.fault);
+  if (!encoder.reason.empty()) return faults::EncodeFault(encoder.reason);
   Woff2Result result;
   result.value.resize(encoder.max_size(true_type.data(), true_type.size()));
   std::size_t length = result.value.size();

@@ -9,7 +9,7 @@ namespace fonts {
 faults::Result<pictures::IndexedImage> ReadSheetFile(const std::string& path) {
   faults::Result<files::FileFront> front =
       files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.fault) return faults::PassOn(std::move(front));
+  if (!front.ok()) return faults::PassOn(std::move(front));
   if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
     return faults::ContentFault("it is larger than " +
                                 std::to_string(pictures::kMaxPictureFileBytes) + " bytes");

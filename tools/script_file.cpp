@@ -35,7 +35,7 @@ ScriptFile ReadScriptFile(const std::string& path) {
   if (front.kind != files::FileKind::kUnknown && front.kind != files::FileKind::kRegular) {
     return faults::ContentFault(KindText(front.kind) + ", not a script file");
   }
-  if (read.fault) return faults::PassOn(std::move(read));
+  if (!read.ok()) return faults::PassOn(std::move(read));
   if (front.bytes.size() > kMaxScriptBytes) {
     return faults::ContentFault(TooLarge());
   }
