@@ -133,5 +133,30 @@ xvfb_wait_screen "$win" unguided.png b-screen.png 5 ||
 [ -n "${GLYPH_KEEP_SHOTS:-}" ] && cp guides-screen.png "$GLYPH_KEEP_SHOTS/"
 
 kill "$XVFB_APP_PID" 2>/dev/null || true
+xvfb_wait_exit "$XVFB_APP_PID" 5 || true
+
+# With --save-settings the guides' choice is kept, and the next start shows
+# them from its first screen.
+export XDG_CONFIG_HOME=$XVFB_TMP/config
+xvfb_run_program "$glyphora" --save-settings
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+xvfb_hold "$win" 135 40
+keys "$win" ctrl+g
+grep -qx 'guides = yes' "$XDG_CONFIG_HOME/glyphora/window.conf" ||
+  fail "the guides are not kept: $(cat "$XDG_CONFIG_HOME/glyphora/window.conf")"
+kill "$XVFB_APP_PID" 2>/dev/null || true
+xvfb_wait_exit "$XVFB_APP_PID" 5 || true
+xvfb_run_program "$glyphora"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+xvfb_shot "$win" kept.png
+[ "$(xvfb_screen_pixel kept.png 204 160)" = 000000 ] &&
+  [ "$(xvfb_screen_pixel kept.png 202 160)" = "$(xvfb_screen_pixel guides.png 202 160)" ] ||
+  fail "the next start does not show the kept guides"
+kill "$XVFB_APP_PID" 2>/dev/null || true
+
 [ "$failures" = 0 ] || exit 1
 echo "the editor's keys in the window: ok"
