@@ -1,6 +1,7 @@
 #include "platform/devices.h"
 
 #include <algorithm>
+#include <array>
 
 #include "pictures/vga_colour.h"
 
@@ -181,6 +182,19 @@ bool PopKey(KeyBuffer& buffer, std::uint16_t& key) {
 void FlushKeys(KeyBuffer& buffer) {
   buffer.head = 0;
   buffer.count = 0;
+}
+
+std::optional<std::uint16_t> ControlKeystroke(char letter, bool shift) {
+  // The PC keyboard's scan codes of the letters a..z.
+  static constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
+      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
+  };
+  if (letter < 'a' || letter > 'z') return std::nullopt;
+  if (letter == 'z' && shift) letter = 'y';
+  const auto index = static_cast<std::size_t>(letter - 'a');
+  const auto control = static_cast<std::uint16_t>(index + 1);
+  return static_cast<std::uint16_t>((kLetterScanCodes[index] << 8) | control);
 }
 
 void RememberPicture(ShownPicture& shown, const Machine& machine) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/pc.h"
 
@@ -110,5 +111,12 @@ inline constexpr std::uint16_t kKeyDown = 80 << 8;
 inline constexpr std::uint16_t kKeyLeft = 75 << 8;
 inline constexpr std::uint16_t kKeyRight = 77 << 8;
 inline constexpr std::uint16_t kKeyF1 = 59 << 8;  // F1..F10 are scan codes 59..68
+
+// The keystroke of a letter a..z pressed with Ctrl, as the PC's keyboard
+// gives it: the letter's scan code << 8 and its control character, Ctrl+A 1
+// to Ctrl+Z 26. Ctrl+Shift+Z, the same keystroke as Ctrl+Z on the PC, is
+// given as Ctrl+Y (25), which editors take as its meaning, do again. None for
+// any other character.
+std::optional<std::uint16_t> ControlKeystroke(char letter, bool shift);
 
 }  // namespace pc

@@ -41,6 +41,20 @@ constexpr std::array<std::pair<std::string_view, std::uint16_t>, 24> kNamedKeys{
     {"F10", Scan(68)},
 }};
 
+// The Ctrl keys the page takes from the browser: the letter and whether
+// Shift is held.
+struct ControlKey {
+  std::string_view name;
+  char letter;
+  bool shift;
+};
+constexpr std::array<ControlKey, 4> kControlKeys{{
+    {"Ctrl+z", 'z', false},
+    {"Ctrl+Shift+z", 'z', true},
+    {"Ctrl+y", 'y', false},
+    {"Ctrl+g", 'g', false},
+}};
+
 constexpr std::uint8_t kFirstPrintable = 32;
 constexpr std::uint8_t kDelete = 127;
 
@@ -49,6 +63,9 @@ constexpr std::uint8_t kDelete = 127;
 std::optional<std::uint16_t> KeystrokeFromKeyName(std::string_view key) {
   for (const auto& [name, keystroke] : kNamedKeys) {
     if (name == key) return keystroke;
+  }
+  for (const auto& [name, letter, shift] : kControlKeys) {
+    if (name == key) return pc::ControlKeystroke(letter, shift);
   }
   // A character key's value is that one character; a longer value names a
   // key that has none.

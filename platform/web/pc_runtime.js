@@ -209,12 +209,27 @@ var GlyphWeb = (function () {
     }
   }
 
+  // A Ctrl key's name for the PC ("Ctrl+z", "Ctrl+Shift+z"): its letter as
+  // the layout gives it, or the key's place where the layout has no Latin
+  // letter there (as the browser's own shortcuts do).
+  function controlKeyName(event) {
+    const place = /^Key([A-Z])$/.exec(event.code);
+    const letter = /^[a-z]$/i.test(event.key) ? event.key : place && place[1];
+    return letter ? `Ctrl+${event.shiftKey ? 'Shift+' : ''}${letter.toLowerCase()}` : null;
+  }
+
   // The browser keeps its shortcuts (Ctrl, Alt or Meta; Ctrl and Alt
   // together are AltGr, which types characters), F5 and the other function
   // keys, and Tab while the program reads no line, so that the focus can
-  // leave the screen.
+  // leave the screen. The screen takes from it only the Ctrl keys the PC
+  // has (the editors' history and guides, key_names.cpp).
   function onKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) return;  // an input method's key: its text comes later
+    if (event.ctrlKey && !event.altKey && !event.metaKey) {
+      const name = controlKeyName(event);
+      if (name && programElement() === canvas && typeKey(name)) event.preventDefault();
+      return;
+    }
     const altGr = event.ctrlKey && event.altKey;
     if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return;
     if (event.key === 'Tab' && !readingKeys) return;

@@ -1,0 +1,107 @@
+// The editor's keys on the page: from the screen, Ctrl+Z, Ctrl+Y and
+// Ctrl+Shift+Z (the history), Ctrl+G (the guides), PgUp and PgDn reach
+// glyphora as they do in the window, and glyphplay's screens after the same
+// presses are the page's; every other Ctrl key stays the browser's.
+import assert from 'node:assert/strict';
+import {describe, test} from 'node:test';
+
+import {
+  browser, canvasScreen, click, closeProgram, expectScreen, expectSame, kBannerDismiss, kStart, openProgram,
+  pagePoint, playHeadless, press, settle, useBrowser,
+} from './harness.mjs';
+
+useBrowser();
+
+// A grid cell's centre on the screen (column, row of the editing grid).
+const gridCell = (column, row) => [203 + 5 * column, 111 + 5 * row];
+// Two strokes across cells of a row: [row, first column, last column].
+const kStrokes = [[0, 0, 3], [2, 1, 4]];
+
+function strokeScript([row, first, last]) {
+  let script = `move ${gridCell(first, row).join(' ')}\nwait 5\ndown\nwait 40\n`;
+  for (let column = first + 1; column <= last; ++column) script += `move ${gridCell(column, row).join(' ')}\nwait 40\n`;
+  return script + 'up\nwait 300\n';
+}
+
+async function stroke(page, [row, first, last]) {
+  const start = await pagePoint(page, ...gridCell(first, row));
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await new Promise(resolve => setTimeout(resolve, 40));
+  for (let column = first + 1; column <= last; ++column) {
+    const point = await pagePoint(page, ...gridCell(column, row));
+    await page.mouse.move(point.x, point.y);
+    await new Promise(resolve => setTimeout(resolve, 40));
+  }
+  await page.mouse.up();
+  await settle(page);
+}
+
+// A key pressed with the modifiers held ('Control+Shift+KeyZ'), then the
+// program settles.
+async function chord(page, keys) {
+  const parts = keys.split('+');
+  for (const modifier of parts.slice(0, -1)) await page.keyboard.down(modifier);
+  await page.keyboard.press(parts.at(-1));
+  for (const modifier of parts.slice(0, -1).reverse()) await page.keyboard.up(modifier);
+  await settle(page);
+}
+
+// Each press on the page, glyphplay's form of it and the shot after it.
+const kPresses = [
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-once'},
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-twice'},
+  {keys: 'Control+KeyY', script: 'key 25', shot: 'redone'},
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-again'},
+  {keys: 'Control+Shift+KeyZ', script: 'key 25', shot: 'redone-by-shift'},
+  {keys: 'Control+KeyG', script: 'key 7', shot: 'guides'},
+  {keys: 'Control+KeyG', script: 'key 7', shot: 'no-guides'},
+  {keys: 'PageDown', script: 'key pgdn', shot: 'next'},
+  {keys: 'PageUp', script: 'key pgup', shot: 'previous'},
+];
+
+describe("the editor's keys", () => {
+  const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + 'shot start.png\n' +
+      kStrokes.map(strokeScript).join('') + 'shot strokes.png\n' +
+      kPresses.map(({script, shot}) => `${script}\nwait 100\nshot ${shot}.png\n`).join('') + 'wait 10\n');
+
+  test("the history, the guides, PgUp and PgDn give glyphplay's screens; the browser keeps its own Ctrl keys",
+       async () => {
+    const page = await openProgram(browser, 'glyphora');
+    await click(page, ...kBannerDismiss);
+    await expectScreen(page, dir, 'start.png', 'the first screen');
+    const first = await canvasScreen(page);
+    for (const each of kStrokes) await stroke(page, each);
+    await expectScreen(page, dir, 'strokes.png', 'after the two strokes');
+    const stroked = await canvasScreen(page);
+    await page.evaluate(() => {
+      window.keptFromBrowser = [];
+      window.addEventListener('keydown', event => {
+        if (event.key !== 'Control' && event.key !== 'Shift') {
+          window.keptFromBrowser.push(`${event.key} ${event.defaultPrevented}`);
+        }
+      });
+    });
+    for (const {keys, shot} of kPresses) {
+      await chord(page, keys);
+      await expectScreen(page, dir, `${shot}.png`, `after ${keys} (${shot})`);
+      if (shot === 'undone-twice') expectSame(await canvasScreen(page), first, 'the first screen, given back');
+    }
+    expectSame(await canvasScreen(page), stroked, 'the strokes after the last steps');
+    assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
+                     ['z true', 'z true', 'y true', 'z true', 'Z true', 'g true', 'g true', 'PageDown true',
+                      'PageUp true']);
+
+    // Every other Ctrl key is the browser's, and reaches nothing.
+    await page.evaluate(() => {
+      window.keptFromBrowser = [];
+    });
+    for (const keys of ['Control+KeyL', 'Control+KeyT', 'Control+KeyC', 'Control+Shift+KeyG', 'Control+Shift+KeyY']) {
+      await chord(page, keys);
+    }
+    assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
+                     ['l false', 't false', 'c false', 'G false', 'Y false']);
+    expectSame(await canvasScreen(page), stroked, "the screen after the browser's keys");
+    await closeProgram(page);
+  });
+});
