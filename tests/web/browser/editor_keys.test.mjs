@@ -47,17 +47,18 @@ async function chord(page, keys) {
   await settle(page);
 }
 
-// Each press on the page, glyphplay's form of it and the shot after it.
+// Each press on the page, glyphplay's form of it and the shot after it,
+// and the screen it gives back (`same`) or changes (`differs`).
 const kPresses = [
-  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-once'},
-  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-twice'},
-  {keys: 'Control+KeyY', script: 'key 25', shot: 'redone'},
-  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-again'},
-  {keys: 'Control+Shift+KeyZ', script: 'key 25', shot: 'redone-by-shift'},
-  {keys: 'Control+KeyG', script: 'key 7', shot: 'guides'},
-  {keys: 'Control+KeyG', script: 'key 7', shot: 'no-guides'},
-  {keys: 'PageDown', script: 'key pgdn', shot: 'next'},
-  {keys: 'PageUp', script: 'key pgup', shot: 'previous'},
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-once', differs: 'strokes'},
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-twice', same: 'start'},
+  {keys: 'Control+KeyY', script: 'key 25', shot: 'redone', same: 'undone-once'},
+  {keys: 'Control+KeyZ', script: 'key 26', shot: 'undone-again', same: 'start'},
+  {keys: 'Control+Shift+KeyZ', script: 'key 25', shot: 'redone-by-shift', same: 'undone-once'},
+  {keys: 'Control+KeyG', script: 'key 7', shot: 'guides', differs: 'redone-by-shift'},
+  {keys: 'Control+KeyG', script: 'key 7', shot: 'no-guides', same: 'redone-by-shift'},
+  {keys: 'PageDown', script: 'key pgdn', shot: 'next', differs: 'no-guides'},
+  {keys: 'PageUp', script: 'key pgup', shot: 'previous', same: 'no-guides'},
 ];
 
 describe("the editor's keys", () => {
@@ -70,10 +71,10 @@ describe("the editor's keys", () => {
     const page = await openProgram(browser, 'glyphora');
     await click(page, ...kBannerDismiss);
     await expectScreen(page, dir, 'start.png', 'the first screen');
-    const first = await canvasScreen(page);
+    const screens = {start: await canvasScreen(page)};
     for (const each of kStrokes) await stroke(page, each);
     await expectScreen(page, dir, 'strokes.png', 'after the two strokes');
-    const stroked = await canvasScreen(page);
+    screens.strokes = await canvasScreen(page);
     await page.evaluate(() => {
       window.keptFromBrowser = [];
       window.addEventListener('keydown', event => {
@@ -82,12 +83,13 @@ describe("the editor's keys", () => {
         }
       });
     });
-    for (const {keys, shot} of kPresses) {
+    for (const {keys, shot, same, differs} of kPresses) {
       await chord(page, keys);
       await expectScreen(page, dir, `${shot}.png`, `after ${keys} (${shot})`);
-      if (shot === 'undone-twice') expectSame(await canvasScreen(page), first, 'the first screen, given back');
+      screens[shot] = await canvasScreen(page);
+      if (same) expectSame(screens[shot], screens[same], `${keys} (${shot}) gives back the screen ${same}`);
+      if (differs) assert.notDeepEqual(screens[shot], screens[differs], `${keys} (${shot}) changes the screen`);
     }
-    expectSame(await canvasScreen(page), stroked, 'the strokes after the last steps');
     assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
                      ['z true', 'z true', 'y true', 'z true', 'Z true', 'g true', 'g true', 'PageDown true',
                       'PageUp true']);
@@ -101,7 +103,7 @@ describe("the editor's keys", () => {
     }
     assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
                      ['l false', 't false', 'c false', 'G false', 'Y false']);
-    expectSame(await canvasScreen(page), stroked, "the screen after the browser's keys");
+    expectSame(await canvasScreen(page), screens.previous, "the screen after the browser's keys");
     await closeProgram(page);
   });
 });
