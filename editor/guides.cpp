@@ -16,7 +16,7 @@ namespace editor {
 
 namespace {
 
-// A long dash for the baseline and the advance, single dots for the ink box,
+// Long dashes for the baseline and the advance, single dots for the ink box,
 // so that the lines can be told apart where they meet.
 constexpr int kLineDash = 2;
 constexpr int kBoxDash = 1;
@@ -34,16 +34,42 @@ int Lightness(const pictures::Palette& palette, int index) {
   return 299 * at(0) + 587 * at(1) + 114 * at(2);
 }
 
-std::uint8_t DashColour(int step, int dash, const GuideColours& colours) {
-  return (step / dash) % 2 == 0 ? colours.light : colours.dark;
+// A guide's two colours: its own, and the darkest.
+struct Dash {
+  std::uint8_t colour;
+  std::uint8_t dark;
+  int length;
+};
+
+std::uint8_t DashColour(int step, const Dash& dash) {
+  return (step / dash.length) % 2 == 0 ? dash.colour : dash.dark;
 }
 
-void DashedRow(int x1, int x2, int y, int dash, const GuideColours& colours) {
-  for (int x = x1; x <= x2; ++x) screen::PutPixel(x, y, DashColour(x - x1, dash, colours));
+void DashedRow(int x1, int x2, int y, const Dash& dash) {
+  for (int x = x1; x <= x2; ++x) screen::PutPixel(x, y, DashColour(x - x1, dash));
 }
 
-void DashedColumn(int x, int y1, int y2, int dash, const GuideColours& colours) {
-  for (int y = y1; y <= y2; ++y) screen::PutPixel(x, y, DashColour(y - y1, dash, colours));
+void DashedColumn(int x, int y1, int y2, const Dash& dash) {
+  for (int y = y1; y <= y2; ++y) screen::PutPixel(x, y, DashColour(y - y1, dash));
+}
+
+// The entry nearest to a colour, by the squared distance of the components.
+std::uint8_t NearestEntry(const pictures::Palette& palette, int red, int green, int blue) {
+  int best = 0;
+  long best_distance = -1;
+  for (int i = 0; i < static_cast<int>(pictures::kMaxColours); ++i) {
+    const auto at = [&](int component) {
+      return static_cast<long>(
+          palette[3 * static_cast<std::size_t>(i) + static_cast<std::size_t>(component)]);
+    };
+    const long distance = (at(0) - red) * (at(0) - red) + (at(1) - green) * (at(1) - green) +
+                          (at(2) - blue) * (at(2) - blue);
+    if (best_distance < 0 || distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  return static_cast<std::uint8_t>(best);
 }
 
 // The cells of the current glyph that hold ink (not the font background).
@@ -85,20 +111,22 @@ void DrawGuides() {
   if (const auto box = InkBox()) {
     const int x1 = kGridLeft + kCellSize * box->left, x2 = kGridLeft + kCellSize * box->right + 4;
     const int y1 = kGridTop + kCellSize * box->top, y2 = kGridTop + kCellSize * box->bottom + 4;
-    DashedRow(x1, x2, y1, kBoxDash, colours);
-    DashedRow(x1, x2, y2, kBoxDash, colours);
-    DashedColumn(x1, y1, y2, kBoxDash, colours);
-    DashedColumn(x2, y1, y2, kBoxDash, colours);
+    const Dash dash{colours.light, colours.dark, kBoxDash};
+    DashedRow(x1, x2, y1, dash);
+    DashedRow(x1, x2, y2, dash);
+    DashedColumn(x1, y1, y2, dash);
+    DashedColumn(x2, y1, y2, dash);
   }
   // The baseline lies under its row: on the top pixels of the row below it,
   // or on the frame's bottom when it is the cell's bottom.
   const int baseline = fonts::DefaultBaseline(font, fonts::BackgroundColour(font)).baseline;
-  DashedRow(kGridLeft, right, kGridTop + kCellSize * baseline, kLineDash, colours);
+  DashedRow(kGridLeft, right, kGridTop + kCellSize * baseline,
+            Dash{colours.baseline, colours.dark, kLineDash});
   // The advance's line is where the pen goes next, right of its last column;
   // one wider than the glyph is drawn beside the grid, as far as it reaches.
   const int advance = fonts::AdvanceWidth(font, Editor().current_character);
   const int advance_x = std::min(kGridLeft + kCellSize * advance, kGridArea.right);
-  DashedColumn(advance_x, kGridTop, bottom, kLineDash, colours);
+  DashedColumn(advance_x, kGridTop, bottom, Dash{colours.advance, colours.dark, kLineDash});
 }
 
 }  // namespace
@@ -111,6 +139,8 @@ GuideColours ChooseGuideColours() {
     if (Lightness(palette, i) < Lightness(palette, colours.dark)) colours.dark = index;
     if (Lightness(palette, i) > Lightness(palette, colours.light)) colours.light = index;
   }
+  colours.baseline = NearestEntry(palette, 255, 0, 0);
+  colours.advance = NearestEntry(palette, 0, 160, 255);
   return colours;
 }
 

@@ -15,11 +15,15 @@ void ToggleGuides();
 // the caller's. The zoomed glyph's drawing calls it.
 void DrawGuidesIfShown();
 
-// The two palette entries that stand furthest apart in lightness (the
-// darkest, then the lightest): a line dashed in both shows on any colour.
+// The colours of the guides, from the palette in use: its darkest and its
+// lightest entries, and the entries nearest to red and to sky blue. Each
+// guide is dashed in a colour and the darkest one, so that it shows on any
+// colour: the baseline red, the advance blue, the ink box light.
 struct GuideColours {
   std::uint8_t dark = 0;
   std::uint8_t light = 0;
+  std::uint8_t baseline = 0;
+  std::uint8_t advance = 0;
 };
 GuideColours ChooseGuideColours();
 

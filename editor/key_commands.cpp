@@ -88,7 +88,9 @@ void RunCharacterKey(std::uint8_t character) {
 
 }  // namespace
 
+// The note of a step back or forth stays until the next command.
 void RunKeyCommand() {
+  Editor().title_note.clear();
   const std::uint8_t character = screen::TakeKey();
   if (character == 0) {
     RunScanKey(screen::TakeKey());

@@ -64,7 +64,7 @@ struct ImportOptions {
   std::optional<int> size_px;
   bool crop = false;
   bool fill_czech = false;
-  int ink = 15;
+  std::optional<int> ink;  // default: 15
   std::optional<int> background;
   std::optional<std::string> palette;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "font_imports/font_imports.h"
+#include "fonts/printable_text.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 
@@ -17,17 +18,27 @@ void RunImport(const ImportOptions& options) {
   how.size_px = options.size_px;
   how.crop = options.crop;
   how.fill_czech = options.fill_czech;
-  how.ink = static_cast<std::uint8_t>(options.ink);
+  how.ink = static_cast<std::uint8_t>(options.ink.value_or(font_imports::kDefaultInk));
   if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
   how.palette = ReadPalette(options.palette);
   const font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
   if (result.fault) Fail(options.source, *result.fault);
   const font_imports::ImportedFont& imported = result.value;
   WriteOutputs({{options.font, imported.font.bytes}});
+  // A BMFont and a colour font keep their own colours; only true-colour
+  // pages and colour layers are matched to a palette.
+  const bool own_colours = imported.kind == "BMFont";
+  if (options.ink && own_colours)
+    Warn(options.source, "--ink is ignored: a BMFont keeps its colours");
+  if (options.palette && !imported.coloured && !own_colours) {
+    Warn(options.source,
+         "--palette is ignored: a one-colour " + imported.kind + " font has no colours to match");
+  }
   for (const std::string& warning : imported.warnings) {
     Warn(options.source, warning);
   }
-  std::printf("%s\n", font_imports::SummaryLine(imported).c_str());
+  // The summary may quote the source's own charset name.
+  std::printf("%s\n", fonts::PrintableText(font_imports::SummaryLine(imported)).c_str());
 }
 
 }  // namespace glyphkit

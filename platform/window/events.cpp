@@ -345,6 +345,10 @@ void ReleaseSeenClicks() {
   pc::ReleaseSeenClicks(TheEvents().press_polls);
 }
 
+void KeepNewsForPolls() {
+  TheEvents().idle_polls = 0;
+}
+
 void DropPendingInput() {
   if (WindowOpen()) {
     SDL_PumpEvents();

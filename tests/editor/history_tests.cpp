@@ -231,10 +231,13 @@ TEST(MainLoopKeys, GuidesAreDrawnAndTakenAwayWithoutTouchingTheFont) {
   }
   EXPECT_GT(changed, 40);
   // The baseline of the built-in font is under row 9, its capitals' shadow:
-  // dashes in the palette's lightest and darkest entries.
-  const editor::GuideColours colours = editor::ChooseGuideColours();
-  EXPECT_EQ(shown[320 * (110 + 5 * 10) + 202], colours.light);
-  EXPECT_EQ(shown[320 * (110 + 5 * 10) + 204], colours.dark);
+  // dashes in red and the darkest colour (black, entry 0).
+  const auto& palette = editor::DefaultPalette();
+  const std::size_t red = 3 * std::size_t{shown[320 * (110 + 5 * 10) + 202]};
+  EXPECT_GT(palette[red], 0xC0);
+  EXPECT_LT(palette[red + 1], 0x30);
+  EXPECT_LT(palette[red + 2], 0x30);
+  EXPECT_EQ(shown[320 * (110 + 5 * 10) + 204], 0);
   EXPECT_EQ(RunGlyphora(kDismissBanner + "key 7\nwait 50\nkey 7\nwait 50\n"), std::nullopt);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), pc::TheMachine().video.begin()));
 }

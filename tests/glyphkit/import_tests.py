@@ -122,6 +122,24 @@ class RealFonts(Scratch):
         self.assertImportedAs(read_bytes("plain.fon"), result.stdout, characters, "by position", (8, 4))
         self.assertEqual(result.stdout, "imported 138 of 138\n")
 
+    def test_a_charset_iconv_knows_not_is_taken_by_position_and_said_so(self):
+        glyphs = "".join(f"STARTCHAR c{code}\nENCODING {code}\nSWIDTH 500 0\nDWIDTH 4 0\n"
+                         f"BBX 4 2 0 0\nBITMAP\n{code % 16:X}0\n{code // 16 % 16:X}0\nENDCHAR\n"
+                         for code in (65, 200))
+        for registry, shown in (("Sun-OLglyph", "Sun-OLglyph"), ("\x1b[31mEVIL", "\\x1B[31mEVIL")):
+            with self.subTest(registry):
+                write_bytes("x.bdf", (
+                    "STARTFONT 2.1\nFONT x\nSIZE 2 72 72\nFONTBOUNDINGBOX 4 2 0 0\n"
+                    f'STARTPROPERTIES 3\nCHARSET_REGISTRY "{registry}"\nCHARSET_ENCODING "1"\n'
+                    f"FONT_ASCENT 2\nENDPROPERTIES\nCHARS 2\n{glyphs}ENDFONT\n").encode())
+                result = run("import", "x.bdf", "x.fon")
+                self.assertTrue(result.stdout.startswith(
+                    f"imported 1 of 138 by position (iconv knows no charset {shown}-1); missing: "
+                    "space"), result.stdout)
+                font = read_bytes("x.fon")
+                # 65 is 0x41: the rows 0001 and 0100.
+                self.assertEqual(sheets.glyph(font, 65), bytes([0, 0, 0, INK, 0, INK, 0, 0]))
+
     def test_woff_and_woff2_give_the_fonts_they_wrap(self):
         run("import", UNIFONT, "plain.fon", "--size", "16")
         for flavor in ["woff", "woff2"]:
@@ -337,6 +355,15 @@ class Refusals(Scratch):
                          "font has one size\n")
         self.assertEqual(run("import", "good.psf", "plain.fon").stderr, "")
         self.assertEqual(read_bytes("out.fon"), read_bytes("plain.fon"))
+        write_bytes("p.pal", bytes(768))
+        result = run("import", "good.psf", "out.fon", "--palette", "p.pal")
+        self.assertEqual(result.stderr, "glyphkit: good.psf: warning: --palette is ignored: a "
+                         "one-colour PSF2 font has no colours to match\n")
+        write_bytes("f.fon", sheets.font_bytes(5, 6, seed=2))
+        run("export", "f.fon", "f", "--format", "bmfont")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--ink", "3").stderr,
+                         "glyphkit: f.fnt: warning: --ink is ignored: a BMFont keeps its colours\n")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--palette", "p.pal").stderr, "")
 
     def test_crop_cuts_from_the_top_left_with_a_warning(self):
         glyphs = bytes(b for n in range(2) for b in [0xFF, 0xFF] * 18)
