@@ -181,9 +181,12 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
   }
   if (std::string fault = LayoutFault(layout, bytes.size()); !fault.empty())
     return SourceFault(fault);
-  const std::size_t glyph_count = layout.glyphs;
-  const std::size_t glyph_bytes = layout.glyph_bytes;
-  const std::size_t table_offset = layout.data_offset + glyph_count * glyph_bytes;
+  // LayoutFault has checked, in 64 bits, that the glyphs lie within the
+  // bytes: each of these fits a size_t of any width.
+  const auto glyph_count = static_cast<std::size_t>(layout.glyphs);
+  const auto glyph_bytes = static_cast<std::size_t>(layout.glyph_bytes);
+  const auto data_offset = static_cast<std::size_t>(layout.data_offset);
+  const std::size_t table_offset = data_offset + glyph_count * glyph_bytes;
   std::vector<SourceGlyph> codes(glyph_count);
   if (layout.has_table) {
     const auto table = bytes.subspan(table_offset);
@@ -201,7 +204,7 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
   read.value.ascent = static_cast<int>(layout.height);
   for (std::size_t i = 0; i < glyph_count; ++i) {
     if (codes[i].font_codes.empty() && codes[i].stand_in_codes.empty()) continue;
-    SourceGlyph glyph = PsfGlyph(bytes.subspan(layout.data_offset + i * glyph_bytes, glyph_bytes),
+    SourceGlyph glyph = PsfGlyph(bytes.subspan(data_offset + i * glyph_bytes, glyph_bytes),
                                  static_cast<int>(layout.width), static_cast<int>(layout.height));
     glyph.font_codes = std::move(codes[i].font_codes);
     glyph.stand_in_codes = std::move(codes[i].stand_in_codes);

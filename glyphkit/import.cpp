@@ -9,24 +9,12 @@
 
 namespace glyphkit {
 
-void RunImport(const ImportOptions& options) {
-  std::vector<std::string> inputs = {options.source};
-  if (options.palette) inputs.push_back(*options.palette);
-  RefuseOutputOverInput(options.font, inputs);
-  font_imports::ImportOptions how;
-  how.raw_height = options.raw_height;
-  how.size_px = options.size_px;
-  how.crop = options.crop;
-  how.fill_czech = options.fill_czech;
-  how.ink = static_cast<std::uint8_t>(options.ink.value_or(font_imports::kDefaultInk));
-  if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
-  how.palette = ReadPalette(options.palette);
-  const font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
-  if (result.fault) Fail(options.source, *result.fault);
-  const font_imports::ImportedFont& imported = result.value;
-  WriteOutputs({{options.font, imported.font.bytes}});
-  // A BMFont and a colour font keep their own colours; only true-colour
-  // pages and colour layers are matched to a palette.
+namespace {
+
+// A BMFont and a colour font keep their own colours; only true-colour
+// pages and colour layers are matched to a palette.
+void WarnOfIgnoredColourOptions(const ImportOptions& options,
+                                const font_imports::ImportedFont& imported) {
   const bool own_colours = imported.kind == "BMFont";
   if (options.ink && own_colours)
     Warn(options.source, "--ink is ignored: a BMFont keeps its colours");
@@ -34,11 +22,41 @@ void RunImport(const ImportOptions& options) {
     Warn(options.source,
          "--palette is ignored: a one-colour " + imported.kind + " font has no colours to match");
   }
-  for (const std::string& warning : imported.warnings) {
-    Warn(options.source, warning);
-  }
+}
+
+}  // namespace
+
+font_imports::ImportedFont ImportFont(const ImportOptions& options,
+                                      const pictures::Palette& palette) {
+  font_imports::ImportOptions how;
+  how.raw_height = options.raw_height;
+  how.size_px = options.size_px;
+  how.crop = options.crop;
+  how.fill_czech = options.fill_czech;
+  how.ink = static_cast<std::uint8_t>(options.ink.value_or(font_imports::kDefaultInk));
+  if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
+  how.palette = palette;
+  font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
+  if (result.fault) Fail(options.source, *result.fault);
+  return std::move(result.value);
+}
+
+void WarnAndSum(const ImportOptions& options, const font_imports::ImportedFont& imported,
+                std::FILE* summary_to) {
+  for (const std::string& warning : imported.warnings) Warn(options.source, warning);
   // The summary may quote the source's own charset name.
-  std::printf("%s\n", fonts::PrintableText(font_imports::SummaryLine(imported)).c_str());
+  std::fprintf(summary_to, "%s\n",
+               fonts::PrintableText(font_imports::SummaryLine(imported)).c_str());
+}
+
+void RunImport(const ImportOptions& options) {
+  std::vector<std::string> inputs = {options.source};
+  if (options.palette) inputs.push_back(*options.palette);
+  RefuseOutputOverInput(options.font, inputs);
+  const font_imports::ImportedFont imported = ImportFont(options, ReadPalette(options.palette));
+  WriteOutputs({{options.font, imported.font.bytes}});
+  WarnOfIgnoredColourOptions(options, imported);
+  WarnAndSum(options, imported, stdout);
 }
 
 }  // namespace glyphkit

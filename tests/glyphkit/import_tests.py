@@ -11,7 +11,6 @@ LOAD and SAVE through the glyphplay binary.
 import glob
 import gzip
 import os
-import re
 import shutil
 import struct
 import subprocess
