@@ -180,13 +180,13 @@ struct Parsed {
   Fields common;
   std::map<int, std::string> pages;
   std::vector<CharLine> chars;
-  std::string fault;
+  std::string reason;  // why the text is refused; empty while it is sound
 };
 
 Parsed ParseText(std::string_view text) {
   Parsed parsed;
   std::size_t start = 0;
-  while (start < text.size() && parsed.fault.empty()) {
+  while (start < text.size() && parsed.reason.empty()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     Line line = ParseLine(text.substr(start, end - start));
@@ -199,13 +199,13 @@ Parsed ParseText(std::string_view text) {
       const std::optional<int> id = Number(line.fields, "id");
       const auto file = line.fields.find("file");
       if (!id || file == line.fields.end() || file->second.empty()) {
-        parsed.fault = "a page line has no id or no file";
+        parsed.reason = "a page line has no id or no file";
       } else {
         parsed.pages[*id] = file->second;
       }
     } else if (line.tag == "char") {
       CharLine c;
-      parsed.fault = ParseChar(line, c);
+      parsed.reason = ParseChar(line, c);
       parsed.chars.push_back(c);
     }
   }
@@ -229,7 +229,7 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
                       const std::array<std::uint8_t, 768>& palette) {
   const Parsed parsed =
       ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!parsed.fault.empty()) return SourceFault(parsed.fault);
+  if (!parsed.reason.empty()) return SourceFault(parsed.reason);
   const std::optional<int> line_height = Number(parsed.common, "lineHeight");
   const std::optional<int> base = Number(parsed.common, "base");
   if (!line_height || !base) return SourceFault("its common line has no lineHeight or base");

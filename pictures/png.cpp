@@ -282,9 +282,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
 }
 
 RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes) {
-  const auto refused = [](std::string text) {
-    return faults::Failed<RgbaPicture>(faults::ContentFault(std::move(text)));
-  };
+  const auto refused = [](std::string text) { return faults::ContentFault(std::move(text)); };
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
