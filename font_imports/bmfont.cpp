@@ -111,8 +111,7 @@ struct Page {
   std::optional<std::uint8_t> background;
 };
 
-std::string ReadPage(const std::string& path, const std::array<std::uint8_t, 768>& palette,
-                     Page& page) {
+std::string ReadPage(const std::string& path, const pictures::Palette& palette, Page& page) {
   const faults::Result<files::FileFront> file =
       files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (!file.ok()) return file.fault->text;
@@ -226,7 +225,7 @@ bool LooksLikeBmFontBinary(std::span<const std::uint8_t> bytes) {
 }
 
 SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& path,
-                      const std::array<std::uint8_t, 768>& palette) {
+                      const pictures::Palette& palette) {
   const Parsed parsed =
       ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!parsed.reason.empty()) return SourceFault(parsed.reason);

@@ -18,7 +18,7 @@ void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {
 }
 
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                                   const std::array<std::uint8_t, 768>& palette) {
+                                   const pictures::Palette& palette) {
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 256; ++i) {

@@ -12,6 +12,7 @@
 
 #include "faults/fault.h"
 #include "font_imports/code_pages.h"
+#include "pictures/palette.h"
 
 namespace font_imports {
 
@@ -71,7 +72,7 @@ void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code);
 // The palette entry + 1 whose colour as the display shows it is nearest to
 // red, green, blue (the lowest of equals).
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                                   const std::array<std::uint8_t, 768>& palette);
+                                   const pictures::Palette& palette);
 
 // The largest source file (or unpacked .gz) any reader takes.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{64} << 20;
