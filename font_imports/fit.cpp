@@ -135,6 +135,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   ImportedFont imported;
   imported.kind = source.kind;
   imported.warnings = source.warnings;
+  imported.pages = source.pages;
   imported.by_position_why = source.by_position_why;
   if (!MetricsInRange(source)) {
     return RefusedImport("its glyphs are placed more than a million pixels away");

@@ -17,6 +17,19 @@ void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {
   }
 }
 
+bool TakesNewCode(CodesTaken& taken, const SourceGlyph& codes) {
+  bool takes = false;
+  const auto take = [&takes](std::array<bool, fonts::kLastCode + 1>& codes_taken, int code) {
+    if (code < fonts::kFirstCode || code > fonts::kLastCode) return;
+    bool& taken_code = codes_taken[static_cast<std::size_t>(code)];
+    takes = takes || !taken_code;
+    taken_code = true;
+  };
+  for (const int code : codes.font_codes) take(taken.named, code);
+  for (const int code : codes.stand_in_codes) take(taken.stood_in, code);
+  return takes;
+}
+
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                                    const std::array<std::uint8_t, 768>& palette) {
   int best = 0;
@@ -35,6 +48,20 @@ std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::ui
     }
   }
   return static_cast<std::uint16_t>(best + 1);
+}
+
+NearestColours::NearestColours(const std::array<std::uint8_t, 768>& palette)
+    : palette_(palette), colours_(kSlots, kEmpty), nearest_(kSlots, 0) {}
+
+std::uint16_t NearestColours::Nearest(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  const std::uint32_t colour = std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
+  // A multiplicative hash spreads the colours of a gradient over the slots.
+  const std::size_t slot = (colour * 2654435761u) >> 16 & (kSlots - 1);
+  if (colours_[slot] != colour) {
+    colours_[slot] = colour;
+    nearest_[slot] = NearestPaletteColour(red, green, blue, palette_);
+  }
+  return nearest_[slot];
 }
 
 }  // namespace font_imports

@@ -11,7 +11,7 @@ namespace glyphkit {
 void RunImport(const ImportOptions& options) {
   std::vector<std::string> inputs = {options.source};
   if (options.palette) inputs.push_back(*options.palette);
-  RefuseOutputOverInput(options.font, inputs);
+  RefuseClashingOutputs({options.font}, inputs);
   font_imports::ImportOptions how;
   how.raw_height = options.raw_height;
   how.size_px = options.size_px;
@@ -23,6 +23,8 @@ void RunImport(const ImportOptions& options) {
   const font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
   if (result.fault) Fail(options.source, *result.fault);
   const font_imports::ImportedFont& imported = result.value;
+  inputs.insert(inputs.end(), imported.pages.begin(), imported.pages.end());
+  RefuseClashingOutputs({options.font}, inputs);
   WriteOutputs({{options.font, imported.font.bytes}});
   for (const std::string& warning : imported.warnings) {
     std::fprintf(stderr, "glyphkit: %s: warning: %s\n", options.source.c_str(), warning.c_str());

@@ -7,21 +7,6 @@ namespace glyphplay {
 
 namespace {
 
-std::string KindText(pc::FileKind kind) {
-  switch (kind) {
-    case pc::FileKind::kDirectory:
-      return "a directory";
-    case pc::FileKind::kDevice:
-      return "a device";
-    case pc::FileKind::kPipe:
-      return "a pipe";
-    case pc::FileKind::kSocket:
-      return "a socket";
-    default:
-      return "not a regular file";
-  }
-}
-
 std::string TooLarge() {
   return "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB";
 }
@@ -33,8 +18,7 @@ ScriptFile ReadScriptFile(const std::string& path) {
   const faults::Result<pc::FileFront> read = pc::ReadFileFront(path, kMaxScriptBytes + 1);
   const pc::FileFront& front = read.value;
   if (front.kind != pc::FileKind::kUnknown && front.kind != pc::FileKind::kRegular) {
-    return faults::Failed<std::string>(
-        faults::ContentFault(KindText(front.kind) + ", not a script file"));
+    return faults::Failed<std::string>(faults::ContentFault(pc::NotARegularFile(front.kind)));
   }
   if (read.fault) return faults::Failed<std::string>(*read.fault);
   if (front.bytes.size() > kMaxScriptBytes) {

@@ -683,7 +683,7 @@ void AddImportRows(std::vector<Row>& rows) {
                                   "it ends inside its PSF2 header"));
   rows.push_back(RefusedImportRow("psf_huge", "damaged.psf",
                                   Joined(Psf2Header(1, 8, 0x7FFFFFFF, 0x7FFFFFFF), "A\xFF"),
-                                  "not 1..1024 on a side"));
+                                  "not 1..256 on a side"));
   rows.push_back(RefusedImportRow("psf_count_lies", "damaged.psf",
                                   Joined(Psf2Header(100000, 8, 8, 8), std::string(16, '\x81')),
                                   "it claims 100000 glyphs of 8 bytes but holds 16"));

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/ usr / bin / python3
 """glyphkit import over fonts nobody here wrote (Debian's console, X11,
 Terminus and Unifont fonts), each glyph's ink compared with an independent
 reader: FreeType through python3-freetype, or this file's own PSF decoder.
@@ -105,7 +105,7 @@ class RealFonts(Scratch):
                 result = run("import", path, "f.fon", *options)
                 characters = freetype_glyphs(path, size, codec)
                 self.assertImportedAs(read_bytes("f.fon"), result.stdout, characters, what, cell)
-        # The comparison sees one pixel moved.
+#The comparison sees one pixel moved.
         font = bytearray(read_bytes("f.fon"))
         a = 140 + (ord("a") - 32) * font[0] * font[1]
         font[a] = INK if font[a] != INK else BACKGROUND
@@ -113,8 +113,8 @@ class RealFonts(Scratch):
             self.assertImportedAs(bytes(font), result.stdout, characters, "mutated", cell)
 
     def test_a_psf_without_a_unicode_table_maps_by_position(self):
-        # Glyph n of a PSF1 of 256 glyphs without a table is code n: each
-        # glyph draws its own number in binary.
+#Glyph n of a PSF1 of 256 glyphs without a table is code n : each
+#glyph draws its own number in binary.
         rows = b"".join(bytes([n, 0x80 | (n >> 1), 0, n ^ 0xFF]) for n in range(256))
         write_bytes("plain.psf", b"\x36\x04\x00\x04" + rows)
         _, _, characters = psf_decode(read_bytes("plain.psf"))
@@ -135,8 +135,8 @@ class RealFonts(Scratch):
     def test_a_raw_rom_dump_in_code_page_437_and_the_czech_letters_filled(self):
         _, _, characters = psf_decode(gzip.decompress(read_bytes(
             os.path.join(CONSOLE_FONTS, "Lat2-Terminus16.psf.gz"))))
-        # The dump: 256 glyphs of 16 rows in code page 437 order, made here
-        # from the console font by Python's own code page 437.
+#The dump : 256 glyphs of 16 rows in code page 437 order, made here
+#from the console font by Python's own code page 437.
         dump = bytearray()
         in_437 = {}
         for byte in range(256):
@@ -202,17 +202,17 @@ class RoundTrips(Scratch):
                 self.assertEqual(read_bytes("back.fon"), font)
 
     def test_export_psf_otb_ttf_and_woff2_then_import(self):
-        # A PSF holds no advances: the font's are all W. Outlines are drawn
-        # to their ink, so one glyph fills the cell.
+#A PSF holds no advances : the font's are all W. Outlines are drawn
+#to their ink, so one glyph fills the cell.
         for width, height in [(7, 11), (14, 17), (2, 3)]:
             font = bytearray(self.two_colour_font(width, height, INK, BACKGROUND))
             font[2:140] = bytes([width] * 138)
             start = 140 + (ord("#") - 32) * width * height
             font[start:start + width * height] = bytes([INK] * width * height)
             write_bytes("f.fon", font)
-            # The 14 x 17 font's 138 glyphs repeat four patterns: brotli packs
-            # its WOFF2 more than 64-fold, which FreeType once took for a
-            # broken table.
+#The 14 x 17 font's 138 glyphs repeat four patterns: brotli packs
+#its WOFF2 more than 64 - fold, which FreeType once took for a
+#broken table.
             formats = [("psf", []), ("otb", []), ("ttf", ["--colour", "off"]),
                        ("woff2", ["--colour", "off"])]
             for fmt, options in formats:
@@ -223,7 +223,7 @@ class RoundTrips(Scratch):
                     self.assertEqual(read_bytes("back.fon"), bytes(font))
 
     def test_a_colour_ttf_then_import_keeps_the_colours(self):
-        # A palette whose 256 colours stay apart on the display's 6-bit DAC.
+#A palette whose 256 colours stay apart on the display's 6-bit DAC.
         palette = bytes(c for i in range(256) for c in ((i & 0x3F) << 2, (i >> 6) << 6, 0))
         write_bytes("p.pal", palette)
         for width, height in [(7, 11), (14, 17), (3, 4)]:
@@ -238,7 +238,7 @@ class RoundTrips(Scratch):
                 self.assertEqual(read_bytes("back.fon"), bytes(font))
 
     def test_a_true_colour_page_takes_the_nearest_palette_colour(self):
-        # A palette whose 256 colours stay apart on the display's 6-bit DAC.
+#A palette whose 256 colours stay apart on the display's 6-bit DAC.
         palette = bytes(c for i in range(256) for c in ((i & 0x3F) << 2, (i >> 6) << 6, 0))
         write_bytes("p.pal", palette)
         font = sheets.font_bytes(5, 6, seed=2)
@@ -248,7 +248,7 @@ class RoundTrips(Scratch):
             page.convert("RGBA").save("f_0.png")
         run("import", "f.fnt", "back.fon", "--palette", "p.pal", "--background", "64")
         self.assertEqual(read_bytes("back.fon"), font)
-        # The comparison sees a changed colour.
+#The comparison sees a changed colour.
         with Image.open("f_0.png") as page:
             page.putpixel((5 * 1 + 1, 0), (255, 255, 255, 255))
             page.save("f_0.png")
@@ -290,7 +290,7 @@ class Refusals(Scratch):
         write_bytes("text.txt", b"hello, world\n")
         cases = [
             (["cut.psf"], "cut.psf: it ends inside its PSF2 header"),
-            (["huge.psf"], "huge.psf: its glyphs are 2147483647 x 2147483647 pixels, not 1..1024"),
+            (["huge.psf"], "huge.psf: its glyphs are 2147483647 x 2147483647 pixels, not 1..256"),
             (["lying.psf"], "lying.psf: it claims 1000 glyphs of 8 bytes but holds 16 bytes of glyphs"),
             (["table.psf"], "table.psf: its Unicode table ends before its last glyph's entry"),
             (["table1.psf"], "table1.psf: its Unicode table ends before its last glyph's entry"),
