@@ -72,6 +72,8 @@ namespace {
 std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   font_imports::ImportOptions options;
   options.outline_px = font_imports::kDefaultOutlinePixels;
+  // A true-colour page takes the nearest colours of the palette in force.
+  options.palette = Editor().palette;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
   if (result.fault) {
     ReportFileFault("load", path, result.fault->text);

@@ -84,18 +84,28 @@ bool TakesNewCode(CodesTaken& taken, const SourceGlyph& codes);
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                                    const std::array<std::uint8_t, 768>& palette);
 
-// NearestPaletteColour for many pixels: each colour is matched once and kept
-// in a table of colours seen, so a picture of few colours costs its pixels,
-// not its pixels times the palette.
+// NearestPaletteColour for many pixels, the same answers at a cost that does
+// not grow with the palette: the colour cube is cut into cells of 8 x 8 x 8,
+// and each cell, when a pixel first falls into it, keeps the few palette
+// entries that can be the nearest to any colour in it (those no farther
+// from the cell than some entry is at the farthest); a pixel is measured
+// against those alone. The last colours matched are kept as well.
 class NearestColours {
  public:
   explicit NearestColours(const std::array<std::uint8_t, 768>& palette);
   std::uint16_t Nearest(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
  private:
+  static constexpr int kCellSide = 8;
+  static constexpr int kCellsASide = 256 / kCellSide;
   static constexpr std::size_t kSlots = std::size_t{1} << 16;
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;  // no 24-bit colour
-  const std::array<std::uint8_t, 768>& palette_;
+  const std::vector<std::uint8_t>& CandidatesOf(std::size_t cell);
+
+  std::array<std::array<int, 3>, 256> shown_{};   // each entry as the display shows it
+  std::array<bool, 256> first_of_its_colour_{};   // no lower entry is shown the same
+  std::vector<std::vector<std::uint8_t>> cells_;  // candidates, in index order
+  std::vector<bool> cell_made_;
   std::vector<std::uint32_t> colours_;  // the colour each slot holds, red in the high byte
   std::vector<std::uint16_t> nearest_;  // and what it matched
 };
