@@ -72,7 +72,7 @@ stage_tidy() {
 }
 
 stage_lint() {
-  echo "== formatting (clang-format) and shell scripts (shellcheck)"
+  echo "== formatting (clang-format), shell scripts (shellcheck) and the layers"
   local sources scripts
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
@@ -86,6 +86,11 @@ stage_lint() {
   fi
   clang-format --dry-run --Werror "${sources[@]}"
   shellcheck -x "${scripts[@]}"
+  # The layers below the PCs and the font tools above them name no PC.
+  if grep -rn '#include "platform/' -- files fonts font_exports font_imports glyphkit; then
+    echo "a layer below the PCs or a font tool includes a header of platform/"
+    exit 1
+  fi
 }
 
 stage_sanitize() {

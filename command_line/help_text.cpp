@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "faults/error_numbers.h"
 #include "platform/pc.h"
 
 namespace command_line {
@@ -15,19 +16,21 @@ struct ErrorNumberLine {
 };
 
 constexpr std::array<ErrorNumberLine, 12> kErrorNumberLines{{
-    {pc::kErrorFileNotFound, "file not found"},
-    {pc::kErrorPathNotFound,
+    {faults::kErrorFileNotFound, "file not found"},
+    {faults::kErrorPathNotFound,
      "path not found (a directory on the path is missing, or too long a name)"},
-    {pc::kErrorTooManyFiles, "too many files open"},
-    {pc::kErrorAccessDenied, "access denied"},
-    {pc::kErrorReadShort, "a read came short (a file too short, or the end of the console input)"},
-    {pc::kErrorWriteFailed, "a write failed"},
-    {pc::kErrorInvalidNumber, "invalid numeric format (a typed answer that is not a whole number)"},
-    {pc::kErrorNotAFont, "not a font file"},
-    {pc::kErrorBadBitmap, "glyphora09's picture in glyphora.dat is empty or too large"},
-    {pc::kErrorLinkLoop, "a symbolic-link loop on the path"},
-    {pc::kErrorReadFault, "a read failed for another reason (an input/output error)"},
-    {pc::kErrorOutOfMemory, "out of memory"},
+    {faults::kErrorTooManyFiles, "too many files open"},
+    {faults::kErrorAccessDenied, "access denied"},
+    {faults::kErrorReadShort,
+     "a read came short (a file too short, or the end of the console input)"},
+    {faults::kErrorWriteFailed, "a write failed"},
+    {faults::kErrorInvalidNumber,
+     "invalid numeric format (a typed answer that is not a whole number)"},
+    {faults::kErrorNotAFont, "not a font file"},
+    {faults::kErrorBadBitmap, "glyphora09's picture in glyphora.dat is empty or too large"},
+    {faults::kErrorLinkLoop, "a symbolic-link loop on the path"},
+    {faults::kErrorReadFault, "a read failed for another reason (an input/output error)"},
+    {faults::kErrorOutOfMemory, "out of memory"},
 }};
 
 std::string Padded(int number) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "faults/error_numbers.h"
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
@@ -38,19 +39,19 @@ fonts::Text AskSheetName() {
   pc::ConsoleWriteLine("");
   pc::ConsoleWriteLine(kNamePrompt);
   const auto line = pc::ConsoleReadLine();
-  if (!line) pc::RunTimeError(pc::kErrorReadShort, "read name", "console");
+  if (!line) pc::RunTimeError(faults::kErrorReadShort, "read name", "console");
   return fonts::MakeText(*line);
 }
 
 std::string SearchFailureLine(std::uint8_t code) {
-  if (code == pc::kPathNotFound) return "Path not found.";
-  if (code == pc::kFileNotFound || code == pc::kNoMoreFiles) return "File not found.";
+  if (code == files::kPathNotFound) return "Path not found.";
+  if (code == files::kFileNotFound || code == files::kNoMoreFiles) return "File not found.";
   return "DosError No. " + std::to_string(code);
 }
 
 void RefuseMissingSheet(const std::string& path) {
-  const std::uint8_t code = pc::DosFindFirst(path);
-  if (code != pc::kFound) Refuse(SearchFailureLine(code));
+  const std::uint8_t code = files::DosFindFirst(path);
+  if (code != files::kFound) Refuse(SearchFailureLine(code));
 }
 
 std::uint8_t AskFontWidth() {

@@ -4,7 +4,7 @@
 
 #include "converter/sheet_file.h"
 #include "editor/resources/resources.h"
-#include "platform/files.h"
+#include "faults/error_numbers.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 
@@ -25,7 +25,7 @@ void ShowPicture(const pictures::IndexedImage& picture) {
 
 void SaveNewFont(const std::string& path, const fonts::Font& font) {
   if (const faults::WriteFault fault = fonts::WriteFontFile(path, font)) {
-    pc::RunTimeError(pc::ErrorNumberOf(*fault), "write font", path);
+    pc::RunTimeError(faults::ErrorNumberOf(*fault), "write font", path);
   }
 }
 

@@ -8,10 +8,10 @@
 #include "converter/glyph_slicing.h"
 #include "converter/sample_display.h"
 #include "converter/sheet_file.h"
+#include "faults/error_numbers.h"
 #include "fonts/file_name.h"
 #include "fonts/font_sheet.h"
 #include "fonts/text.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
@@ -30,7 +30,7 @@ void RunProgram() {
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadSheetFile(sheet_path);
   if (sheet.fault && faults::IsSystemFault(*sheet.fault)) {
-    pc::RunTimeError(pc::ErrorNumberOf(*sheet.fault),
+    pc::RunTimeError(faults::ErrorNumberOf(*sheet.fault),
                      sheet.fault->kind == faults::FaultKind::kOpen ? "open bitmap" : "read bitmap",
                      sheet_path);
   }

@@ -4,17 +4,18 @@
 
 #include "command_line/command_line.h"
 #include "converter/glyphcut.h"
+#include "faults/error_numbers.h"
+#include "files/standard_descriptors.h"
 #include "platform/pc.h"
-#include "platform/standard_descriptors.h"
 
 // The heap running out is the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
-  pc::OpenStandardDescriptors();
+  files::OpenStandardDescriptors();
   command_line::ReadCommandLine(glyphcut::CommandLine(), argc, argv);
   try {
     glyphcut::RunProgram();
   } catch (const std::bad_alloc&) {
-    pc::RunTimeError(pc::kErrorOutOfMemory, "allocate", "heap");
+    pc::RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
   }
   return 0;
 }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "files/files.h"
 #include "pictures/picture_formats.h"
 #include "pictures/picture_read.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
@@ -23,7 +23,7 @@ SheetRead Refusal(std::string_view what) {
 
 SheetRead ReadSheetFile(const std::string& path) {
   // One byte more than the largest sheet file tells a larger file.
-  const faults::Result<pc::FileFront> file = pc::ReadFileFront(path, kMaxSheetFileBytes + 1);
+  const faults::Result<files::FileFront> file = files::ReadFileFront(path, kMaxSheetFileBytes + 1);
   if (!file.ok()) return faults::Failed<pictures::IndexedImage>(*file.fault);
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
   if (bytes.size() > kMaxSheetFileBytes) {

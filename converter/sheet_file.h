@@ -7,13 +7,16 @@
 #include <string_view>
 
 #include "faults/fault.h"
+#include "fonts/font_sheet.h"
 #include "pictures/indexed_image.h"
 #include "platform/pc.h"
 
 namespace glyphcut {
 
-inline constexpr int kSheetWidth = pc::kScreenWidth;
-inline constexpr int kSheetHeight = pc::kScreenHeight;
+inline constexpr int kSheetWidth = fonts::kSheetWidth;
+inline constexpr int kSheetHeight = fonts::kSheetHeight;
+static_assert(kSheetWidth == pc::kScreenWidth && kSheetHeight == pc::kScreenHeight,
+              "a sheet is a screenful");
 
 // The picture, 320 x 200, top row first; or the fault and no picture.
 using SheetRead = faults::Result<pictures::IndexedImage>;

@@ -16,10 +16,10 @@
 #include "editor/font_files.h"
 #include "editor/layout.h"
 #include "editor/state.h"
+#include "files/files.h"
 #include "font_imports/font_imports.h"
 #include "fonts/file_name.h"
 #include "fonts/palette_file.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -31,9 +31,9 @@ void ShowMessage(std::string_view utf8) {
 }
 
 void ShowPaletteSearchError(std::uint8_t result) {
-  if (result == pc::kPathNotFound) {
+  if (result == files::kPathNotFound) {
     ShowMessage("Neplatná cesta");
-  } else if (result == pc::kFileNotFound || result == pc::kNoMoreFiles) {
+  } else if (result == files::kFileNotFound || result == files::kNoMoreFiles) {
     ShowMessage("Soubor nenalezen");
   } else {
     ShowMessage("DosError");
@@ -78,8 +78,8 @@ bool NamesPaletteFile(const std::string& path) {
 
 void ReadPaletteNamed(const std::string& path) {
   auto& editor = Editor();
-  const std::uint8_t search = pc::DosFindFirst(path);
-  if (search != pc::kFound) {
+  const std::uint8_t search = files::DosFindFirst(path);
+  if (search != files::kFound) {
     ReportSearchFault("load", path, search);
     ShowPaletteSearchError(search);
     return;
@@ -117,8 +117,8 @@ void LoadFontCommand() {
 }
 
 void LoadFontNamed(const std::string& path) {
-  const std::uint8_t search = pc::DosFindFirst(path);
-  if (search != pc::kFound) {
+  const std::uint8_t search = files::DosFindFirst(path);
+  if (search != files::kFound) {
     ReportSearchFault("load", path, search);
     ShowMessage(FontSearchMessage(search));
     return;
@@ -152,8 +152,8 @@ void LoadPaletteNamed(const std::string& path) {
 void SaveCommand() {
   const std::optional<std::string> path = FontFilePath();
   if (!path) return;
-  const std::uint8_t search = pc::DosFindFirst(*path);
-  if (search == pc::kPathNotFound) {
+  const std::uint8_t search = files::DosFindFirst(*path);
+  if (search == files::kPathNotFound) {
     ReportSearchFault("save", *path, search);
     ShowMessage(" Path not found ");
     return;

@@ -11,7 +11,7 @@
 #include "font_imports/font_imports.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
-#include "platform/files.h"
+#include "files/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -59,8 +59,8 @@ void ReportFileError(std::string_view command, const std::string& path, int erro
 }
 
 std::string_view FontSearchMessage(std::uint8_t search) {
-  if (search == pc::kPathNotFound) return " Path not found ";
-  if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) return " File not found ";
+  if (search == files::kPathNotFound) return " Path not found ";
+  if (search == files::kFileNotFound || search == files::kNoMoreFiles) return " File not found ";
   return " DosError ";
 }
 
@@ -74,6 +74,7 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   options.outline_px = font_imports::kDefaultOutlinePixels;
   // A true-colour page takes the nearest colours of the palette in force.
   options.palette = Editor().palette;
+  options.advice_for_editor = true;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
   if (result.fault) {
     ReportFileFault("load", path, result.fault->text);
@@ -110,9 +111,9 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
 }
 
 void ReportSearchFault(std::string_view command, const std::string& path, std::uint8_t search) {
-  if (search == pc::kPathNotFound) {
+  if (search == files::kPathNotFound) {
     ReportFileFault(command, path, "path not found");
-  } else if (search == pc::kFileNotFound || search == pc::kNoMoreFiles) {
+  } else if (search == files::kFileNotFound || search == files::kNoMoreFiles) {
     ReportFileFault(command, path, "file not found");
   } else {
     ReportFileError(command, path, search);
@@ -120,16 +121,16 @@ void ReportSearchFault(std::string_view command, const std::string& path, std::u
 }
 
 bool SearchAllowsWrite(std::uint8_t search) {
-  return search == pc::kFound || search == pc::kFileNotFound || search == pc::kNoMoreFiles;
+  return search == files::kFound || search == files::kFileNotFound || search == files::kNoMoreFiles;
 }
 
 bool SaveReplacesAnotherFile(const std::string& path) {
-  const pc::FileKind kind = pc::KindOf(path);
-  if (kind == pc::FileKind::kUnknown || kind == pc::FileKind::kDirectory) return false;
+  const files::FileKind kind = files::KindOf(path);
+  if (kind == files::FileKind::kUnknown || kind == files::FileKind::kDirectory) return false;
   // An imported font is kept under a name it has not been written to yet.
   const EditorState& editor = Editor();
   const bool in_own_file = !editor.kept_font_name.empty() && !editor.kept_font.empty();
-  return !(in_own_file && pc::SameFile(path, editor.kept_font_name));
+  return !(in_own_file && files::SameFile(path, editor.kept_font_name));
 }
 
 bool WriteEditedFont(const std::string& path) {

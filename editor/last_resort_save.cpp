@@ -10,8 +10,8 @@
 #include <span>
 
 #include "editor/state.h"
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -88,7 +88,7 @@ faults::WriteFault SaveIn(const std::string& font_name, std::string& saved_as) {
        attempt < kCountedNames + kStampedNames && fault && fault->error_number == EEXIST;
        ++attempt) {
     const std::string name = LastResortName(font_name, attempt, stamp);
-    fault = pc::WriteNewFile(name, EditedFontBytes());
+    fault = files::WriteNewFile(name, EditedFontBytes());
     if (!fault) saved_as = name;
   }
   return fault;
@@ -119,7 +119,7 @@ std::vector<LastResortPlace> LastResortPlaces(const std::string& kept_name,
   }
   // The starting directory is often the font's own, tried already.
   const std::string in_start = starting_directory + "/" + file;
-  if (!starting_directory.empty() && !pc::SameFile(in_start, places.front().name)) {
+  if (!starting_directory.empty() && !files::SameFile(in_start, places.front().name)) {
     places.push_back({in_start, false});
   }
   return places;
@@ -138,7 +138,7 @@ void SaveLastResort() {
       if (made_directory.empty()) break;
       places.push_back({made_directory + FileNamePart(places.front().name), false});
     }
-    if (places[i].make_directories) pc::MakeDirectoriesFor(places[i].name);
+    if (places[i].make_directories) files::MakeDirectoriesFor(places[i].name);
     const faults::WriteFault fault = SaveIn(places[i].name, saved_as);
     if (!fault) {
       pc::ConsoleWriteError(ProgramName() + ": the unsaved font is saved in " + saved_as);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace glyphora09 {
 
@@ -22,7 +22,7 @@ bool IsPictureSize(int width, int height) {
 
 PictureFileResult ReadPictureFile(const std::string& path, std::size_t offset) {
   const std::size_t most = offset + kPictureHeaderBytes + kMaxPictureWidth * kMaxPictureHeight;
-  const faults::Result<pc::FileFront> front = pc::ReadFileFront(path, most);
+  const faults::Result<files::FileFront> front = files::ReadFileFront(path, most);
   if (!front.ok()) return faults::Failed<Picture>(*front.fault);
   const auto short_file = [] {
     return faults::Failed<Picture>(faults::ShortFault("it ends before its picture does"));

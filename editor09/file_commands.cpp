@@ -9,9 +9,9 @@
 #include "editor/font_files.h"
 #include "editor/state.h"
 #include "editor09/commands.h"
+#include "files/files.h"
 #include "fonts/file_name.h"
 #include "fonts/text.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -56,11 +56,11 @@ void ShowSheet() {
 }
 
 void SaveUnder(const std::string& path) {
-  const std::uint8_t search = pc::DosFindFirst(path);
-  if (search == pc::kPathNotFound || !editor::SearchAllowsWrite(search)) {
+  const std::uint8_t search = files::DosFindFirst(path);
+  if (search == files::kPathNotFound || !editor::SearchAllowsWrite(search)) {
     editor::ReportSearchFault("save", path, search);
   }
-  if (search == pc::kPathNotFound) {
+  if (search == files::kPathNotFound) {
     ShowMarkedMessage(editor::FontSearchMessage(search));
   } else if (editor::SearchAllowsWrite(search) && editor::SaveReplacesAnotherFile(path) &&
              !Confirm()) {
@@ -95,10 +95,10 @@ void LoadFontCommand() {
 }
 
 void LoadFontNamed(const std::string& path) {
-  const std::uint8_t search = pc::DosFindFirst(path);
-  if (search != pc::kFound) editor::ReportSearchFault("load", path, search);
+  const std::uint8_t search = files::DosFindFirst(path);
+  if (search != files::kFound) editor::ReportSearchFault("load", path, search);
   const std::optional<std::string_view> message =
-      search == pc::kFound ? editor::LoadEditedFont(path) : editor::FontSearchMessage(search);
+      search == files::kFound ? editor::LoadEditedFont(path) : editor::FontSearchMessage(search);
   if (message) ShowMarkedMessage(*message);
 }
 

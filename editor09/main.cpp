@@ -2,13 +2,13 @@
 
 #include "command_line/command_line.h"
 #include "editor09/glyphora09.h"
+#include "files/standard_descriptors.h"
 #include "platform/pc.h"
-#include "platform/standard_descriptors.h"
 
 // The heap running out writes the unsaved font where a signal would, then
 // the run-time error report of a failed allocation.
 int main(int argc, char** argv) {
-  pc::OpenStandardDescriptors();
+  files::OpenStandardDescriptors();
   const auto request = command_line::ReadCommandLine(glyphora09::CommandLine(), argc, argv);
   try {
     glyphora09::RunProgram(

@@ -15,9 +15,10 @@
 #include "editor09/commands.h"
 #include "editor09/data_files.h"
 #include "editor09/glyphora09.h"
+#include "faults/error_numbers.h"
+#include "files/files.h"
 #include "fonts/font.h"
 #include "fonts/palette_file.h"
-#include "platform/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 
@@ -52,23 +53,23 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
   std::string looked;
   for (const std::string& directory : directories) {
     std::string path = directory.empty() ? std::string(name) : directory + "/" + name;
-    const int error = pc::LookUp(path);
+    const int error = files::LookUp(path);
     if (error != ENOENT && error != ENOTDIR) return path;
     looked += (looked.empty() ? "" : ", ") + (directory.empty() ? "./" + path : path);
   }
   // The bare name says it all when the current directory was the only place.
   const bool only_here = directories.size() == 1 && directories.front().empty();
   pc::RunTimeError(
-      pc::kErrorFileNotFound, operation,
+      faults::kErrorFileNotFound, operation,
       only_here ? std::string(name) : std::string(name) + " (looked in " + looked + ")");
 }
 
 void ReadPalette(const std::string& path) {
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
   if (file.fault && faults::IsSystemFault(*file.fault)) {
-    pc::RunTimeError(pc::ErrorNumberOf(*file.fault), "read palette", path);
+    pc::RunTimeError(faults::ErrorNumberOf(*file.fault), "read palette", path);
   }
-  if (file.fault) pc::RunTimeError(pc::kErrorReadShort, "read palette (too short)", path);
+  if (file.fault) pc::RunTimeError(faults::kErrorReadShort, "read palette (too short)", path);
   Editor().palette = file.value;
 }
 
@@ -101,14 +102,14 @@ void ReadPicture(const std::string& path) {
   if (file.fault) {
     switch (file.fault->kind) {
       case faults::FaultKind::kShort:
-        pc::RunTimeError(pc::kErrorReadShort, "read picture (too short)", path);
+        pc::RunTimeError(faults::kErrorReadShort, "read picture (too short)", path);
       case faults::FaultKind::kContent:
       case faults::FaultKind::kEncode:
-        pc::RunTimeError(pc::kErrorBadBitmap, "read picture (size out of range)", path);
+        pc::RunTimeError(faults::kErrorBadBitmap, "read picture (size out of range)", path);
       case faults::FaultKind::kOpen:
       case faults::FaultKind::kRead:
       case faults::FaultKind::kWrite:
-        pc::RunTimeError(pc::ErrorNumberOf(*file.fault), "read picture", path);
+        pc::RunTimeError(faults::ErrorNumberOf(*file.fault), "read picture", path);
     }
   }
   editor::EditorState& state = Editor();

@@ -1,5 +1,6 @@
 // COLR version 0 and CPAL: each colour glyph as layers of one colour each,
-// painted in index order from one palette of the shown colours.
+// painted in index order from one palette of the shown colours the layers
+// use.
 #include "font_exports/sfnt_face.h"
 #include "font_exports/sfnt_records.h"
 
@@ -25,21 +26,23 @@ Bytes ColrTable(const SfntFace& face) {
   }
   for (const ColourGlyph& glyph : face.colour_glyphs) {
     for (const ColourLayer& layer : glyph.layers) {
-      PutRecord(out, LayerRecord{.glyph_id = layer.glyph, .palette_index = layer.colour});
+      PutRecord(out, LayerRecord{.glyph_id = layer.glyph, .palette_index = layer.entry});
     }
   }
   return out;
 }
 
-Bytes CpalTable(const std::vector<pictures::Colour>& colours) {
+Bytes CpalTable(const SfntFace& face, const std::vector<pictures::Colour>& shown) {
   constexpr std::uint8_t kOpaque = 0xFF;
+  const std::size_t count = face.palette_entries.size();
   Bytes out;
-  PutRecord(out, CpalHeader{.num_palette_entries = U16(colours.size()),
+  PutRecord(out, CpalHeader{.num_palette_entries = U16(count),
                             .num_palettes = 1,
-                            .num_color_records = U16(colours.size()),
+                            .num_color_records = U16(count),
                             .color_records_array_offset = U32(WireSize<CpalHeader>()),
                             .first_color_record_index = 0});
-  for (const pictures::Colour& colour : colours) {
+  for (const std::uint8_t index : face.palette_entries) {
+    const pictures::Colour& colour = shown.at(index);
     PutRecord(out,
               ColorRecord{
                   .blue = colour.blue, .green = colour.green, .red = colour.red, .alpha = kOpaque});

@@ -77,16 +77,29 @@ Bytes SimpleGlyph(const std::vector<Contour>& contours, int descent, int& points
   for (unsigned flag : deltas.flags) PutU8(out, flag);
   out.insert(out.end(), deltas.xs.begin(), deltas.xs.end());
   out.insert(out.end(), deltas.ys.begin(), deltas.ys.end());
-  while (out.size() % 4 != 0) PutU8(out, 0);
+  while (out.size() % 2 != 0) PutU8(out, 0);  // loca's short offsets count words
   return out;
+}
+
+void PutLoca(GlyphOutlines& tables, const std::vector<std::size_t>& offsets) {
+  constexpr std::size_t kShortLimit = 2 * 0xFFFF;
+  tables.short_offsets = offsets.back() <= kShortLimit;
+  for (const std::size_t offset : offsets) {
+    if (tables.short_offsets) {
+      PutU16(tables.loca, static_cast<unsigned>(offset / 2));
+    } else {
+      PutU32(tables.loca, static_cast<std::uint32_t>(offset));
+    }
+  }
 }
 
 }  // namespace
 
 GlyphOutlines GlyfTables(const SfntFace& face) {
   GlyphOutlines tables;
+  std::vector<std::size_t> offsets;
   for (const SfntGlyph& glyph : face.glyphs) {
-    PutU32(tables.loca, static_cast<std::uint32_t>(tables.glyf.size()));
+    offsets.push_back(tables.glyf.size());
     const std::vector<Contour> contours = TraceInk(glyph.ink, face.width, face.height);
     if (contours.empty()) continue;  // an empty glyph has no data at all
     int points = 0;
@@ -95,7 +108,14 @@ GlyphOutlines GlyfTables(const SfntFace& face) {
     tables.max_points = std::max(tables.max_points, points);
     tables.max_contours = std::max(tables.max_contours, static_cast<int>(contours.size()));
   }
-  PutU32(tables.loca, static_cast<std::uint32_t>(tables.glyf.size()));
+  offsets.push_back(tables.glyf.size());
+  PutLoca(tables, offsets);
+  return tables;
+}
+
+GlyphOutlines NoOutlines(const SfntFace& face) {
+  GlyphOutlines tables;
+  PutLoca(tables, std::vector<std::size_t>(face.glyphs.size() + 1, 0));
   return tables;
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "font_exports/sfnt_face.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_exports {
 
@@ -31,24 +33,23 @@ SfntGlyph NotDefGlyph(int width, int height) {
   return glyph;
 }
 
-bool IsMonospaced(const fonts::Font& font) {
-  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    if (fonts::AdvanceWidth(font, code) != fonts::AdvanceWidth(font, fonts::kFirstCode)) {
+bool IsMonospaced(const SfntFace& face) {
+  for (const CodeGlyph& mapped : face.code_glyphs) {
+    if (face.glyphs[mapped.glyph].advance != face.glyphs[face.code_glyphs.front().glyph].advance) {
       return false;
     }
   }
   return true;
 }
 
-// The ink colours each code's glyph uses, in index order.
-std::vector<std::uint8_t> InkColours(const fonts::Font& font, const PixelRules& rules, int code) {
-  std::array<bool, 256> used{};
-  for (std::uint8_t pixel : fonts::Glyph(font, code)) used[pixel] = IsInk(rules, pixel);
-  std::vector<std::uint8_t> colours;
-  for (std::size_t colour = 0; colour < used.size(); ++colour) {
-    if (used[colour]) colours.push_back(static_cast<std::uint8_t>(colour));
-  }
-  return colours;
+// A code's glyph, read once from the font: its colours and its ink.
+SfntGlyph CodeGlyphOf(const fonts::Font& font, const PixelRules& rules, int code,
+                      char32_t code_point) {
+  const auto pixels = fonts::Glyph(font, code);
+  SfntGlyph glyph{GlyphName(code_point), fonts::AdvanceWidth(font, code), InkCells(pixels.size()),
+                  std::vector<std::uint8_t>(pixels.begin(), pixels.end())};
+  for (std::size_t i = 0; i < pixels.size(); ++i) glyph.ink[i] = IsInk(rules, pixels[i]) ? 1 : 0;
+  return glyph;
 }
 
 // .notdef, then one glyph a code, mapped from the code's character.
@@ -59,31 +60,78 @@ SfntFace PlainFace(const fonts::Font& font, const PixelRules& rules, const OpenT
   face.baseline = rules.baseline;
   face.family = names.family;
   face.version = names.version;
-  face.monospaced = IsMonospaced(font);
   face.glyphs.push_back(NotDefGlyph(face.width, face.height));
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const char32_t code_point = pc::CodePointFromCode(static_cast<std::uint8_t>(code));
+    const char32_t code_point = fonts::CodePointFromCode(static_cast<std::uint8_t>(code));
     face.code_glyphs.push_back({code_point, static_cast<std::uint16_t>(face.glyphs.size())});
-    face.glyphs.push_back(
-        {GlyphName(code_point), fonts::AdvanceWidth(font, code), GlyphInk(font, rules, code)});
+    face.glyphs.push_back(CodeGlyphOf(font, rules, code, code_point));
   }
   std::sort(face.code_glyphs.begin(), face.code_glyphs.end(),
             [](const CodeGlyph& a, const CodeGlyph& b) { return a.code_point < b.code_point; });
+  face.monospaced = IsMonospaced(face);
   return face;
 }
 
-// One layer glyph for each ink colour of each code's glyph, after the others.
-void AddColourLayers(SfntFace& face, const fonts::Font& font, const PixelRules& rules) {
-  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const auto base = static_cast<std::uint16_t>(code - fonts::kFirstCode + 1);
-    ColourGlyph colour_glyph{base, {}};
-    const auto pixels = fonts::Glyph(font, code);
-    for (std::uint8_t colour : InkColours(font, rules, code)) {
-      SfntGlyph layer{face.glyphs[base].name + ".c" + std::to_string(colour),
-                      face.glyphs[base].advance, InkCells(pixels.size())};
-      for (std::size_t i = 0; i < pixels.size(); ++i) layer.ink[i] = pixels[i] == colour ? 1 : 0;
-      colour_glyph.layers.push_back({static_cast<std::uint16_t>(face.glyphs.size()), colour});
-      face.glyphs.push_back(std::move(layer));
+// Which palette indices the glyph's ink is painted in.
+std::array<bool, 256> InkColours(const SfntGlyph& glyph) {
+  std::array<bool, 256> used{};
+  for (std::size_t i = 0; i < glyph.colours.size(); ++i) {
+    if (glyph.ink[i] != 0) used[glyph.colours[i]] = true;
+  }
+  return used;
+}
+
+std::array<bool, 256> FaceInkColours(const SfntFace& face) {
+  std::array<bool, 256> used{};
+  for (const SfntGlyph& glyph : face.glyphs) {
+    const std::array<bool, 256> own = InkColours(glyph);
+    for (std::size_t colour = 0; colour < used.size(); ++colour) used[colour] |= own[colour];
+  }
+  return used;
+}
+
+bool HasColourLayers(const SfntFace& face, ColourLayers colour) {
+  if (colour != ColourLayers::kAuto) return colour == ColourLayers::kOn;
+  const std::array<bool, 256> used = FaceInkColours(face);
+  return std::count(used.begin(), used.end(), true) >= 2;
+}
+
+// The palette entries: the colours some layer paints, in index order; and
+// each colour's entry.
+std::array<std::uint16_t, 256> ChoosePaletteEntries(SfntFace& face) {
+  const std::array<bool, 256> used = FaceInkColours(face);
+  std::array<std::uint16_t, 256> entry_of{};
+  for (std::size_t colour = 0; colour < used.size(); ++colour) {
+    if (!used[colour]) continue;
+    entry_of[colour] = static_cast<std::uint16_t>(face.palette_entries.size());
+    face.palette_entries.push_back(static_cast<std::uint8_t>(colour));
+  }
+  return entry_of;
+}
+
+// One layer glyph for each ink colour of each code's glyph, after the
+// others; a layer of the same ink and advance as one made before is that one.
+void AddColourLayers(SfntFace& face) {
+  const std::array<std::uint16_t, 256> entry_of = ChoosePaletteEntries(face);
+  std::map<std::pair<int, InkCells>, std::uint16_t> made;
+  const std::size_t code_glyphs = face.glyphs.size();
+  for (std::size_t base = 1; base < code_glyphs; ++base) {
+    ColourGlyph colour_glyph{static_cast<std::uint16_t>(base), {}};
+    const std::array<bool, 256> used = InkColours(face.glyphs[base]);
+    for (std::size_t colour = 0; colour < used.size(); ++colour) {
+      if (!used[colour]) continue;
+      const SfntGlyph& glyph = face.glyphs[base];
+      InkCells ink(glyph.colours.size());
+      for (std::size_t i = 0; i < ink.size(); ++i) {
+        ink[i] = glyph.ink[i] != 0 && glyph.colours[i] == colour ? 1 : 0;
+      }
+      const auto [at, is_new] =
+          made.try_emplace({glyph.advance, ink}, static_cast<std::uint16_t>(face.glyphs.size()));
+      if (is_new) {
+        face.glyphs.push_back(
+            {glyph.name + ".c" + std::to_string(colour), glyph.advance, std::move(ink), {}});
+      }
+      colour_glyph.layers.push_back({at->second, entry_of[colour]});
     }
     if (!colour_glyph.layers.empty()) face.colour_glyphs.push_back(std::move(colour_glyph));
   }
@@ -94,16 +142,19 @@ void MeasureInk(SfntFace& face) {
   for (const SfntGlyph& glyph : face.glyphs) face.boxes.push_back(InkBoxOf(face, glyph));
 }
 
-// The tables of every font here but the glyphs' own.
-std::vector<SfntTable> CommonTables(const SfntFace& face, int max_points, int max_contours) {
-  return {{"head", HeadTable(face)},
+// The tables of every font here: glyf and loca too.
+std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines,
+                                    GlyphNames names) {
+  return {{"head", HeadTable(face, outlines.short_offsets)},
           {"hhea", HheaTable(face)},
-          {"maxp", MaxpTable(face, max_points, max_contours)},
+          {"maxp", MaxpTable(face, outlines.max_points, outlines.max_contours)},
           {"OS/2", Os2Table(face)},
           {"hmtx", HmtxTable(face)},
           {"cmap", CmapTable(face)},
           {"name", NameTable(face)},
-          {"post", PostTable(face)}};
+          {"post", PostTable(face, names)},
+          {"glyf", std::move(outlines.glyf)},
+          {"loca", std::move(outlines.loca)}};
 }
 
 }  // namespace
@@ -114,7 +165,7 @@ std::string FamilyNameFault(std::string_view family) {
   std::size_t characters = 0;
   while (pos < family.size()) {
     const std::size_t start = pos;
-    const char32_t c = pc::DecodeUtf8(family, pos);
+    const char32_t c = fonts::DecodeUtf8(family, pos);
     if (c == 0xFFFD && family.compare(start, pos - start, "\xEF\xBF\xBD") != 0) {
       return "a font's family name is UTF-8";
     }
@@ -130,30 +181,17 @@ std::string FamilyNameFault(std::string_view family) {
   return {};
 }
 
-bool HasColourLayers(const fonts::Font& font, const PixelRules& rules, ColourLayers colour) {
-  if (colour != ColourLayers::kAuto) return colour == ColourLayers::kOn;
-  std::array<bool, 256> used{};
-  for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    for (std::uint8_t pixel : fonts::Glyph(font, code))
-      used[pixel] = used[pixel] || IsInk(rules, pixel);
-  }
-  return std::count(used.begin(), used.end(), true) >= 2;
-}
-
 Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const OpenTypeNames& names,
                     ColourLayers colour, const pictures::Palette& palette) {
   SfntFace face = PlainFace(font, rules, names);
-  const bool layers = HasColourLayers(font, rules, colour);
-  if (layers) AddColourLayers(face, font, rules);
+  const bool layers = HasColourLayers(face, colour);
+  if (layers) AddColourLayers(face);
   MeasureInk(face);
-  const GlyphOutlines outlines = GlyfTables(face);
-  std::vector<SfntTable> tables = CommonTables(face, outlines.max_points, outlines.max_contours);
-  tables.push_back({"glyf", outlines.glyf});
-  tables.push_back({"loca", outlines.loca});
+  std::vector<SfntTable> tables = CommonTables(face, GlyfTables(face), GlyphNames::kNamed);
   tables.push_back({"gasp", GaspTable()});
   if (layers) {
     tables.push_back({"COLR", ColrTable(face)});
-    tables.push_back({"CPAL", CpalTable(pictures::ShownColours(palette))});
+    tables.push_back({"CPAL", CpalTable(face, pictures::ShownColours(palette))});
   }
   return SfntFile(std::move(tables));
 }
@@ -163,11 +201,10 @@ Bytes OpenTypeBitmapBytes(const fonts::Font& font, const PixelRules& rules,
   SfntFace face = PlainFace(font, rules, names);
   MeasureInk(face);
   BitmapTables strike = BitmapStrike(face);
-  std::vector<SfntTable> tables = CommonTables(face, 0, 0);
   // No outlines, but the empty glyf and loca that say so: validators ask for
-  // a glyph table, and every glyph of it is empty.
-  tables.push_back({"glyf", {}});
-  tables.push_back({"loca", Bytes(4 * (face.glyphs.size() + 1))});
+  // a glyph table, and every glyph of it is empty. Its readers find glyphs by
+  // code, never by name: post names none, as X.org's fonttosfnt leaves them.
+  std::vector<SfntTable> tables = CommonTables(face, NoOutlines(face), GlyphNames::kNone);
   tables.push_back({"EBDT", std::move(strike.ebdt)});
   tables.push_back({"EBLC", std::move(strike.eblc)});
   return SfntFile(std::move(tables));

@@ -29,13 +29,10 @@ struct OpenTypeNames {
 // more than 63 characters); empty when it can.
 std::string FamilyNameFault(std::string_view family);
 
-// Whether the export will have colour layers: on, or auto with two or more
-// ink colours.
-bool HasColourLayers(const fonts::Font& font, const PixelRules& rules, ColourLayers colour);
-
 // A TrueType font (glyf outlines): .notdef, then the codes 32..169 mapped
 // from their Unicode code points; em = H pixels, one pixel 100 units. With
-// colour layers, COLR and CPAL with the palette's shown colours.
+// colour layers (on, or auto with two or more ink colours), COLR and CPAL
+// with the palette's shown colours that the glyphs use.
 Bytes TrueTypeBytes(const fonts::Font& font, const PixelRules& rules, const OpenTypeNames& names,
                     ColourLayers colour, const pictures::Palette& palette);
 

@@ -73,6 +73,7 @@ PixelRules ChoosePixelRules(const fonts::Font& font, const PixelRulesAsked& aske
   PixelRules rules;
   ChooseBackground(font, asked, rules);  // the baseline is found from the ink
   ChooseBaseline(font, asked, rules);
+  rules.ink_colours = asked.ink_colours;
   return rules;
 }
 

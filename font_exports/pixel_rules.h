@@ -4,6 +4,7 @@
 // rendered picture agree.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,9 @@ struct PixelRulesAsked {
   std::optional<int> baseline;  // rows from the top, 1..H
   BackgroundAsked background = BackgroundAsked::kFont;
   std::uint8_t background_colour = 0;  // with kColour
+  // The colours that are ink for the one-colour formats; none: every colour
+  // but the background.
+  std::optional<std::array<bool, 256>> ink_colours;
 };
 
 struct PixelRules {
@@ -31,16 +35,20 @@ struct PixelRules {
   // The colour that is not ink; none: every pixel is ink.
   std::optional<std::uint8_t> background;
   std::string background_why;
+  // Where set, exactly these colours are ink (the background never is).
+  std::optional<std::array<bool, 256>> ink_colours;
 };
 
 // The baseline by default is the row below the lowest ink of the capitals
 // A-Z (the row most of them share, the lower one of a tie), else H; the
-// background by default the space glyph's top-left pixel. A baseline asked
-// for outside 1..H is the caller's to refuse first.
+// background by default the space glyph's top-left pixel; the ink colours
+// asked for do not move the baseline. A baseline asked for outside 1..H is
+// the caller's to refuse first.
 PixelRules ChoosePixelRules(const fonts::Font& font, const PixelRulesAsked& asked);
 
 inline bool IsInk(const PixelRules& rules, std::uint8_t pixel) {
-  return !rules.background || pixel != *rules.background;
+  if (rules.background && pixel == *rules.background) return false;
+  return !rules.ink_colours || (*rules.ink_colours)[pixel];
 }
 
 // Where pixel (x, row) of a W-wide cell is in its row-major bytes or flags.

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "font_exports/opentype_fonts.h"
+#include "fonts/codepage.h"
 #include "fonts/psf_format.h"
 #include "fonts/text.h"
-#include "platform/codepage.h"
 
 namespace font_exports {
 
@@ -46,7 +46,7 @@ void PutUnicodeEntry(Bytes& out, int code) {
     out.insert(out.end(), kFullBlockUtf8.begin(), kFullBlockUtf8.end());
   } else if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
     const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
-    const std::string utf8 = pc::Utf8FromCodes(codes);
+    const std::string utf8 = fonts::Utf8FromCodes(codes);
     out.insert(out.end(), utf8.begin(), utf8.end());
   }
   PutU8(out, fonts::kPsf2EndOfGlyph);

@@ -23,6 +23,9 @@ struct SfntGlyph {
   std::string name;  // its post name
   int advance = 0;   // pixels
   InkCells ink;      // W x H, top row first
+  // The font's palette index of each pixel, W x H: a code's own glyph only
+  // (empty for .notdef and the colour layers).
+  std::vector<std::uint8_t> colours;
 };
 
 // The ink's box in pixels: x from the cell's left, y up from the baseline.
@@ -40,10 +43,10 @@ struct CodeGlyph {
 };
 
 // A colour glyph: the layers drawn over one another in order, each a glyph
-// of the ink of one colour and that colour's palette entry.
+// of the ink of one colour and that colour's entry in the face's palette.
 struct ColourLayer {
   std::uint16_t glyph = 0;
-  std::uint8_t colour = 0;
+  std::uint16_t entry = 0;
 };
 struct ColourGlyph {
   std::uint16_t glyph = 0;
@@ -61,6 +64,9 @@ struct SfntFace {
   std::vector<InkBox> boxes;               // one a glyph
   std::vector<CodeGlyph> code_glyphs;      // by code point
   std::vector<ColourGlyph> colour_glyphs;  // by glyph
+  // The font's palette indices that the layers paint, in index order: CPAL's
+  // entries.
+  std::vector<std::uint8_t> palette_entries;
 };
 
 int Descent(const SfntFace& face);
@@ -68,31 +74,42 @@ InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph);
 
 // The tables, each as its bytes. head's checksum adjustment is left 0 for
 // the file to set.
-Bytes HeadTable(const SfntFace& face);
+Bytes HeadTable(const SfntFace& face, bool short_loca);
 Bytes HheaTable(const SfntFace& face);
 Bytes MaxpTable(const SfntFace& face, int max_points, int max_contours);
 Bytes Os2Table(const SfntFace& face);
 Bytes HmtxTable(const SfntFace& face);
 Bytes CmapTable(const SfntFace& face);
 Bytes NameTable(const SfntFace& face);
-Bytes PostTable(const SfntFace& face);
+// post names the glyphs, or (for a font only FreeType-like readers take, such
+// as a bitmap font) leaves them unnamed.
+enum class GlyphNames { kNamed, kNone };
+Bytes PostTable(const SfntFace& face, GlyphNames names);
 Bytes GaspTable();
 
-// glyf and loca (long offsets) of the glyphs' traced ink, and the largest
-// point and contour counts for maxp.
+// glyf and loca of the glyphs' traced ink (short offsets where they reach),
+// and the largest point and contour counts for maxp.
 struct GlyphOutlines {
   Bytes glyf;
   Bytes loca;
+  bool short_offsets = false;
   int max_points = 0;
   int max_contours = 0;
 };
 GlyphOutlines GlyfTables(const SfntFace& face);
+// An empty glyf and the loca of its empty glyphs, for a font without outlines.
+GlyphOutlines NoOutlines(const SfntFace& face);
 
-// COLR version 0 of the colour glyphs, CPAL of one palette of 256 colours.
+// How many glyphs hmtx gives an advance: the rest repeat the last one.
+std::size_t HorizontalMetricsCount(const SfntFace& face);
+
+// COLR version 0 of the colour glyphs; CPAL of one palette, the shown
+// colours of the face's palette entries.
 Bytes ColrTable(const SfntFace& face);
-Bytes CpalTable(const std::vector<pictures::Colour>& colours);
+Bytes CpalTable(const SfntFace& face, const std::vector<pictures::Colour>& shown);
 
-// EBDT and EBLC: one strike of H pixels, each glyph its whole cell bit-aligned.
+// EBDT and EBLC: one strike of H pixels, in the smaller of two forms: each
+// glyph its ink's box (the space its whole cell), or each its whole cell.
 struct BitmapTables {
   Bytes ebdt;
   Bytes eblc;

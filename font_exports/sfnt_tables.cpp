@@ -8,7 +8,7 @@
 
 #include "font_exports/sfnt_face.h"
 #include "font_exports/sfnt_records.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_exports {
 
@@ -77,13 +77,14 @@ InkBox InkBoxOf(const SfntFace& face, const SfntGlyph& glyph) {
   return box;
 }
 
-Bytes HeadTable(const SfntFace& face) {
+Bytes HeadTable(const SfntFace& face, bool short_loca) {
   const auto [major, minor] = MajorMinor(face.version);
   const InkBox box = FontBox(face);
   constexpr unsigned kBaselineAtZero = 0x0001;
   constexpr unsigned kLeftBearingAtZero = 0x0002;
   constexpr unsigned kWholePpem = 0x0008;
   constexpr std::int16_t kStronglyLeftToRightAndNeutrals = 2;
+  constexpr std::int16_t kShortOffsets = 0;
   constexpr std::int16_t kLongOffsets = 1;
   Bytes out;
   PutRecord(out, HeadRecord{
@@ -100,7 +101,7 @@ Bytes HeadTable(const SfntFace& face) {
                      .mac_style = 0,  // regular
                      .lowest_rec_ppem = U16(face.height),
                      .font_direction_hint = kStronglyLeftToRightAndNeutrals,
-                     .index_to_loc_format = kLongOffsets,
+                     .index_to_loc_format = short_loca ? kShortOffsets : kLongOffsets,
                  });
   return out;
 }
@@ -134,7 +135,7 @@ Bytes HheaTable(const SfntFace& face) {
                      .x_max_extent = I16(extent_max),
                      .caret_slope_rise = 1,  // upright
                      .caret_slope_run = 0,
-                     .number_of_h_metrics = U16(face.glyphs.size()),
+                     .number_of_h_metrics = U16(HorizontalMetricsCount(face)),
                  });
   return out;
 }
@@ -219,12 +220,24 @@ Bytes Os2Table(const SfntFace& face) {
   return out;
 }
 
+std::size_t HorizontalMetricsCount(const SfntFace& face) {
+  std::size_t count = face.glyphs.size();
+  while (count > 1 && face.glyphs[count - 1].advance == face.glyphs[count - 2].advance) --count;
+  return count;
+}
+
 Bytes HmtxTable(const SfntFace& face) {
+  const std::size_t advances = HorizontalMetricsCount(face);
   Bytes out;
+  // A renderer places an outline by its left side bearing: it must be xMin.
   for (std::size_t i = 0; i < face.glyphs.size(); ++i) {
-    // A renderer places an outline by its left side bearing: it must be xMin.
-    PutRecord(out, LongHorMetric{.advance_width = U16(face.glyphs[i].advance * kUnit),
-                                 .lsb = I16(LeftBearing(face.boxes[i]))});
+    const auto lsb = I16(LeftBearing(face.boxes[i]));
+    if (i < advances) {
+      PutRecord(out,
+                LongHorMetric{.advance_width = U16(face.glyphs[i].advance * kUnit), .lsb = lsb});
+    } else {
+      PutField(out, lsb);
+    }
   }
   return out;
 }
@@ -280,7 +293,7 @@ Bytes Utf16Be(std::string_view utf8) {
   Bytes out;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t c = pc::DecodeUtf8(utf8, pos);
+    const char32_t c = fonts::DecodeUtf8(utf8, pos);
     if (c < 0x10000) {
       PutU16(out, static_cast<unsigned>(c));
     } else {
@@ -339,12 +352,16 @@ Bytes NameTable(const SfntFace& face) {
   return out;
 }
 
-Bytes PostTable(const SfntFace& face) {
+Bytes PostTable(const SfntFace& face, GlyphNames names) {
+  constexpr std::uint32_t kWithNames = 0x00020000;
+  constexpr std::uint32_t kWithoutNames = 0x00030000;
   Bytes out;
   // The underline: the pixel row below the baseline. Memory needs unknown.
-  PutRecord(out, PostHeader{.underline_position = I16(-kUnit),
+  PutRecord(out, PostHeader{.version = names == GlyphNames::kNamed ? kWithNames : kWithoutNames,
+                            .underline_position = I16(-kUnit),
                             .underline_thickness = I16(kUnit),
                             .is_fixed_pitch = face.monospaced ? 1U : 0U});
+  if (names == GlyphNames::kNone) return out;
   PutU16(out, static_cast<unsigned>(face.glyphs.size()));
   // .notdef is the standard name 0; every other name is spelled out.
   constexpr unsigned kFirstOwnName = 258;

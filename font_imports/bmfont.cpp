@@ -13,7 +13,7 @@
 #include "font_imports/readers.h"
 #include "pictures/picture_formats.h"
 #include "pictures/png.h"
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace font_imports {
 
@@ -225,8 +225,8 @@ std::optional<CutFault> CutFromPicture(std::span<const std::uint8_t> bytes,
 std::optional<CutFault> CutFromPage(const std::string& path, std::span<WantedChar*> chars, int base,
                                     NearestColours& colours,
                                     std::optional<std::uint8_t>& background) {
-  const faults::Result<pc::FileFront> file =
-      pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  const faults::Result<files::FileFront> file =
+      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (!file.ok()) return CutFault{file.fault->text};
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
   if (bytes.size() > pictures::kMaxPictureFileBytes) return CutFault{"it is too large"};
@@ -354,7 +354,7 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
     std::vector<WantedChar*> on_page;
     for (std::size_t i = first; i < wanted.size(); ++i) {
       if (!cut[i] &&
-          (page_files[i] == page_files[first] || pc::SameFile(page_files[i], page_files[first]))) {
+          (page_files[i] == page_files[first] || files::SameFile(page_files[i], page_files[first]))) {
         on_page.push_back(&wanted[i]);
         cut[i] = true;
       }

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "fonts/codepage.h"
 #include "fonts/text.h"
-#include "platform/codepage.h"
 
 namespace font_imports {
 
@@ -70,7 +70,7 @@ std::optional<char32_t> CharacterOf(Encoding encoding, std::uint32_t code) {
       return kLatin2High[code - 0xA0];
     case Encoding::kPosition:
       if (code < fonts::kFirstCode || code > fonts::kLastCode) return std::nullopt;
-      return pc::CodePointFromCode(static_cast<std::uint8_t>(code));
+      return fonts::CodePointFromCode(static_cast<std::uint8_t>(code));
   }
   return std::nullopt;
 }
@@ -84,7 +84,7 @@ std::optional<int> FontCodeOf(Encoding encoding, std::uint32_t code) {
   if (!character) return std::nullopt;
   if (*character == kFullBlock) return fonts::kCursorCode;
   if (*character == kDelete) return std::nullopt;
-  const std::optional<std::uint8_t> font_code = pc::CodeFromCodePoint(*character);
+  const std::optional<std::uint8_t> font_code = fonts::CodeFromCodePoint(*character);
   if (!font_code || *font_code < fonts::kFirstCode || *font_code > fonts::kLastCode) {
     return std::nullopt;
   }

@@ -118,11 +118,25 @@ std::string SizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
 
-std::string TooLargeFault(const SourceFont& source, const Box& box) {
+// What takes a font too large for the cell: only what works for this font.
+std::string SizeAdvice(const SourceFont& source) {
+  if (source.scalable) return "a smaller --size draws it smaller";
+  if (source.fitting_strikes.empty()) return {};
+  std::string sizes;
+  for (std::size_t i = 0; i < source.fitting_strikes.size(); ++i) {
+    if (i > 0) sizes += i + 1 == source.fitting_strikes.size() ? " or " : ", ";
+    sizes += std::to_string(source.fitting_strikes[i]);
+  }
+  return "--size " + sizes + " takes a strike that fits";
+}
+
+std::string TooLargeFault(const SourceFont& source, const Box& box, bool for_editor) {
+  const std::string size_advice = SizeAdvice(source);
+  const std::string crop = "--crop cuts it to 14 x 17 from the top left";
+  std::string advice = size_advice.empty() ? crop : size_advice + ", or " + crop;
+  if (for_editor) advice = "the editor cannot cut or shrink it: glyphkit import with " + advice;
   return "its glyphs need a cell of " + SizeText(box.Width(), box.Height()) +
-         " pixels, larger than 14 x 17; " +
-         (source.sized ? "give a smaller --size, or --crop" : "--crop") +
-         " cuts it to 14 x 17 from the top left";
+         " pixels, larger than 14 x 17; " + advice;
 }
 
 }  // namespace
@@ -137,6 +151,10 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   imported.warnings = source.warnings;
   imported.pages = source.pages;
   imported.by_position_why = source.by_position_why;
+  if (options.size_px && !source.sized) {
+    imported.warnings.push_back("--size " + std::to_string(*options.size_px) + " is ignored: a " +
+                                source.kind + " font has one size");
+  }
   if (!MetricsInRange(source)) {
     return RefusedImport("its glyphs are placed more than a million pixels away");
   }
@@ -150,7 +168,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {
     if (!options.crop) {
-      return RefusedImport(TooLargeFault(source, box));
+      return RefusedImport(TooLargeFault(source, box, options.advice_for_editor));
     }
     imported.warnings.push_back(
         "cut from " + SizeText(width, height) + " to " +

@@ -29,6 +29,9 @@ struct ImportOptions {
   std::uint8_t ink = kDefaultInk;
   std::optional<std::uint8_t> background;   // default: the source's own, else kDefaultBackground
   std::array<std::uint8_t, 768> palette{};  // what a true-colour BMFont page is matched to
+  // Who reads the refusals: glyphkit's user, who can give --size and --crop,
+  // or the editor's, who can only run glyphkit import with them.
+  bool advice_for_editor = false;
 };
 
 struct ImportedFont {

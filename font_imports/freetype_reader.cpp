@@ -102,6 +102,24 @@ std::string StrikeList(FT_Face face) {
   return list;
 }
 
+// The pixel sizes of the strikes other than the one selected whose cells, as
+// the font states them, fit the font's, the smallest first.
+std::vector<int> FittingStrikes(FT_Face face) {
+  std::vector<int> sizes;
+  const int selected = face->size != nullptr ? face->size->metrics.y_ppem : 0;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const FT_Bitmap_Size& strike = face->available_sizes[i];
+    const int pixels = StrikePixels(strike);
+    if (pixels != selected && strike.width <= fonts::kMaxWidth &&
+        strike.height <= fonts::kMaxHeight) {
+      sizes.push_back(pixels);
+    }
+  }
+  std::sort(sizes.begin(), sizes.end());
+  sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+  return sizes;
+}
+
 // Selects the strike or outline size; the fault when there is none to give.
 std::string ChooseSize(FT_Face face, const FreeTypeChoice& size) {
   const bool scalable = FT_IS_SCALABLE(face);
@@ -356,11 +374,13 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeC
   SourceRead read;
   read.value.kind = FontKind(face);
   read.value.sized = true;
+  read.value.scalable = FT_IS_SCALABLE(face);
   const CodeReading reading = ChooseCharmap(face, read.value.kind);
   read.value.encoding = reading.encoding;
   read.value.by_position_why = reading.by_position_why;
   if (face->charmap == nullptr) return SourceFault("it has no character map");
   if (std::string fault = ChooseSize(face, choice); !fault.empty()) return SourceFault(fault);
+  read.value.fitting_strikes = FittingStrikes(face);
   ReadAscentDescent(face, read.value.kind, read.value);
   const std::vector<FT_Color> colours = LayerColours(face);
   read.value.coloured = !colours.empty();

@@ -1,10 +1,10 @@
 // The import: read the file, unpack it if it is gzipped, know its format by
 // its first bytes, read it and fit it into the font's cell.
+#include "files/files.h"
 #include "font_imports/fit.h"
 #include "font_imports/font_imports.h"
 #include "font_imports/gzip.h"
 #include "font_imports/readers.h"
-#include "platform/files.h"
 
 namespace font_imports {
 
@@ -32,7 +32,7 @@ SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& pa
 }  // namespace
 
 ImportResult ImportFontFile(const std::string& path, const ImportOptions& options) {
-  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, kMaxSourceBytes + 1);
+  faults::Result<files::FileFront> front = files::ReadFileFront(path, kMaxSourceBytes + 1);
   if (!front.ok()) return faults::Failed<ImportedFont>(std::move(*front.fault));
   if (front.value.bytes.size() > kMaxSourceBytes) {
     return RefusedImport("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "font_imports/font_imports.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_imports {
 
@@ -55,7 +55,7 @@ std::string SummaryLine(const ImportedFont& imported) {
         text += "\u2588";  // the cursor, drawn by the full block
       } else {
         const std::uint8_t byte = static_cast<std::uint8_t>(code);
-        text += pc::Utf8FromCodes(std::span(&byte, 1));
+        text += fonts::Utf8FromCodes(std::span(&byte, 1));
       }
     }
     return text;

@@ -11,7 +11,7 @@
 #include "font_imports/readers.h"
 #include "fonts/font.h"
 #include "fonts/psf_format.h"
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace font_imports {
 
@@ -98,7 +98,7 @@ bool ReadPsf2Entry(std::span<const std::uint8_t> table, std::size_t& at, SourceG
   const std::string_view utf8(reinterpret_cast<const char*>(table.data()) + at, sequences - at);
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t character = pc::DecodeUtf8(utf8, pos);
+    const char32_t character = fonts::DecodeUtf8(utf8, pos);
     if (character == 0xFFFD) continue;
     AddSourceCode(codes, Encoding::kUnicode, character);
   }

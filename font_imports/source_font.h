@@ -48,7 +48,11 @@ struct SourceFont {
   int ascent = 0;               // pixels above the baseline
   int descent = 0;              // pixels below it
   bool coloured = false;
-  bool sized = false;                      // drawn at a size --size chooses (a strike or outlines)
+  bool sized = false;     // drawn at a size --size chooses (a strike or outlines)
+  bool scalable = false;  // outlines: any --size draws it
+  // The pixel sizes of its other strikes whose cells fit the font, the
+  // smallest first.
+  std::vector<int> fitting_strikes;
   std::optional<std::uint8_t> background;  // a coloured source's own background index
   std::optional<CellFrame> frame;
   std::vector<SourceGlyph> glyphs;

@@ -2,21 +2,21 @@
 #include <algorithm>
 #include <span>
 
+#include "faults/error_numbers.h"
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
-#include "platform/pc.h"
 
 namespace fonts {
 
 FontFileFault FontFileFaultOf(const faults::Fault& fault) {
-  if (!faults::IsSystemFault(fault)) return {pc::kErrorNotAFont, "read font (not a font file)"};
-  return {pc::ErrorNumberOf(fault), "read font"};
+  if (!faults::IsSystemFault(fault)) return {faults::kErrorNotAFont, "read font (not a font file)"};
+  return {faults::ErrorNumberOf(fault), "read font"};
 }
 
 faults::WriteFault WriteFontFile(const std::string& path, const Font& font) {
   const std::size_t size =
       std::min(FontBytes(FontWidth(font), FontHeight(font)), font.bytes.size());
-  return pc::WriteFileSafely(path, std::span(font.bytes).first(size));
+  return files::WriteFileSafely(path, std::span(font.bytes).first(size));
 }
 
 }  // namespace fonts

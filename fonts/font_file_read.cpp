@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
 
 namespace fonts {
 
@@ -33,7 +33,8 @@ std::optional<faults::Fault> NotAFont(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 FontFileResult ReadFontFile(const std::string& path) {
-  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, FontBytes(kMaxWidth, kMaxHeight));
+  faults::Result<files::FileFront> front =
+      files::ReadFileFront(path, FontBytes(kMaxWidth, kMaxHeight));
   if (!front.ok()) return faults::Failed<Font>(std::move(*front.fault));
   std::vector<std::uint8_t>& bytes = front.value.bytes;
   if (auto fault = NotAFont(bytes)) return faults::Failed<Font>(std::move(*fault));

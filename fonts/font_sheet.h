@@ -9,6 +9,10 @@ namespace fonts {
 
 inline constexpr int kSheetColumns = 20;
 inline constexpr int kSheetRows = 7;
+// The picture that holds a sheet where glyphcut reads one and glyphkit's sheet
+// writes one: a screenful of the 320 x 200 mode.
+inline constexpr int kSheetWidth = 320;
+inline constexpr int kSheetHeight = 200;
 
 // The top-left pixel of a code's cell in a grid of width x height cells.
 constexpr int CellLeft(int code, int width) {

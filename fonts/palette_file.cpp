@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace fonts {
 
 PaletteFileResult ReadPaletteFile(const std::string& path) {
   PaletteFileResult result;
-  const faults::Result<pc::FileFront> front = pc::ReadFileFront(path, result.value.size());
+  const faults::Result<files::FileFront> front = files::ReadFileFront(path, result.value.size());
   if (!front.ok()) return faults::Failed<pictures::Palette>(*front.fault);
   const std::vector<std::uint8_t>& bytes = front.value.bytes;
   if (bytes.size() < result.value.size()) {

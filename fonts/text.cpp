@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "fonts/codepage.h"
 #include "fonts/font.h"
-#include "platform/codepage.h"
 #include "screen/framebuffer.h"
 
 namespace fonts {
@@ -38,7 +38,7 @@ void ResetState() {
 
 Text MakeText(std::string_view utf8) {
   Text text;
-  for (std::uint8_t code : pc::CodesFromUtf8(utf8)) {
+  for (std::uint8_t code : fonts::CodesFromUtf8(utf8)) {
     if (text.length == kMaxTextLength) break;
     text.codes[text.length++] = code;
   }
@@ -46,7 +46,7 @@ Text MakeText(std::string_view utf8) {
 }
 
 std::string TextToUtf8(const Text& text) {
-  return pc::Utf8FromCodes(std::span<const std::uint8_t>(text.codes.data(), text.length));
+  return fonts::Utf8FromCodes(std::span<const std::uint8_t>(text.codes.data(), text.length));
 }
 
 std::uint8_t CodeAt(const Text& text, int position) {

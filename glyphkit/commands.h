@@ -2,6 +2,7 @@
 // options come parsed and checked for form from the command line.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct RenderOptions {
   std::optional<std::string> palette;
   int scale = 1;
   bool transparent = false;
+  bool strict = false;  // refuse a character the font lacks, not leave it out
   font_exports::PixelRulesAsked rules;
 };
 enum class ExportFormat { kBmFont, kBdf, kC, kTtf, kWoff2, kOtb, kPsf };
@@ -47,7 +49,13 @@ struct ExportOptions {
   std::optional<std::string> name;
   font_exports::PixelRulesAsked rules;
   font_exports::ColourLayers colour = font_exports::ColourLayers::kAuto;
+  bool css = false;                // ttf, woff2: print the CSS that uses the font
+  std::vector<std::string> given;  // the options given, to warn of those the format ignores
 };
+
+// The export's options that not every format takes.
+inline constexpr std::array<const char*, 7> kExportChoices = {
+    "--palette", "--name", "--baseline", "--background", "--colour", "--ink", "--css"};
 
 struct ImportOptions {
   std::string source;

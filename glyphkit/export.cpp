@@ -1,4 +1,7 @@
 // export: the font for other programs, as BMFont, BDF or a C header.
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 
 #include "command_line/version.h"
@@ -80,10 +83,83 @@ std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::F
   return std::move(woff2.value);
 }
 
+// A CSS string: a quote or a backslash escaped, a control character as its
+// hex escape.
+std::string CssString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) {
+      std::array<char, 8> escape{};
+      std::snprintf(escape.data(), escape.size(), "\\%X ", byte);
+      quoted += escape.data();
+      continue;
+    }
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// The rules a web page takes the font with: @font-face loading OUT from
+// beside the page, and a class at the font's own size, where it is crisp
+// (and at whole multiples of it, with line-height the font size).
+void PrintCss(const ExportOptions& options, const fonts::Font& font) {
+  const std::string family = FontNames(options).family;
+  const std::string file = std::filesystem::path(options.out).filename().string();
+  const std::string px = std::to_string(fonts::FontHeight(font)) + "px";
+  std::printf("@font-face { font-family: %s; src: url(%s) format(\"%s\"); }\n",
+              CssString(family).c_str(), CssString(file).c_str(),
+              options.format == ExportFormat::kWoff2 ? "woff2" : "truetype");
+  std::printf(".%s { font-family: %s; font-size: %s; line-height: %s; }\n",
+              font_exports::CIdentifierFrom(family).c_str(), CssString(family).c_str(), px.c_str(),
+              px.c_str());
+}
+
 std::vector<std::string> OutputPaths(const ExportOptions& options) {
   if (options.format != ExportFormat::kBmFont) return {options.out};
   const std::string base = BmFontBase(options.out);
   return {base + "_0.png", base + ".fnt"};
+}
+
+struct FormatTakes {
+  ExportFormat format;
+  std::string_view name;
+  std::vector<std::string_view> options;  // of kExportChoices
+};
+
+// What each format takes of the options that not every one does.
+const std::array<FormatTakes, 7> kFormatTakes = {{
+    {ExportFormat::kBmFont, "bmfont", {"--palette", "--name", "--baseline", "--background"}},
+    {ExportFormat::kBdf, "bdf", {"--name", "--baseline", "--background", "--ink"}},
+    {ExportFormat::kC, "c", {"--palette", "--name"}},
+    {ExportFormat::kTtf,
+     "ttf",
+     {"--palette", "--name", "--baseline", "--background", "--colour", "--css"}},
+    {ExportFormat::kWoff2,
+     "woff2",
+     {"--palette", "--name", "--baseline", "--background", "--colour", "--css"}},
+    {ExportFormat::kOtb, "otb", {"--name", "--baseline", "--background", "--ink"}},
+    {ExportFormat::kPsf, "psf", {"--background", "--ink"}},
+}};
+
+const FormatTakes& TakesOf(ExportFormat format) {
+  return *std::find_if(kFormatTakes.begin(), kFormatTakes.end(),
+                       [format](const FormatTakes& takes) { return takes.format == format; });
+}
+
+bool TakesOption(ExportFormat format, std::string_view option) {
+  const FormatTakes& takes = TakesOf(format);
+  return std::find(takes.options.begin(), takes.options.end(), option) != takes.options.end();
+}
+
+void WarnOfIgnoredOptions(const ExportOptions& options) {
+  for (const std::string& given : options.given) {
+    if (!TakesOption(options.format, given)) {
+      Warn(options.out,
+           given + " is ignored by --format " + std::string(TakesOf(options.format).name));
+    }
+  }
 }
 
 }  // namespace
@@ -94,7 +170,10 @@ void RunExport(const ExportOptions& options) {
   RefuseClashingOutputs(OutputPaths(options), inputs);
   const fonts::Font font = ReadFont(options.font);
   const pictures::Palette palette = ReadPalette(options.palette);
-  const font_exports::PixelRules rules = RulesFor(font, options.rules);
+  WarnOfIgnoredOptions(options);
+  font_exports::PixelRulesAsked asked = options.rules;
+  if (!TakesOption(options.format, "--ink")) asked.ink_colours.reset();  // every format's own ink
+  const font_exports::PixelRules rules = RulesFor(font, asked);
   switch (options.format) {
     case ExportFormat::kBmFont:
       WriteOutputs(BmFontFiles(options, font, rules, palette));
@@ -106,9 +185,11 @@ void RunExport(const ExportOptions& options) {
     case ExportFormat::kTtf:
       WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
                                                               options.colour, palette)}});
+      if (options.css) PrintCss(options, font);
       break;
     case ExportFormat::kWoff2:
       WriteOutputs({{options.out, Woff2File(options, font, rules, palette)}});
+      if (options.css) PrintCss(options, font);
       break;
     case ExportFormat::kOtb:
       WriteOutputs(

@@ -1,9 +1,12 @@
 #include "glyphkit/files.h"
 
+#include <cstdio>
+
 #include "editor/resources/resources.h"
+#include "files/files.h"
 #include "fonts/palette_file.h"
+#include "fonts/printable_text.h"
 #include "pictures/picture_formats.h"
-#include "platform/files.h"
 
 namespace glyphkit {
 
@@ -13,6 +16,11 @@ void Fail(std::string name, std::string reason) {
 
 void Fail(std::string name, const faults::Fault& fault) {
   Fail(std::move(name), fault.text);
+}
+
+void Warn(const std::string& name, const std::string& reason) {
+  std::fprintf(stderr, "glyphkit: %s: warning: %s\n", fonts::PrintableText(name).c_str(),
+               fonts::PrintableText(reason).c_str());
 }
 
 fonts::Font ReadFont(const std::string& path) {
@@ -29,7 +37,8 @@ pictures::Palette ReadPalette(const std::optional<std::string>& path) {
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
-  faults::Result<pc::FileFront> front = pc::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  faults::Result<files::FileFront> front =
+      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
   if (front.fault) Fail(path, *front.fault);
   if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
     Fail(path, "it is larger than " + std::to_string(pictures::kMaxPictureFileBytes) + " bytes");
@@ -45,7 +54,7 @@ namespace {
 // of the same file (a link, a path through another directory).
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
-    if (pc::SameFile(output, input))
+    if (files::SameFile(output, input))
       Fail(output, "it names the input " + input + "; nothing is written");
   }
 }
@@ -57,7 +66,7 @@ void RefuseClashingOutputs(const std::vector<std::string>& outputs,
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     RefuseOutputOverInput(outputs[i], inputs);
     for (std::size_t j = 0; j < i; ++j) {
-      if (pc::SameFile(outputs[i], outputs[j])) {
+      if (files::SameFile(outputs[i], outputs[j])) {
         Fail(outputs[i],
              "it names the same file as the output " + outputs[j] + "; nothing is written");
       }
@@ -87,23 +96,23 @@ namespace {
 std::vector<const OutputFile*> WritingOrder(const std::vector<OutputFile>& files) {
   std::vector<const OutputFile*> order;
   for (const OutputFile& file : files) {
-    if (!pc::WritesAsStream(file.path)) order.push_back(&file);
+    if (!files::WritesAsStream(file.path)) order.push_back(&file);
   }
   for (const OutputFile& file : files) {
-    if (pc::WritesAsStream(file.path)) order.push_back(&file);
+    if (files::WritesAsStream(file.path)) order.push_back(&file);
   }
   return order;
 }
 
 // Puts back what the writes replaced, the last first; what could not be put
 // back is named, with the name its old file is kept under.
-std::string TakeBack(std::vector<pc::KeptFile>& kept) {
+std::string TakeBack(std::vector<files::KeptFile>& kept) {
   std::string left;
   for (auto file = kept.rbegin(); file != kept.rend(); ++file) {
-    if (!pc::PutBackKept(*file)) continue;
+    if (!files::PutBackKept(*file)) continue;
     // A failed put-back leaves the record as it was.
     left += "; " + file->target + " could not be given back";
-    if (file->how == pc::KeptFile::How::kLinked) left += ": its old file is " + file->old_name;
+    if (file->how == files::KeptFile::How::kLinked) left += ": its old file is " + file->old_name;
   }
   return left;
 }
@@ -118,23 +127,23 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
     paths.push_back(file.path);
   }
   RefuseClashingOutputs(paths, {});
-  std::vector<pc::KeptFile> kept;
+  std::vector<files::KeptFile> kept;
   const std::vector<const OutputFile*> order = WritingOrder(files);
   for (const OutputFile* file : order) {
     faults::WriteFault fault;
     // The last write is never taken back: it needs no keeping.
-    if (file == order.back() || pc::WritesAsStream(file->path)) {
-      fault = pc::WriteFileOrStream(file->path, file->bytes);
+    if (file == order.back() || files::WritesAsStream(file->path)) {
+      fault = files::WriteFileOrStream(file->path, file->bytes);
     } else {
       kept.emplace_back();
-      fault = pc::WriteFileKeepingOld(file->path, file->bytes, kept.back());
+      fault = files::WriteFileKeepingOld(file->path, file->bytes, kept.back());
     }
     if (fault) {
       const std::string left = TakeBack(kept);
       Fail(file->path, fault->text + left);
     }
   }
-  for (pc::KeptFile& file : kept) pc::ForgetKept(file);
+  for (files::KeptFile& file : kept) files::ForgetKept(file);
 }
 
 }  // namespace glyphkit

@@ -26,6 +26,9 @@ struct Failure {
 [[noreturn]] void Fail(std::string name, std::string reason);
 // The same with the fault's words as the reason.
 [[noreturn]] void Fail(std::string name, const faults::Fault& fault);
+// One line "glyphkit: NAME: warning: REASON" on standard error, its control
+// characters shown as escapes; the command goes on.
+void Warn(const std::string& name, const std::string& reason);
 
 // A font file of the editors: W 1..14, H 1..17, at least 140 + 138 W H bytes.
 fonts::Font ReadFont(const std::string& path);

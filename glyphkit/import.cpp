@@ -27,7 +27,7 @@ void RunImport(const ImportOptions& options) {
   RefuseClashingOutputs({options.font}, inputs);
   WriteOutputs({{options.font, imported.font.bytes}});
   for (const std::string& warning : imported.warnings) {
-    std::fprintf(stderr, "glyphkit: %s: warning: %s\n", options.source.c_str(), warning.c_str());
+    Warn(options.source, warning);
   }
   std::printf("%s\n", font_imports::SummaryLine(imported).c_str());
 }

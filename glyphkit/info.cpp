@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "fonts/codepage.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/rule_options.h"
-#include "platform/codepage.h"
 
 namespace glyphkit {
 
@@ -47,7 +47,7 @@ FontFacts GatherFacts(const fonts::Font& font, const font_exports::PixelRules& r
 
 std::string Character(int code) {
   const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
-  return pc::Utf8FromCodes(codes);
+  return fonts::Utf8FromCodes(codes);
 }
 
 // "65 'A'": a code with its character.

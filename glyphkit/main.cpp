@@ -10,12 +10,12 @@
 
 #include "command_line/version.h"
 #include "fonts/font.h"
+#include "fonts/printable_text.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
 #include "glyphkit/name_choice.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
-#include "platform/printable_text.h"
 
 namespace {
 
@@ -102,6 +102,8 @@ void AddRender(CLI::App& app, Options& options) {
   render->add_option("--scale", options.render.scale, "Each pixel N x N, 1..8")->check(kScaleRange);
   render->add_flag("--transparent", options.render.transparent,
                    "Make the background colour transparent");
+  render->add_flag("--strict", options.render.strict,
+                   "Refuse a character the font lacks (by default it is left out, with a warning)");
   glyphkit::AddBackgroundOption(*render, options.render.rules);
   render->callback([&options] { glyphkit::RunRender(options.render); });
 }
@@ -132,7 +134,16 @@ void AddExport(CLI::App& app, Options& options) {
                        "default: from FONT's name");
   glyphkit::AddPixelRuleOptions(*exported, options.exported.rules);
   glyphkit::AddColourOption(*exported, options.exported.colour);
-  exported->callback([&options] { glyphkit::RunExport(options.exported); });
+  exported->add_flag("--css", options.exported.css,
+                     "ttf, woff2: print the @font-face rule that loads OUT on a web page, and a "
+                     "rule for crisp text");
+  glyphkit::AddInkOption(*exported, options.exported.rules);
+  exported->callback([exported, &options] {
+    for (const char* name : glyphkit::kExportChoices) {
+      if (exported->count(name) > 0) options.exported.given.emplace_back(name);
+    }
+    glyphkit::RunExport(options.exported);
+  });
 }
 
 void AddImport(CLI::App& app, Options& options) {
@@ -183,8 +194,10 @@ void AddImport(CLI::App& app, Options& options) {
 
 int Run(int argc, char** argv) {
   CLI::App app(
-      "Fonts in and out: indexed BMP or PNG sheets in; sheets, previews, BMFont, BDF, "
-      "C headers, TrueType, WOFF2, OpenType bitmap and PSF out.",
+      "Fonts in and out: info tells what a font holds; cut makes a font of an indexed BMP or "
+      "PNG sheet; sheet and render draw it as pictures; export writes it as BMFont, BDF, a C "
+      "header, TrueType, WOFF2, OpenType bitmap or PSF; import makes a font of a BDF, PCF, PSF, "
+      "BMFont, TrueType, OpenType, WOFF or WOFF2 font or a raw VGA ROM dump.",
       "glyphkit");
   app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
   app.require_subcommand(1);
@@ -204,8 +217,8 @@ int Run(int argc, char** argv) {
     return kExitUsage;
   } catch (const glyphkit::Failure& failure) {
     // Names and reasons may quote what a file or an argument holds.
-    std::fprintf(stderr, "glyphkit: %s: %s\n", pc::PrintableText(failure.name).c_str(),
-                 pc::PrintableText(failure.reason).c_str());
+    std::fprintf(stderr, "glyphkit: %s: %s\n", fonts::PrintableText(failure.name).c_str(),
+                 fonts::PrintableText(failure.reason).c_str());
     return kExitFailure;
   }
   return 0;

@@ -40,6 +40,51 @@ void AddPixelRuleOptions(CLI::App& command, font_exports::PixelRulesAsked& asked
   AddBackgroundOption(command, asked);
 }
 
+namespace {
+
+int ColourNumber(std::string_view text, const std::string& list) {
+  int colour = -1;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), colour);
+  if (fault != std::errc() || end != text.data() + text.size() || colour < 0 || colour > 255) {
+    throw CLI::ValidationError("--ink", "colours 0..255 and ranges such as 1-7,15, not " + list);
+  }
+  return colour;
+}
+
+}  // namespace
+
+void AddInkOption(CLI::App& command, font_exports::PixelRulesAsked& asked) {
+  command
+      .add_option_function<std::string>(
+          "--ink",
+          [&asked](const std::string& list) {
+            std::array<bool, 256> ink{};
+            std::string_view rest = list;
+            while (true) {
+              const std::size_t comma = rest.find(',');
+              const std::string_view item = rest.substr(0, comma);
+              const std::size_t dash = item.find('-');
+              const int first = ColourNumber(item.substr(0, dash), list);
+              const int last = dash == std::string_view::npos
+                                   ? first
+                                   : ColourNumber(item.substr(dash + 1), list);
+              if (last < first) {
+                throw CLI::ValidationError("--ink",
+                                           "a range runs upwards, not " + std::string(item));
+              }
+              for (int colour = first; colour <= last; ++colour) {
+                ink[static_cast<std::size_t>(colour)] = true;
+              }
+              if (comma == std::string_view::npos) break;
+              rest.remove_prefix(comma + 1);
+            }
+            asked.ink_colours = ink;
+          },
+          "bdf, psf, otb: the colours that are ink, e.g. 15 or 1-7,15 (default: every colour "
+          "but the background)")
+      ->type_name("LIST");
+}
+
 void AddColourOption(CLI::App& command, font_exports::ColourLayers& colour) {
   const std::map<std::string, font_exports::ColourLayers> choices = {
       {"auto", font_exports::ColourLayers::kAuto},

@@ -15,6 +15,8 @@ namespace glyphkit {
 void AddBackgroundOption(CLI::App& command, font_exports::PixelRulesAsked& asked);
 // --baseline N and --background N|none.
 void AddPixelRuleOptions(CLI::App& command, font_exports::PixelRulesAsked& asked);
+// --ink LIST: colours and ranges, "15" or "1-7,15".
+void AddInkOption(CLI::App& command, font_exports::PixelRulesAsked& asked);
 // --colour auto|on|off.
 void AddColourOption(CLI::App& command, font_exports::ColourLayers& colour);
 

@@ -4,16 +4,8 @@
 #include "glyphkit/files.h"
 #include "glyphkit/pictures_out.h"
 #include "pictures/picture_formats.h"
-#include "platform/pc.h"
 
 namespace glyphkit {
-
-namespace {
-
-constexpr int kSheetWidth = pc::kScreenWidth;
-constexpr int kSheetHeight = pc::kScreenHeight;
-
-}  // namespace
 
 void RunSheet(const SheetOptions& options) {
   std::vector<std::string> inputs = {options.font};
@@ -22,7 +14,7 @@ void RunSheet(const SheetOptions& options) {
   const fonts::Font font = ReadFont(options.font);
   const pictures::Palette palette = ReadPalette(options.palette);
   const pictures::IndexedImage sheet =
-      InShownColours(fonts::DrawSheet(font, kSheetWidth, kSheetHeight), palette);
+      InShownColours(fonts::DrawSheet(font, fonts::kSheetWidth, fonts::kSheetHeight), palette);
   const pictures::PictureFormat* format = pictures::FormatForName(options.out);
   WriteOutputs({{options.out,
                  PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale))}});

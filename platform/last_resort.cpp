@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "faults/error_numbers.h"
+
 namespace pc {
 
 namespace {
@@ -54,7 +56,7 @@ void ForgetLastResortSave() {
 
 void HeapExhausted() {
   RunLastResortSave();
-  RunTimeError(kErrorOutOfMemory, "allocate", "heap");
+  RunTimeError(faults::kErrorOutOfMemory, "allocate", "heap");
 }
 
 }  // namespace pc

@@ -37,20 +37,6 @@ inline constexpr std::uint16_t kButtonLeft = 1;
 inline constexpr std::uint16_t kButtonRight = 2;
 inline constexpr std::uint16_t kButtonMiddle = 4;
 
-// Run-time error numbers (the exit code of a program that ends with a report).
-inline constexpr int kErrorFileNotFound = 2;
-inline constexpr int kErrorPathNotFound = 3;
-inline constexpr int kErrorTooManyFiles = 4;
-inline constexpr int kErrorAccessDenied = 5;
-inline constexpr int kErrorReadShort = 100;
-inline constexpr int kErrorWriteFailed = 101;
-inline constexpr int kErrorInvalidNumber = 106;
-inline constexpr int kErrorNotAFont = 110;
-inline constexpr int kErrorBadBitmap = 111;
-inline constexpr int kErrorLinkLoop = 160;   // a symbolic-link loop on the path
-inline constexpr int kErrorReadFault = 162;  // a read that failed (not a short one)
-inline constexpr int kErrorOutOfMemory = 203;
-
 // ---- Video ----------------------------------------------------------------
 
 // The 64,000 bytes of video memory at A000h, pixel (x, y) at 320 * y + x.

@@ -6,61 +6,67 @@ namespace {
 
 constexpr std::uint16_t kAllButtons = kButtonLeft | kButtonRight | kButtonMiddle;
 
-void PressButtons(PressPolls& polls, MouseDriver& mouse, std::uint16_t pressed) {
-  PressMouseButtons(mouse, pressed);
+void PressButtons(PressPolls& polls, std::uint16_t pressed) {
+  PressMouseButtons(polls.mouse, pressed);
   polls.held_back &= static_cast<std::uint16_t>(~pressed);
   polls.polls_since_press = 0;
 }
 
-void ReleaseButtons(PressPolls& polls, MouseDriver& mouse, std::uint16_t released) {
+void ReleaseButtons(PressPolls& polls, std::uint16_t released) {
   if (polls.polls_since_press < kPollsToSeeAPress) {
     polls.held_back |= released;
   } else {
-    mouse.buttons &= static_cast<std::uint16_t>(~released);
+    polls.mouse.buttons &= static_cast<std::uint16_t>(~released);
   }
 }
 
 // After each mouse poll.
-void CountMousePoll(PressPolls& polls, MouseDriver& mouse) {
+void CountMousePoll(PressPolls& polls) {
   if (polls.polls_since_press < kPollsToSeeAPress) ++polls.polls_since_press;
-  if (polls.polls_since_press >= kPollsToSeeAPress) ReleaseHeldBack(polls, mouse);
+  if (polls.polls_since_press >= kPollsToSeeAPress) ReleaseHeldBack(polls);
+}
+
+void AnswerPoll(const PressPolls& polls) {
+  if (polls.answer != nullptr) polls.answer();
 }
 
 }  // namespace
 
-bool PlacePointer(MouseDriver& mouse, int pixel_x, int pixel_y) {
+bool PlacePointer(PressPolls& polls, int pixel_x, int pixel_y) {
+  MouseDriver& mouse = polls.mouse;
   if (pixel_x == mouse.pixel_x && pixel_y == mouse.pixel_y) return false;
   mouse.pixel_x = static_cast<std::uint16_t>(pixel_x);
   mouse.pixel_y = static_cast<std::uint16_t>(pixel_y);
   return true;
 }
 
-std::uint16_t ButtonsHeld(const PressPolls& polls, const MouseDriver& mouse) {
-  return static_cast<std::uint16_t>(mouse.buttons & ~polls.held_back);
+std::uint16_t ButtonsHeld(const PressPolls& polls) {
+  return static_cast<std::uint16_t>(polls.mouse.buttons & ~polls.held_back);
 }
 
-bool SetHeldButtons(PressPolls& polls, MouseDriver& mouse, std::uint16_t held, int pixel_x,
-                    int pixel_y) {
-  const bool moved = PlacePointer(mouse, pixel_x, pixel_y);
-  const std::uint16_t before = mouse.buttons;
-  const std::uint16_t was_held = ButtonsHeld(polls, mouse);
+bool SetHeldButtons(PressPolls& polls, std::uint16_t held, int pixel_x, int pixel_y) {
+  const bool moved = PlacePointer(polls, pixel_x, pixel_y);
+  const std::uint16_t before = polls.mouse.buttons;
+  const std::uint16_t was_held = ButtonsHeld(polls);
   const auto pressed = static_cast<std::uint16_t>(held & ~was_held & kAllButtons);
   const auto released = static_cast<std::uint16_t>(was_held & ~held & kAllButtons);
   // A press first: a release in the same event waits for the press's polls.
-  if (pressed != 0) PressButtons(polls, mouse, pressed);
-  if (released != 0) ReleaseButtons(polls, mouse, released);
-  return moved || mouse.buttons != before;
+  if (pressed != 0) PressButtons(polls, pressed);
+  if (released != 0) ReleaseButtons(polls, released);
+  return moved || polls.mouse.buttons != before;
 }
 
-MouseState PollMouseState(PressPolls& polls, MouseDriver& mouse) {
-  const MouseState state = ReportMouse(mouse);
-  CountMousePoll(polls, mouse);
+MouseState PollMouseState(PressPolls& polls) {
+  AnswerPoll(polls);
+  const MouseState state = ReportMouse(polls.mouse);
+  CountMousePoll(polls);
   return state;
 }
 
-MousePressState PollButtonPresses(PressPolls& polls, MouseDriver& mouse, std::uint16_t button) {
-  const MousePressState state = TakeButtonPresses(mouse, button);
-  CountMousePoll(polls, mouse);
+MousePressState PollButtonPresses(PressPolls& polls, std::uint16_t button) {
+  AnswerPoll(polls);
+  const MousePressState state = TakeButtonPresses(polls.mouse, button);
+  CountMousePoll(polls);
   return state;
 }
 
@@ -68,16 +74,16 @@ bool PressBeingReported(const PressPolls& polls) {
   return polls.held_back != 0 || polls.polls_since_press < kPollsToSeeAPress;
 }
 
-void ReleaseHeldBack(PressPolls& polls, MouseDriver& mouse) {
+void ReleaseHeldBack(PressPolls& polls) {
   if (polls.held_back == 0) return;
-  mouse.buttons &= static_cast<std::uint16_t>(~polls.held_back);
+  polls.mouse.buttons &= static_cast<std::uint16_t>(~polls.held_back);
   polls.held_back = 0;
   polls.polls_since_press = kPollsToSeeAPress;
   polls.release_news = true;
 }
 
-void ReleaseSeenClicks(PressPolls& polls, MouseDriver& mouse) {
-  if (polls.polls_since_press != 0) ReleaseHeldBack(polls, mouse);
+void ReleaseSeenClicks(PressPolls& polls) {
+  if (polls.polls_since_press != 0) ReleaseHeldBack(polls);
 }
 
 bool TakeReleaseNews(PressPolls& polls) {
@@ -86,9 +92,9 @@ bool TakeReleaseNews(PressPolls& polls) {
   return news;
 }
 
-bool ReleaseAllButtons(PressPolls& polls, MouseDriver& mouse) {
-  const bool held = mouse.buttons != 0;
-  mouse.buttons = 0;
+bool ReleaseAllButtons(PressPolls& polls) {
+  const bool held = polls.mouse.buttons != 0;
+  polls.mouse.buttons = 0;
   polls.held_back = 0;
   return held;
 }

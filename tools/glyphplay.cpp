@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "faults/error_numbers.h"
+#include "files/standard_descriptors.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
-#include "platform/standard_descriptors.h"
 #include "tools/program_entry.h"
 #include "tools/script.h"
 #include "tools/script_file.h"
@@ -122,7 +123,7 @@ int Play(const Invocation& invocation) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::OpenStandardDescriptors();
+  files::OpenStandardDescriptors();
   if (argc == 2 && std::string_view(argv[1]) == "--help") return Help();
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "glyphplay " << command_line::Version() << "\n";
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     return Play(invocation);
   } catch (const std::bad_alloc&) {
     // The heap running out, in the script as in the program, is the report.
-    std::cerr << "Runtime error " << pc::kErrorOutOfMemory << " at allocate: heap\n";
-    return pc::kErrorOutOfMemory;
+    std::cerr << "Runtime error " << faults::kErrorOutOfMemory << " at allocate: heap\n";
+    return faults::kErrorOutOfMemory;
   }
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "editor09/data_files.h"
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace {
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const faults::WriteFault fault = pc::WriteFileSafely(path, bytes);
+  const faults::WriteFault fault = files::WriteFileSafely(path, bytes);
   if (!fault) return true;
   std::cerr << "make_glyphora09_data: cannot write " << path << ": " << fault->text << "\n";
   return false;

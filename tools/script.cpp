@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 #include "platform/devices.h"
 
 namespace glyphplay {
@@ -84,7 +84,7 @@ struct Parser {
   // A step whose argument is the rest of the line.
   bool ParseTextStep(std::string_view verb, std::string_view rest) {
     if (verb == "type") {
-      for (std::uint8_t code : pc::CodesFromUtf8(rest)) {
+      for (std::uint8_t code : fonts::CodesFromUtf8(rest)) {
         Add({.kind = StepKind::kKey, .key = code});
         now_ms += kTypeIntervalMs;
       }

@@ -1,6 +1,6 @@
 #include "tools/script_file.h"
 
-#include "platform/files.h"
+#include "files/files.h"
 #include "tools/script.h"
 
 namespace glyphplay {
@@ -15,10 +15,10 @@ std::string TooLarge() {
 
 ScriptFile ReadScriptFile(const std::string& path) {
   // One byte more than a script may hold tells a larger file.
-  const faults::Result<pc::FileFront> read = pc::ReadFileFront(path, kMaxScriptBytes + 1);
-  const pc::FileFront& front = read.value;
-  if (front.kind != pc::FileKind::kUnknown && front.kind != pc::FileKind::kRegular) {
-    return faults::Failed<std::string>(faults::ContentFault(pc::NotARegularFile(front.kind)));
+  const faults::Result<files::FileFront> read = files::ReadFileFront(path, kMaxScriptBytes + 1);
+  const files::FileFront& front = read.value;
+  if (front.kind != files::FileKind::kUnknown && front.kind != files::FileKind::kRegular) {
+    return faults::Failed<std::string>(faults::ContentFault(files::NotARegularFile(front.kind)));
   }
   if (read.fault) return faults::Failed<std::string>(*read.fault);
   if (front.bytes.size() > kMaxScriptBytes) {

@@ -90,9 +90,19 @@ Object.assign(GlyphWeb, (function () {
     return source + '.fon';
   }
 
+  // Adds a file for the command to read under `name`, or a name like it
+  // that no other file of the command has; gives the name.
+  function addInput(inputs, taken, name, bytes) {
+    while (taken.has(name)) name = `_${name}`;
+    taken.add(name);
+    inputs.push({name, bytes: new Uint8Array(bytes)});
+    return name;
+  }
+
   // The options as the command line takes them: {name: 'Hero'} is
   // --name Hero, true a flag, false and undefined nothing, a Uint8Array a
-  // file of those bytes (as --palette takes one). `out` and `text` are the
+  // file of those bytes (as --palette takes one; a palette may also be the
+  // name of a file in the page's directory). `out` and `text` are the
   // command's OUT and TEXT, not options. Every other key goes to glyphkit,
   // which refuses the ones it does not know as the command line does.
   function optionArguments(options, inputs, taken) {
@@ -102,11 +112,10 @@ Object.assign(GlyphWeb, (function () {
       if (value === true) {
         args.push(`--${key}`);
       } else if (value instanceof Uint8Array || value instanceof ArrayBuffer) {
-        let name = `${key}-option`;
-        while (taken.has(name)) name += '_';
-        taken.add(name);
-        inputs.push({name, bytes: new Uint8Array(value)});
-        args.push(`--${key}`, name);
+        args.push(`--${key}`, addInput(inputs, taken, `${key}-option`, value));
+      } else if (key === 'palette' && GlyphWeb.files) {
+        // A palette named by its name is the page directory's file.
+        args.push(`--${key}`, addInput(inputs, taken, baseName(value), GlyphWeb.files.read(String(value))));
       } else {
         args.push(`--${key}`, String(value));
       }
@@ -166,12 +175,14 @@ Object.assign(GlyphWeb, (function () {
 
   // `glyphkit import FILE NAME.fon` of the bytes with the options: a
   // promise of {files, message}, the NAME.fon first, the message its
-  // summary line.
-  async function importFont(fileName, bytes, options = {}) {
+  // summary line. `companions` ({name, bytes}) lie beside the file as it
+  // reads them: a BMFont's pages.
+  async function importFont(fileName, bytes, options = {}, companions = []) {
     const source = baseName(fileName);
     const out = importedFontName(source);
     const inputs = [{name: source, bytes}];
     const taken = new Set([source, out]);
+    for (const file of companions) addInput(inputs, taken, baseName(file.name), file.bytes);
     const args = ['import', source, out, ...optionArguments(options, inputs, taken)];
     return outcome(await glyphkit(args, inputs), out);
   }

@@ -1,7 +1,7 @@
 // The page's own controls around the program: Open… copies files into the
 // program's directory, a Download button for each file the program wrote
-// since the page opened, Clear, and what the page shows when the program
-// has ended. After each the focus goes back where the program reads.
+// since the page opened and for each file the directory holds, Clear, and
+// what the page shows when the program has ended. After each the focus goes back where the program reads.
 (function () {
   'use strict';
 
@@ -35,12 +35,30 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
+  function downloadButton(path) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = 'Download';
+    button.dataset.file = baseName(path);
+    button.setAttribute('aria-label', `Download ${baseName(path)}`);
+    button.addEventListener('click', () => {
+      download(path);
+      GlyphWeb.focusProgram();
+    });
+    return button;
+  }
+
+  // The directory's files, each with its Download button: the files kept
+  // from an earlier visit too. A file is read when its button is pressed,
+  // so what downloads is the file as it is then.
   function showDirectory() {
     directoryList.textContent = '';
     const names = GlyphWeb.files.list();
     for (const name of names) {
       const item = document.createElement('li');
-      item.textContent = name;
+      const label = document.createElement('span');
+      label.textContent = name;
+      item.append(label, downloadButton(`${GlyphWeb.files.directory}/${name}`));
       directoryList.append(item);
     }
     if (names.length === 0) {
@@ -57,15 +75,7 @@
       const item = document.createElement('li');
       const name = document.createElement('span');
       name.textContent = baseName(path);
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = 'Download';
-      button.dataset.file = baseName(path);
-      button.addEventListener('click', () => {
-        download(path);
-        GlyphWeb.focusProgram();
-      });
-      item.append(name, button);
+      item.append(name, downloadButton(path));
       writtenList.append(item);
       written.set(path, item);
     }

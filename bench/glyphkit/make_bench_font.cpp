@@ -2,8 +2,8 @@
 // the largest font the programs make, for glyphkit's benchmark.
 #include <cstdio>
 
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
                      : static_cast<std::uint8_t>((code * 7 + i) % 256);
     }
   }
-  return pc::WriteFileSafely(argv[1], font.bytes) ? 1 : 0;
+  return files::WriteFileSafely(argv[1], font.bytes) ? 1 : 0;
 }

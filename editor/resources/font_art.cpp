@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 namespace editor {
 namespace {
@@ -39,7 +39,7 @@ std::string At(const Line& line, const std::string& message) {
 // The one character a label names, or none when the label is a word.
 std::optional<char32_t> SingleCharacter(std::string_view label) {
   std::size_t pos = 0;
-  const char32_t first = pc::DecodeUtf8(label, pos);
+  const char32_t first = fonts::DecodeUtf8(label, pos);
   if (pos != label.size()) return std::nullopt;
   return first;
 }
@@ -60,7 +60,7 @@ std::optional<int> ReadHeader(const Line& line, std::vector<std::string>& errors
   }
   const std::string_view label(rest + 1, static_cast<std::size_t>(end - rest - 1));
   const auto character = SingleCharacter(label);
-  if (character && pc::CodeFromCodePoint(*character) != code) {
+  if (character && fonts::CodeFromCodePoint(*character) != code) {
     errors.push_back(At(line, "label " + std::string(label) + " is not the character of code " +
                                   std::to_string(code)));
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/files.h"
 #include "platform/devices.h"
 
 namespace headless {
@@ -113,7 +114,7 @@ const std::string& WindowTitle();
 // The screen through the DAC, as 320 x 200 RGB triples.
 std::vector<std::uint8_t> ScreenRgb();
 // Writes the screen as a PNG to path: a file whole or not at all, a pipe or
-// /dev/stdout as a stream (pc::WriteFileOrStream); false on failure.
+// /dev/stdout as a stream (files::WriteFileOrStream); false on failure.
 bool WriteScreenPng(const std::string& path);
 // Writes the 64,000 bytes of video memory to path as WriteScreenPng writes
 // its PNG; false on failure.

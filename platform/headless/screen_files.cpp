@@ -1,6 +1,6 @@
 // The screen written out by a script's shot and dump steps: a file whole or not
 // at all, a pipe or a descriptor as a stream.
-#include "platform/files.h"
+#include "files/files.h"
 #include "platform/headless/headless.h"
 #include "platform/screen_png.h"
 
@@ -8,11 +8,11 @@ namespace headless {
 
 bool WriteScreenPng(const std::string& path) {
   const std::vector<std::uint8_t> bytes = pc::ScreenPngBytes(pc::TheMachine());
-  return !bytes.empty() && !pc::WriteFileOrStream(path, bytes);
+  return !bytes.empty() && !files::WriteFileOrStream(path, bytes);
 }
 
 bool WriteVideoMemory(const std::string& path) {
-  return !pc::WriteFileOrStream(path, pc::TheMachine().video);
+  return !files::WriteFileOrStream(path, pc::TheMachine().video);
 }
 
 }  // namespace headless

@@ -13,7 +13,6 @@
 #include "platform/devices.h"
 #include "platform/last_resort.h"
 #include "platform/pc.h"
-#include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
 #include "platform/web/key_names.h"
 #include "platform/web/web_pc.h"
@@ -38,11 +37,13 @@ struct PointerEvent {
   std::uint16_t held = 0;
 };
 
+void AnswerMousePoll();
+
 struct Input {
   bool news = false;
   bool reading_keys = false;  // what the page was last told
   int idle_polls = 0;
-  pc::PressPolls press_polls;
+  pc::PressPolls press_polls{pc::TheMachine().mouse, AnswerMousePoll};
   // The events that ended a poll's wait, for the next poll: see SetPointer.
   bool poll_waiting = false;
   std::vector<PointerEvent> for_next_poll;
@@ -60,7 +61,7 @@ std::array<char, 32>& TheKeyBuffer() {
 
 void ApplyPointer(const PointerEvent& event) {
   auto& input = TheInput();
-  if (pc::SetHeldButtons(input.press_polls, pc::TheMachine().mouse, event.held, event.x, event.y)) {
+  if (pc::SetHeldButtons(input.press_polls, event.held, event.x, event.y)) {
     input.news = true;
   }
 }
@@ -120,6 +121,12 @@ void AnswerPoll() {
   WaitWhenIdle(ServicePage());
 }
 
+// The program looks at the mouse, no longer at the keys of a line.
+void AnswerMousePoll() {
+  SetReadingKeys(false);
+  AnswerPoll();
+}
+
 // Text that came whole (a paste, an input method's word) waits in the page
 // and is typed one key at a time, as the program takes them: a read that
 // flushes the type-ahead buffer first would lose the rest.
@@ -132,7 +139,7 @@ std::uint16_t WaitForKeystroke() {
   for (;;) {
     ServicePage();
     // Not looking at the mouse: a click let go of meanwhile does not outlast the wait.
-    pc::ReleaseHeldBack(TheInput().press_polls, pc::TheMachine().mouse);
+    pc::ReleaseHeldBack(TheInput().press_polls);
     TakeQueuedKey();
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     Yield(-1);
@@ -140,6 +147,10 @@ std::uint16_t WaitForKeystroke() {
 }
 
 }  // namespace
+
+void NoteNews() {
+  TheInput().news = true;
+}
 
 bool TakeInputNews() {
   auto& input = TheInput();
@@ -158,13 +169,13 @@ Service ServicePage() {
 }
 
 void ReleaseSeenClicks() {
-  pc::ReleaseSeenClicks(TheInput().press_polls, pc::TheMachine().mouse);
+  pc::ReleaseSeenClicks(TheInput().press_polls);
 }
 
 void DropPendingInput() {
   auto& input = TheInput();
   input.for_next_poll.clear();
-  pc::ReleaseAllButtons(input.press_polls, pc::TheMachine().mouse);
+  pc::ReleaseAllButtons(input.press_polls);
   input.idle_polls = 0;
   pc::FlushKeys(pc::TheMachine().keys);
 }
@@ -199,11 +210,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void GlyphWebPointer(int canvas_x, int canvas_y,
 
 namespace pc {
 
-// The program looks at the mouse, no longer at the keys of a line.
-PressPolls& AnswerMousePoll() {
-  web::SetReadingKeys(false);
-  web::AnswerPoll();
-  return web::TheInput().press_polls;
+MouseState MouseDriverState() {
+  return PollMouseState(web::TheInput().press_polls);
+}
+
+MousePressState MouseDriverPressState(std::uint16_t button) {
+  return PollButtonPresses(web::TheInput().press_polls, button);
 }
 
 bool BiosKeyWaiting() {

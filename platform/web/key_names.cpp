@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 #include "platform/devices.h"
 
 namespace web {
@@ -53,9 +53,9 @@ std::optional<std::uint16_t> KeystrokeFromKeyName(std::string_view key) {
   // A character key's value is that one character; a longer value names a
   // key that has none.
   std::size_t pos = 0;
-  const char32_t character = pc::DecodeUtf8(key, pos);
+  const char32_t character = fonts::DecodeUtf8(key, pos);
   if (key.empty() || pos != key.size()) return std::nullopt;
-  const auto code = pc::CodeFromCodePoint(character);
+  const auto code = fonts::CodeFromCodePoint(character);
   if (!code || *code < kFirstPrintable || *code == kDelete) return std::nullopt;
   return *code;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/pc.h"
+#include "platform/web/web_pc.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE void GlyphWebAskToOpen() {
   PageLink& link = TheLink();
   link.open_name.back() = '\0';
   link.open_request = link.open_name.data();
+  web::NoteNews();
 }
 
 }  // extern "C"

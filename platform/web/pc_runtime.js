@@ -57,18 +57,58 @@ var GlyphWeb = (function () {
   }
 
   // ---- Canvas ----
+  // The canvas has a pixel for each device pixel it covers, so that the
+  // screen's pixels are whole device pixels: refitted when its CSS size
+  // changes and when the device pixels do at the same size (a window moved
+  // to another monitor, the browser's zoom). The browser's own count of the
+  // device pixels is taken where it gives one.
+  let devicePixels = null;  // [width, height] as the last resize observation gave them
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width === width && canvas.height === height) return;
+    const box = canvas.getBoundingClientRect();
+    const [width, height] = devicePixels || [Math.round(box.width * ratio), Math.round(box.height * ratio)];
+    if (width < 1 || height < 1 || (canvas.width === width && canvas.height === height)) return;
     canvas.width = width;
     canvas.height = height;
     canvasResized = true;
     wake();
   }
-  new ResizeObserver(fitCanvas).observe(canvas);
-  window.addEventListener('resize', fitCanvas);
+  // The observer's device pixels are taken where they agree with the ratio
+  // to a pixel's rounding (a browser's emulation of another ratio gives
+  // the real screen's).
+  function observeSize(entries) {
+    // (no optional chaining here: the toolchain's minifier does not take it)
+    const sizes = entries[entries.length - 1].devicePixelContentBoxSize;
+    const box = sizes && sizes[0];
+    const ratio = window.devicePixelRatio || 1;
+    const rect = canvas.getBoundingClientRect();
+    const agrees = box && Math.abs(box.inlineSize - rect.width * ratio) <= 1 &&
+        Math.abs(box.blockSize - rect.height * ratio) <= 1;
+    devicePixels = agrees ? [box.inlineSize, box.blockSize] : null;
+    fitCanvas();
+  }
+  try {
+    new ResizeObserver(observeSize).observe(canvas, {box: 'device-pixel-content-box'});
+  } catch (error) {
+    new ResizeObserver(observeSize).observe(canvas);
+  }
+  // A resize and a change of the device pixel ratio are told before the
+  // observer has looked again: the size is reckoned until it has.
+  function refit() {
+    devicePixels = null;
+    fitCanvas();
+  }
+  window.addEventListener('resize', refit);
+  // The device pixel ratio's change is asked of the media query for the
+  // ratio now.
+  function watchResolution() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      refit();
+      watchResolution();
+    }, {once: true});
+  }
+  watchResolution();
 
   function askForFrame() {
     if (frameAsked) return;
@@ -220,10 +260,22 @@ var GlyphWeb = (function () {
 
   // A press on the page around the screen (the side panel, the header's
   // text) takes the focus to nothing: it goes back where the program reads.
-  // A press on a control keeps it there until the control is done.
+  // A press on a control keeps it there until the control is done. Tab
+  // past the last control takes the focus out of the page, and it stays out.
+  let tabbing = false;
+  document.addEventListener('keydown', event => {
+    tabbing = event.key === 'Tab';
+  }, {capture: true});
+  document.addEventListener('pointerdown', () => {
+    tabbing = false;
+  }, {capture: true});
+  // The screen shows that it has the focus when Tab brought it there: the
+  // page gives it the focus itself at the start and after each control.
+  canvas.addEventListener('focus', () => canvas.classList.toggle('tabbed-to', tabbing));
+  canvas.addEventListener('blur', () => canvas.classList.remove('tabbed-to'));
   for (const element of [canvas, keysInput, consoleInput]) {
     element.addEventListener('blur', event => {
-      if (event.relatedTarget) return;
+      if (event.relatedTarget || tabbing) return;
       setTimeout(() => {
         if (document.hasFocus() && (document.activeElement === document.body || document.activeElement === null)) {
           focusProgram();
@@ -338,7 +390,7 @@ var GlyphWeb = (function () {
   // smaller now, still shows its last lines.
   function showScreen() {
     document.body.classList.remove('text-mode');
-    fitCanvas();
+    refit();
     consoleOutput.scrollTop = consoleOutput.scrollHeight;
     focusProgram();
   }

@@ -41,8 +41,12 @@ void ScreenPointAt(int canvas_x, int canvas_y, int& screen_x, int& screen_y);
 // ---- Input (input.cpp) ----
 
 // Takes what happened since the last call: true when the input the program
-// can see changed (pointer pixel, buttons, keys).
+// can see changed (pointer pixel, buttons, keys), or NoteNews was called.
 bool TakeInputNews();
+// News from the page outside the input (a file it asks the program to
+// open): the polls answer at once, without waiting, until the program has
+// been round its loop.
+void NoteNews();
 // One round of keeping the page alive: input news, the frame, the pointer.
 struct Service {
   bool input = false;

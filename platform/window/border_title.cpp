@@ -1,26 +1,15 @@
 #include "platform/window/border_title.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace window {
 
 namespace {
 
-constexpr int kFirstCode = 32;
-constexpr int kCodes = 138;
-constexpr int kMaxFontWidth = 14;
-constexpr int kMaxFontHeight = 17;
-constexpr std::size_t kHeaderBytes = 2 + kCodes;
-
-bool InFont(std::uint8_t code) {
-  return code >= kFirstCode && code < kFirstCode + kCodes;
-}
-
-int LineWidth(const BorderFont& font, std::span<const std::uint8_t> codes, int scale) {
+int LineWidth(const fonts::Font& font, std::span<const std::uint8_t> codes, int scale) {
   int width = 0;
-  for (const std::uint8_t code : codes) {
-    if (InFont(code)) width += font.advances[static_cast<std::size_t>(code - kFirstCode)] * scale;
-  }
+  for (const std::uint8_t code : codes) width += fonts::AdvanceWidth(font, code) * scale;
   return width;
 }
 
@@ -46,32 +35,21 @@ frames::PixelRect Intersection(const frames::PixelRect& a, const frames::PixelRe
 
 }  // namespace
 
-std::optional<BorderFont> BorderFontFromBytes(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kHeaderBytes) return std::nullopt;
-  BorderFont font;
-  font.width = bytes[0];
-  font.height = bytes[1];
-  if (font.width < 1 || font.width > kMaxFontWidth || font.height < 1 ||
-      font.height > kMaxFontHeight) {
-    return std::nullopt;
-  }
-  const std::size_t glyph_bytes = std::size_t{kCodes} * static_cast<std::size_t>(font.width) *
-                                  static_cast<std::size_t>(font.height);
-  if (bytes.size() < kHeaderBytes + glyph_bytes) return std::nullopt;
-  font.advances.assign(bytes.begin() + 2, bytes.begin() + kHeaderBytes);
-  const auto glyphs = bytes.subspan(kHeaderBytes, glyph_bytes);
-  font.glyphs.assign(glyphs.begin(), glyphs.end());
-  font.background = font.glyphs[0];
-  return font;
+std::optional<fonts::Font> BorderFontFromBytes(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || !fonts::IsFontSize(bytes[0], bytes[1])) return std::nullopt;
+  const std::size_t size = fonts::FontBytes(bytes[0], bytes[1]);
+  if (bytes.size() < size) return std::nullopt;
+  const auto font_bytes = bytes.first(size);
+  return fonts::Font{std::vector<std::uint8_t>(font_bytes.begin(), font_bytes.end())};
 }
 
-std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
+std::optional<BorderLine> PlaceBorderLine(const fonts::Font& font,
                                           std::span<const std::uint8_t> codes,
                                           const frames::Letterbox& box, int window_width,
                                           int window_height) {
   int scale = std::max(1, box.width / pc::kScreenWidth);
   while (scale > 1 && LineWidth(font, codes, scale) > window_width) --scale;
-  const int line_height = font.height * scale;
+  const int line_height = fonts::FontHeight(font) * scale;
   const int width = std::min(LineWidth(font, codes, scale), window_width);
   if (width <= 0) return std::nullopt;
   const int below_top = std::max(0, box.top + box.height);
@@ -88,7 +66,7 @@ std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
   return BorderLine{{(window_width - width) / 2, top, width, line_height}, scale};
 }
 
-void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
+void DrawBorderLine(const fonts::Font& font, std::span<const std::uint8_t> codes,
                     const BorderLine& line, const frames::ColourTable& colours,
                     std::uint32_t border, const frames::PixelTarget& target) {
   const frames::PixelRect& rect = line.rect;
@@ -100,23 +78,23 @@ void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
   }
   FillRect(clip, border, target);
   const int scale = line.scale;
+  const int width = fonts::FontWidth(font), height = fonts::FontHeight(font);
+  const std::uint8_t background = fonts::BackgroundColour(font);
   int pen = rect.left;
   for (const std::uint8_t code : codes) {
-    if (!InFont(code)) continue;
-    const auto index = static_cast<std::size_t>(code - kFirstCode);
-    const std::size_t glyph_size =
-        static_cast<std::size_t>(font.width) * static_cast<std::size_t>(font.height);
-    for (int gy = 0; gy < font.height; ++gy) {
-      for (int gx = 0; gx < font.width; ++gx) {
-        const std::uint8_t pixel =
-            font.glyphs[index * glyph_size + static_cast<std::size_t>(gy * font.width + gx)];
-        if (pixel == font.background) continue;
+    const std::span<const std::uint8_t> glyph = fonts::Glyph(font, code);
+    if (glyph.empty()) continue;  // a code outside the font
+    std::size_t at = 0;           // the glyph's pixels, row by row
+    for (int gy = 0; gy < height; ++gy) {
+      for (int gx = 0; gx < width; ++gx) {
+        const std::uint8_t pixel = glyph[at++];
+        if (pixel == background) continue;
         const frames::PixelRect square =
             Intersection({pen + gx * scale, rect.top + gy * scale, scale, scale}, clip);
         FillRect(square, colours[pixel], target);
       }
     }
-    pen += font.advances[index] * scale;
+    pen += fonts::AdvanceWidth(font, code) * scale;
   }
 }
 

@@ -7,23 +7,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
+#include "fonts/font.h"
 #include "platform/frame_conversion.h"
 
 namespace window {
 
-// A font in the layout of a font file: width, height, the advance widths of
-// codes 32..169, then their glyphs, width x height bytes each, row-major.
-struct BorderFont {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> advances;  // 138
-  std::vector<std::uint8_t> glyphs;    // 138 * width * height
-  std::uint8_t background = 0;         // the space glyph's top-left pixel: not drawn
-};
-// None when the bytes are not a whole font of 1..14 x 1..17.
-std::optional<BorderFont> BorderFontFromBytes(std::span<const std::uint8_t> bytes);
+// The font in the layout of a font file; none when the bytes are not a whole
+// font of a size the programs make. Its background (the space glyph's
+// top-left pixel) is not drawn.
+std::optional<fonts::Font> BorderFontFromBytes(std::span<const std::uint8_t> bytes);
 
 // Where the line of `codes` goes in a window of window_width x window_height
 // around the picture `box`: centred in the border below the picture, else
@@ -36,7 +29,7 @@ struct BorderLine {
   frames::PixelRect rect;
   int scale = 1;
 };
-std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
+std::optional<BorderLine> PlaceBorderLine(const fonts::Font& font,
                                           std::span<const std::uint8_t> codes,
                                           const frames::Letterbox& box, int window_width,
                                           int window_height);
@@ -45,7 +38,7 @@ std::optional<BorderLine> PlaceBorderLine(const BorderFont& font,
 // `codes` from its left edge, each font pixel in its colour of `colours`;
 // pixels of the font's background stay `border`. Writes nothing outside the
 // rect or the target.
-void DrawBorderLine(const BorderFont& font, std::span<const std::uint8_t> codes,
+void DrawBorderLine(const fonts::Font& font, std::span<const std::uint8_t> codes,
                     const BorderLine& line, const frames::ColourTable& colours,
                     std::uint32_t border, const frames::PixelTarget& target);
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 #include "platform/devices.h"
 #include "platform/pc.h"
 #include "platform/window/border_title.h"
@@ -45,8 +45,8 @@ struct Display {
       drawn_box;  // where the picture was last drawn, in a surface of drawn_width x height
   int drawn_width = 0;
   int drawn_height = 0;
-  std::uint64_t next_frame_us = 0;       // no frame is presented before then
-  std::optional<BorderFont> title_font;  // for the title in a fullscreen border
+  std::uint64_t next_frame_us = 0;        // no frame is presented before then
+  std::optional<fonts::Font> title_font;  // for the title in a fullscreen border
 };
 
 Display& TheDisplay() {
@@ -158,7 +158,7 @@ std::optional<TitleLine> BorderTitleLine(const frames::Letterbox& box, int width
        dash = text.find("\u2014", dash)) {
     text.replace(dash, std::string("\u2014").size(), "-");
   }
-  line.codes = pc::CodesFromUtf8(text);
+  line.codes = fonts::CodesFromUtf8(text);
   const auto placed = PlaceBorderLine(*display.title_font, line.codes, box, width, height);
   if (!placed) return std::nullopt;
   line.line = *placed;

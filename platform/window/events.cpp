@@ -10,7 +10,6 @@
 
 #include "platform/devices.h"
 #include "platform/pc.h"
-#include "platform/polled_mouse.h"
 #include "platform/press_polls.h"
 #include "platform/time_units.h"
 #include "platform/window/display_connection.h"
@@ -37,9 +36,11 @@ constexpr int kSpeakerTopUpMs = 20;
 constexpr int kNoWindowWaitMs = 50;  // no window, no input: only the speaker wakes it
 constexpr int kSignalCheckMs = 100;  // the longest a wait runs before it looks for a signal
 
+void AnswerPoll();
+
 struct Events {
   int idle_polls = 0;
-  pc::PressPolls press_polls;
+  pc::PressPolls press_polls{pc::TheMachine().mouse, AnswerPoll};
   bool news_besides_motion = false;  // input other than motion since the last poll's service
   bool close_requested = false;
   bool close_ends_program = false;
@@ -65,7 +66,7 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
 
 // True when the pointer moved to another screen pixel.
 bool PlacePointer(const frames::ScreenPoint& point) {
-  return pc::PlacePointer(pc::TheMachine().mouse, point.x, point.y);
+  return pc::PlacePointer(TheEvents().press_polls, point.x, point.y);
 }
 
 bool MovePointer(int window_x, int window_y) {
@@ -74,18 +75,17 @@ bool MovePointer(int window_x, int window_y) {
 
 // SDL reports one button at a time, with the pointer's place at that moment.
 bool SetButton(const SDL_MouseButtonEvent& event) {
-  auto& mouse = pc::TheMachine().mouse;
   auto& polls = TheEvents().press_polls;
   const std::uint16_t bit = ButtonBit(event.button);
-  const std::uint16_t held = pc::ButtonsHeld(polls, mouse);
+  const std::uint16_t held = pc::ButtonsHeld(polls);
   const auto now_held =
       static_cast<std::uint16_t>(event.state == SDL_PRESSED ? held | bit : held & ~bit);
   const frames::ScreenPoint point = ScreenPointAt(event.x, event.y);
-  return pc::SetHeldButtons(polls, mouse, now_held, point.x, point.y);
+  return pc::SetHeldButtons(polls, now_held, point.x, point.y);
 }
 
 bool ReleaseButtons() {
-  return pc::ReleaseAllButtons(TheEvents().press_polls, pc::TheMachine().mouse);
+  return pc::ReleaseAllButtons(TheEvents().press_polls);
 }
 
 bool PushKeystrokes(const char* text) {
@@ -250,7 +250,7 @@ std::uint16_t WaitForKeystroke() {
   for (;;) {
     const Service service = ServiceWindow();
     // Not looking at the mouse: a click let go of meanwhile does not outlast the wait.
-    pc::ReleaseHeldBack(TheEvents().press_polls, pc::TheMachine().mouse);
+    pc::ReleaseHeldBack(TheEvents().press_polls);
     if (pc::PopKey(pc::TheMachine().keys, key)) return key;
     WaitForEvents(IdleWaitMs(service.frame));
   }
@@ -341,7 +341,7 @@ int IdleWaitMs(FrameState frame) {
 }
 
 void ReleaseSeenClicks() {
-  pc::ReleaseSeenClicks(TheEvents().press_polls, pc::TheMachine().mouse);
+  pc::ReleaseSeenClicks(TheEvents().press_polls);
 }
 
 void DropPendingInput() {
@@ -359,9 +359,12 @@ void DropPendingInput() {
 
 namespace pc {
 
-PressPolls& AnswerMousePoll() {
-  window::AnswerPoll();
-  return window::TheEvents().press_polls;
+MouseState MouseDriverState() {
+  return PollMouseState(window::TheEvents().press_polls);
+}
+
+MousePressState MouseDriverPressState(std::uint16_t button) {
+  return PollButtonPresses(window::TheEvents().press_polls, button);
 }
 
 bool BiosKeyWaiting() {

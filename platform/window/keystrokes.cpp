@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 #include "platform/devices.h"
 
 namespace window {
@@ -69,7 +69,7 @@ std::vector<std::uint16_t> KeystrokesFromText(std::string_view utf8) {
   std::vector<std::uint16_t> keystrokes;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const auto code = pc::CodeFromCodePoint(pc::DecodeUtf8(utf8, pos));
+    const auto code = fonts::CodeFromCodePoint(fonts::DecodeUtf8(utf8, pos));
     if (code && *code >= kFirstPrintable && *code != kDelete) keystrokes.push_back(*code);
   }
   return keystrokes;

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "files/files.h"
 #include "platform/devices.h"
-#include "platform/files.h"
 #include "platform/screen_png.h"
 #include "platform/window/screenshot_name.h"
 #include "platform/window/window_pc.h"
@@ -35,7 +35,7 @@ Screenshot WriteScreenshotFile(const std::string& program, const std::vector<std
   Screenshot shot;
   for (int attempt = 1; attempt <= kAttemptsPerSecond; ++attempt) {
     shot.name = ScreenshotName(program, local, attempt);
-    shot.fault = pc::WriteNewFile(shot.name, png);
+    shot.fault = files::WriteNewFile(shot.name, png);
     if (!shot.fault || shot.fault->error_number != EEXIST) break;
   }
   return shot;

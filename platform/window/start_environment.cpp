@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "files/files.h"
 #include "platform/window/video_start.h"
 #include "platform/window/window_pc.h"
 
@@ -17,7 +17,7 @@ namespace {
 bool RuntimeBusExists() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime == nullptr || runtime[0] != '/') return false;
-  return pc::LookUp(std::string(runtime) + "/bus") == 0;
+  return files::LookUp(std::string(runtime) + "/bus") == 0;
 }
 
 VideoStartFacts TheVideoStartFacts() {
@@ -35,8 +35,8 @@ std::vector<std::string> SetVideoStartEnvironment() {
     // opens what it finds there: a pipe or a link planted in it would hold
     // or mislead the start, which then goes without the cache.
     if (setting.name == "XCOMPOSECACHE") {
-      pc::MakeDirectoriesFor(setting.value + "/");
-      if (!pc::IsOwnDirectoryOfFiles(setting.value)) continue;
+      files::MakeDirectoriesFor(setting.value + "/");
+      if (!files::IsOwnDirectoryOfFiles(setting.value)) continue;
     }
     if (::setenv(setting.name.c_str(), setting.value.c_str(), 1) == 0) {
       names.push_back(setting.name);

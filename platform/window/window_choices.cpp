@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "platform/files.h"
+#include "files/files.h"
+#include "fonts/printable_text.h"
 #include "platform/pc.h"
-#include "platform/printable_text.h"
 #include "platform/window/window_pc.h"
 #include "platform/window/window_settings.h"
 
@@ -32,7 +32,7 @@ std::string ThisSettingsPath() {
 WindowSettings ReadKeptSettings() {
   const std::string path = ThisSettingsPath();
   if (path.empty()) return {};
-  const faults::Result<pc::FileFront> file = pc::ReadFileFront(path, kSettingsFileLimit + 1);
+  const faults::Result<files::FileFront> file = files::ReadFileFront(path, kSettingsFileLimit + 1);
   if (file.fault) {
     const int error = file.fault->error_number;
     if (error != ENOENT && error != ENOTDIR) {
@@ -53,7 +53,7 @@ WindowSettings ReadKeptSettings() {
 
 // The message may quote a damaged file: its control bytes are shown, not sent.
 void Warn(const std::string& message) {
-  std::cerr << TheChoices().program_name << ": " << pc::PrintableText(message) << '\n';
+  std::cerr << TheChoices().program_name << ": " << fonts::PrintableText(message) << '\n';
 }
 
 const Choices& TheChoices() {
@@ -71,10 +71,10 @@ void KeepChoices() {
   WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
   const std::string text =
       "# The window's choices, kept by --save-settings\n" + FormatWindowSettings(settings);
-  pc::MakeDirectoriesFor(path);
+  files::MakeDirectoriesFor(path);
   // A link at the settings' name could point anywhere: it is left alone, and
   // so is the file it names.
-  const faults::WriteFault fault = pc::WriteFileNotThroughLink(
+  const faults::WriteFault fault = files::WriteFileNotThroughLink(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   if (fault && fault->error_number == ELOOP) {
     Warn("cannot keep the settings in " + path + ": it is a symbolic link; nothing is written");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "converter_fixture.h"
+#include "faults/error_numbers.h"
 #include "fonts/font.h"
 #include "platform/devices.h"
 #include "platform/pc.h"
@@ -114,7 +115,7 @@ TEST_F(FontFileTest, AFailedWriteKeepsTheOlderFontAndIsARunTimeError) {
   const RunResult run = RunGlyphcut(AnswersScript("sheet", 8, 10));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(run.exit_code, pc::kErrorWriteFailed);
+  EXPECT_EQ(run.exit_code, faults::kErrorWriteFailed);
   EXPECT_EQ(run.errors, "Runtime error 101 at write font: sheet.fon\n");
   // The report comes while the picture is still on the graphics screen.
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
@@ -126,7 +127,7 @@ TEST_F(FontFileTest, AFontNameTakenByADirectoryIsARunTimeError) {
   WriteSheet("sheet.bmp");
   fs::create_directory("sheet.fon");
   const RunResult run = RunGlyphcut(AnswersScript("sheet", 8, 10));
-  EXPECT_EQ(run.exit_code, pc::kErrorAccessDenied);
+  EXPECT_EQ(run.exit_code, faults::kErrorAccessDenied);
   EXPECT_EQ(run.errors, "Runtime error 5 at write font: sheet.fon\n");
   EXPECT_TRUE(fs::is_directory("sheet.fon"));
   EXPECT_EQ(Entries("."), (std::vector<std::string>{"sheet.bmp", "sheet.fon"}));

@@ -4,6 +4,7 @@
 
 #include "converter/sample_display.h"
 #include "converter_fixture.h"
+#include "faults/error_numbers.h"
 #include "fonts/text.h"
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
@@ -98,8 +99,8 @@ TEST_F(SampleDisplayTest, AKeyEndsTheProgramOnlyAfterHalfASecond) {
 TEST_F(SampleDisplayTest, AFontThatCannotBeReadBackEndsTheProgram) {
   headless::Reset();
   WriteBytes("short.fon", {7, 11, 7});
-  const std::pair<const char*, int> cases[] = {{"short.fon", pc::kErrorNotAFont},
-                                               {"missing.fon", pc::kErrorFileNotFound}};
+  const std::pair<const char*, int> cases[] = {{"short.fon", faults::kErrorNotAFont},
+                                               {"missing.fon", faults::kErrorFileNotFound}};
   for (const auto& [name, code] : cases) {
     try {
       glyphcut::LoadSampleFont(name);

@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "fixtures.h"
+#include "fonts/codepage.h"
 #include "fonts/font.h"
-#include "platform/codepage.h"
 #include "tests/support/png_rgb.h"
 
 namespace damaged {
@@ -221,7 +221,7 @@ std::optional<Bytes> ReadShot(const std::string& path) {
 }
 
 Bytes Codes(const std::string& utf8) {
-  return pc::CodesFromUtf8(utf8);
+  return fonts::CodesFromUtf8(utf8);
 }
 
 bool ShowsText(const Bytes& dump, int x, int y, const Bytes& codes) {

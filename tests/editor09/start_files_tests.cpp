@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/error_numbers.h"
 #include "glyphora09_run.h"
 
 namespace glyphora09_tests {
@@ -42,14 +43,14 @@ TEST_F(StartFiles, DataFilesComeFromTheFirstPlaceThatHoldsThem) {
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
 
   fs::remove("installed/glyphora.pal");
-  EXPECT_EQ(RunWith({std::nullopt, {"", "installed"}}), pc::kErrorFileNotFound);
+  EXPECT_EQ(RunWith({std::nullopt, {"", "installed"}}), faults::kErrorFileNotFound);
   EXPECT_EQ(headless::ErrorReports(),
             "Runtime error 2 at read palette: glyphora.pal (looked in ./glyphora.pal, "
             "installed/glyphora.pal)\n");
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeText);
 
   // --data names the only place.
-  EXPECT_EQ(RunWith({std::nullopt, {"installed"}}), pc::kErrorFileNotFound);
+  EXPECT_EQ(RunWith({std::nullopt, {"installed"}}), faults::kErrorFileNotFound);
   EXPECT_EQ(headless::ErrorReports(),
             "Runtime error 2 at read palette: glyphora.pal (looked in installed/glyphora.pal)\n");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor09/commands.h"
+#include "faults/error_numbers.h"
 #include "glyphora09_run.h"
 #include "tests/editor/command_fixture.h"
 
@@ -122,23 +123,25 @@ TEST_F(StartScreen, UnfitDataFilesEndTheProgramBeforeGraphicsMode) {
     return std::vector<std::uint8_t>(data.begin(), data.begin() + n);
   };
   const Case cases[] = {
-      {"palette missing", glyphora09::kPaletteFileName, std::nullopt, pc::kErrorFileNotFound},
+      {"palette missing", glyphora09::kPaletteFileName, std::nullopt, faults::kErrorFileNotFound},
       {"palette short", glyphora09::kPaletteFileName, std::vector<std::uint8_t>(767, 1),
-       pc::kErrorReadShort},
-      {"data missing", glyphora09::kDataFileName, std::nullopt, pc::kErrorFileNotFound},
-      {"data ends in the font", glyphora09::kDataFileName, first(10'765), pc::kErrorNotAFont},
+       faults::kErrorReadShort},
+      {"data missing", glyphora09::kDataFileName, std::nullopt, faults::kErrorFileNotFound},
+      {"data ends in the font", glyphora09::kDataFileName, first(10'765), faults::kErrorNotAFont},
       {"data ends in the picture header", glyphora09::kDataFileName, first(10'769),
-       pc::kErrorReadShort},
+       faults::kErrorReadShort},
       {"data ends in the picture", glyphora09::kDataFileName, first(data.size() - 1),
-       pc::kErrorReadShort},
-      {"font width 0", glyphora09::kDataFileName, with_size_bytes(0, 11), pc::kErrorNotAFont},
-      {"font width 15", glyphora09::kDataFileName, with_size_bytes(15, 11), pc::kErrorNotAFont},
-      {"font height 0", glyphora09::kDataFileName, with_size_bytes(7, 0), pc::kErrorNotAFont},
-      {"font height 18", glyphora09::kDataFileName, with_size_bytes(7, 18), pc::kErrorNotAFont},
-      {"picture 0 wide", glyphora09::kDataFileName, DataFile(font, 0, 13), pc::kErrorBadBitmap},
-      {"picture 0 high", glyphora09::kDataFileName, DataFile(font, 26, 0), pc::kErrorBadBitmap},
-      {"picture 119 wide", glyphora09::kDataFileName, DataFile(font, 119, 1), pc::kErrorBadBitmap},
-      {"picture 127 high", glyphora09::kDataFileName, DataFile(font, 1, 127), pc::kErrorBadBitmap},
+       faults::kErrorReadShort},
+      {"font width 0", glyphora09::kDataFileName, with_size_bytes(0, 11), faults::kErrorNotAFont},
+      {"font width 15", glyphora09::kDataFileName, with_size_bytes(15, 11), faults::kErrorNotAFont},
+      {"font height 0", glyphora09::kDataFileName, with_size_bytes(7, 0), faults::kErrorNotAFont},
+      {"font height 18", glyphora09::kDataFileName, with_size_bytes(7, 18), faults::kErrorNotAFont},
+      {"picture 0 wide", glyphora09::kDataFileName, DataFile(font, 0, 13), faults::kErrorBadBitmap},
+      {"picture 0 high", glyphora09::kDataFileName, DataFile(font, 26, 0), faults::kErrorBadBitmap},
+      {"picture 119 wide", glyphora09::kDataFileName, DataFile(font, 119, 1),
+       faults::kErrorBadBitmap},
+      {"picture 127 high", glyphora09::kDataFileName, DataFile(font, 1, 127),
+       faults::kErrorBadBitmap},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "files/files.h"
 #include "fonts/font.h"
-#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/support/scratch_directory.h"
@@ -140,11 +140,11 @@ TEST(FontFile, AFailedWriteLeavesTheOlderFileAndNoTemporary) {
   const std::vector<std::uint8_t> bytes(100, 9);
   // The target is a directory: the rename fails.
   ::mkdir((directory + "/dir.fon").c_str(), 0755);
-  EXPECT_NE(pc::WriteFileSafely(directory + "/dir.fon", bytes), std::nullopt);
+  EXPECT_NE(files::WriteFileSafely(directory + "/dir.fon", bytes), std::nullopt);
   // Through a regular file used as a directory: nothing can be created.
-  EXPECT_NE(pc::WriteFileSafely(target + "/x.fon", bytes), std::nullopt);
+  EXPECT_NE(files::WriteFileSafely(target + "/x.fon", bytes), std::nullopt);
   EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_EQ(pc::WriteFileSafely(target, bytes), std::nullopt);
+  EXPECT_EQ(files::WriteFileSafely(target, bytes), std::nullopt);
   EXPECT_EQ(ReadBytes(target), bytes);
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);

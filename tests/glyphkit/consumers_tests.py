@@ -22,6 +22,7 @@ from PIL import Image
 
 import sheets
 from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
+from independent_readers import cell_places, freetype_cells, psf_cells
 
 GLYPHKIT = os.path.abspath(sys.argv[1])
 del sys.argv[1:2]
@@ -59,65 +60,10 @@ def expected_by_character(font):
 def placed(ink_at_pen, left, top):
     """Ink given from a bitmap's top-left corner (left, top above the baseline)
     as (x, row) of the cell."""
-    return {(left + x, BASELINE - top + y) for x, y in ink_at_pen}
+    return cell_places(ink_at_pen, left, top, BASELINE)
 
 
 # ---- Readers of what the consumers write -------------------------------------------
-
-def freetype_cells(path):
-    """{character: ink in the cell} of the font's first strike, by FreeType."""
-    face = freetype.Face(path)
-    face.select_size(0)
-    cells = {}
-    for code in range(32, 170):
-        if code == 127:
-            continue
-        character = chr(sheets.code_point(code))
-        index = face.get_char_index(ord(character))
-        if index == 0:
-            continue
-        face.load_glyph(index, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_MONOCHROME
-                        | freetype.FT_LOAD_TARGET_MONO)
-        bitmap, slot = face.glyph.bitmap, face.glyph
-        ink = {(x, y) for y in range(bitmap.rows) for x in range(bitmap.width)
-               if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8))}
-        cells[character] = placed(ink, slot.bitmap_left, slot.bitmap_top)
-    return cells
-
-
-def psf_cells(path):
-    """{character: ink} of a PSF1 or PSF2 file with a Unicode table."""
-    data = read_bytes(path)
-    if data[:2] == b"\x36\x04":
-        mode, size = data[2], data[3]
-        count, width, height, offset, utf8 = (512 if mode & 1 else 256), 8, size, 4, False
-    else:
-        _, _, offset, _, count, size, height, width = struct.unpack("<8I", data[:32])
-        utf8 = True
-    row_bytes = (width + 7) // 8
-    at = offset + count * size
-    cells = {}
-    for n in range(count):
-        rows = data[offset + n * size:offset + (n + 1) * size]
-        ink = {(x, y) for y in range(height) for x in range(width)
-               if rows[y * row_bytes + x // 8] & (0x80 >> (x % 8))}
-        if utf8:
-            end = data.index(b"\xff", at)
-            characters = data[at:end].split(b"\xfe")[0].decode("utf-8")
-            at = end + 1
-        else:
-            characters = ""
-            while True:
-                (value,) = struct.unpack("<H", data[at:at + 2])
-                at += 2
-                if value == 0xFFFF:
-                    break
-                if value < 0xFFFE:
-                    characters += chr(value)
-        for character in characters:
-            cells.setdefault(character, ink)
-    return cells
-
 
 def pf2_cells(path):
     """{character: ink in the cell} of a GRUB PF2 font: sections of a tag
@@ -194,7 +140,7 @@ class Bdf(Scratch):
         self.assertEqual(face.family_name, b"Hero")
         query = ["fc-query", "--format", "%{family}|%{pixelsize}|%{spacing}|%{scalable}"]
         self.assertEqual(self.consumer(*query, good).stdout, f"Hero|{H}|110|False")
-        self.assertEqual(differing(self.expected, freetype_cells(good)), [])
+        self.assertEqual(differing(self.expected, freetype_cells(good, BASELINE)), [])
         # A BDF of SIZE alone, as glyphkit wrote it before: fontconfig names it
         # after its file at another size.
         with open(good, encoding="utf-8") as f:
@@ -228,7 +174,7 @@ class Bdf(Scratch):
         good, bad = self.both("bdf")
         sets = "+".join(os.path.join(BDF2PSF, s) for s in ("fontsets/Lat2.256", "useful.set"))
         makers = [
-            ("fonttosfnt", lambda src, out: ["fonttosfnt", "-o", out, src], freetype_cells),
+            ("fonttosfnt", lambda src, out: ["fonttosfnt", "-o", out, src], lambda path: freetype_cells(path, BASELINE)),
             ("bdf2psf", lambda src, out: ["bdf2psf", "--fb", src,
                                           os.path.join(BDF2PSF, "standard.equivalents"), sets,
                                           "512", out], psf_cells),

@@ -164,7 +164,7 @@ class DebianFonts(unittest.TestCase):
     def test_every_font_imports_truly_and_comes_back_from_every_export(self):
         fonts = debian_fonts()
         started = time.monotonic()
-        with multiprocessing.Pool(os.cpu_count(), start_worker, (self.directory,)) as pool:
+        with multiprocessing.Pool(len(os.sched_getaffinity(0)), start_worker, (self.directory,)) as pool:
             results = pool.map(check_font, fonts, chunksize=4)
         seconds = time.monotonic() - started
         imported = sum(1 for r in results if r[2])

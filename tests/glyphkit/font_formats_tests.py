@@ -37,7 +37,7 @@ BACKGROUND = 64
 INKS = (0, 5, 200)  # colour 0 is ink like any other
 UNITS = 100  # design units a font pixel
 # Holes (the ring of O), descenders (g q p y ž), Czech letters, two lines.
-LINES = ["Ahoj, žluťoučký kůň", "gqpy ÓO"]
+LINES = ["Ahoj, žluťoučký kůň", "gqpy ÓOB"]
 MUTATED_CODE = 145  # ž
 
 
@@ -47,10 +47,12 @@ run = glyphkit_runner(GLYPHKIT)
 def test_font():
     """7 x 9, baseline 7: random ink of three colours inside each advance
     width (so that glyphs drawn opaquely at the pen never cover one another),
-    the capitals on the baseline, descenders below it, O a two-coloured ring."""
+    the capitals on the baseline, descenders below it, O a two-coloured ring,
+    and B the same glyph as A (whose colour layers the TrueType font shares)."""
     rnd = random.Random(7)
     advance = {code: 4 + code % 4 for code in range(32, 170)}
     advance[ord("O")] = 7
+    advance[ord("B")] = advance[ord("A")]
     out = bytearray([W, H] + [advance[code] for code in range(32, 170)])
     for code in range(32, 170):
         glyph = [[BACKGROUND] * W for _ in range(H)]
@@ -69,6 +71,8 @@ def test_font():
                 glyph[BASELINE - 1][0] = 5
         for row in glyph:
             out += bytes(row)
+    start_a, start_b = (140 + (ord(c) - 32) * W * H for c in "AB")
+    out[start_b:start_b + W * H] = out[start_a:start_a + W * H]
     return bytes(out)
 
 
@@ -90,6 +94,13 @@ def ink(font, code):
 
 def ink_colours(font, code):
     return sorted({p for p in sheets.glyph(font, code) if p != BACKGROUND})
+
+
+def layer_shapes(font):
+    """The distinct colour layers of a font's glyphs: (advance, colour's ink)."""
+    return {(font[code - 30], frozenset((x, y) for y in range(H) for x in range(W)
+                                        if sheets.glyph(font, code)[y * W + x] == colour))
+            for code in range(32, 170) for colour in ink_colours(font, code)}
 
 
 def glyph_name(code):
@@ -145,6 +156,36 @@ def dense_font(width, height, mutated_code=None):
                     on = not on
                 out.append(15 if on else 0)
     return bytes(out)
+
+
+def freetype_ink(path, baseline):
+    """{code: (the pixels FreeType draws at the font's height, as (x, row
+    from the top), and the advance)} of a font whose baseline is the cell's
+    bottom."""
+    face = freetype.Face(path)
+    face.set_pixel_sizes(0, baseline)
+    drawn = {}
+    for code in range(32, 170):
+        face.load_char(sheets.code_point(code),
+                       freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
+        slot, bitmap = face.glyph, face.glyph.bitmap
+        drawn[code] = ({(x + slot.bitmap_left, baseline - slot.bitmap_top + y)
+                        for y in range(bitmap.rows) for x in range(bitmap.width)
+                        if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8))},
+                       slot.advance.x // 64)
+    return drawn
+
+
+def font_ink(font):
+    """{code: (its ink pixels as (x, row from the top), its advance)} of a
+    font file whose background is colour 0."""
+    width, height = font[0], font[1]
+    ink_of = {}
+    for code in range(32, 170):
+        start = 140 + (code - 32) * width * height
+        ink_of[code] = ({(i % width, i // width) for i in range(width * height)
+                         if font[start + i] != 0}, font[code - 30])
+    return ink_of
 
 
 def freetype_drawings(path, size):
@@ -295,17 +336,22 @@ class TrueType(Scratch):
             if glyph.numberOfContours:
                 self.assertEqual(hmtx[name][1], glyph.xMin, f"{name}: lsb = xMin")
         layers = font["COLR"].ColorLayers
+        # CPAL holds the colours the ink is painted in, and only those.
         palette = font["CPAL"].palettes[0]
-        self.assertEqual(len(palette), 256)
+        self.assertEqual(len(palette), len(INKS))
         self.assertEqual([(c.red, c.green, c.blue, c.alpha) for c in palette],
-                         [shown_colour(self.palette, i) + (255,) for i in range(256)])
+                         [shown_colour(self.palette, i) + (255,) for i in sorted(INKS)])
         for code in range(32, 170):
             colours = ink_colours(self.font, code)
             if colours:
-                self.assertEqual([layer.colorID for layer in layers[glyph_name(code)]], colours,
-                                 code)
+                self.assertEqual([layer.colorID for layer in layers[glyph_name(code)]],
+                                 [sorted(INKS).index(c) for c in colours], code)
             else:
                 self.assertNotIn(glyph_name(code), layers)
+        # A layer of the same ink and advance is one glyph, A's and B's alike.
+        self.assertEqual(len(font.getGlyphOrder()), 1 + 138 + len(layer_shapes(self.font)))
+        self.assertEqual([layer.name for layer in layers[glyph_name(ord("B"))]],
+                         [layer.name for layer in layers[glyph_name(ord("A"))]])
         self.assertNotIn("COLR", TTFont(mono))
 
     def test_checksums_and_placement_are_as_fonttools_makes_them(self):
@@ -417,6 +463,18 @@ class TrueType(Scratch):
         self.assertFalse(face.is_scalable)
         self.assertEqual([size.height for size in face.available_sizes], [H])
 
+    def test_freetype_draws_the_otb_whose_glyphs_share_their_metrics(self):
+        # Dense glyphs of one width: runs of them share one size and metrics
+        # in the strike (index format 2), and FreeType draws them as the ink.
+        write_bytes("dense.fon", dense_font(14, 17))
+        write_bytes("m.fon", dense_font(14, 17, mutated_code=ord("a")))
+        good = freetype_ink(self.export("dense.fon", "otb", "d.otb"), 17)
+        self.assertEqual(good, font_ink(dense_font(14, 17)))
+        strike = TTFont("d.otb")["EBLC"].strikes[0]
+        self.assertIn(2, {subtable.indexFormat for subtable in strike.indexSubTables})
+        bad = freetype_ink(self.export("m.fon", "otb", "m.otb"), 17)
+        self.assertEqual([code for code in good if bad[code] != good[code]], [ord("a")])
+
     def test_freetype_reads_the_woff2_of_a_font_that_packs_tightly(self):
         # 14 x 17 and all 138 glyphs dense: FreeType (which glyphkit import
         # reads WOFF2 through) refused such a WOFF2 as a broken table. It must
@@ -455,8 +513,7 @@ class TrueType(Scratch):
         result = subprocess.run([sys.executable, "-c", script, "f.ttf"], capture_output=True,
                                 text=True, check=True)
         flags = json.loads(result.stdout)
-        self.assertEqual(len(flags), 1 + 138 + sum(len(ink_colours(self.font, c))
-                                                   for c in range(32, 170)))
+        self.assertEqual(len(flags), 1 + 138 + len(layer_shapes(self.font)))
         for name, value in flags.items():
             self.assertEqual(value & 0x2A, 0, name)
         for code in range(32, 170):

@@ -558,9 +558,9 @@ class Refusals(Scratch):
             (["export", "hard.fon", "f.fon", "--format", "c"], "f.fon: it names the input hard.fon"),
             (["export", "f.fon", "f", "--format", "bmfont", "--palette", "f_0.png"],
              "f_0.png: it names the input f_0.png"),
-            (["render", "f.fon", "o.png", "ab", "x€"],
+            (["render", "f.fon", "o.png", "ab", "x€", "--strict"],
              'render: line 2, character 2: "€" (U+20AC) is not in the font'),
-            (["render", "f.fon", "o.png", "a\tb"], "render: line 1, character 2: (U+0009)"),
+            (["render", "f.fon", "o.png", "a\tb", "--strict"], "render: line 1, character 2: (U+0009)"),
             (["render", "f.fon", "o.png", ""], "render: the text is empty"),
             # 80,000 glyphs 3 wide at scale 8: past the PNG library's 1,000,000 a side.
             (["render", "f.fon", "o.png", "A" * 80000, "--scale", "8"],

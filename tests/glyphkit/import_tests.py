@@ -308,7 +308,13 @@ class Refusals(Scratch):
             (["none.psf"], "none.psf: No such file or directory"),
             ([UNIFONT], "it is an outline font without bitmap strikes: give the size in pixels with --size"),
             ([UNIFONT, "--size", "32"], "its glyphs need a cell of 16 x 32 pixels, larger than 14 x 17; "
-             "give a smaller --size, or --crop"),
+             "a smaller --size draws it smaller, or --crop"),
+            # A one-strike bitmap font: only --crop takes it; one of several
+            # strikes: the strikes that fit.
+            ([os.path.join(X11_MISC, "9x18.pcf.gz")], "larger than 14 x 17; --crop cuts it to 14 x 17 "
+             "from the top left"),
+            ([TERMINUS_OTB, "--size", "24"], "larger than 14 x 17; --size 12, 14 or 16 takes a strike "
+             "that fits, or --crop cuts it"),
             ([TERMINUS_OTB, "--size", "13"],
              "it has no strike of 13 px; its sizes: 12, 14, 16, 18, 20, 22, 24, 28, 32 px"),
         ]
@@ -325,6 +331,14 @@ class Refusals(Scratch):
         result = run("import", "good.psf", "good.psf", check=False)
         self.assertEqual(result.returncode, 2, "FONT must end in .fon")
         self.assertEqual(read_bytes("good.psf"), good)
+
+    def test_an_option_the_format_ignores_is_a_warning(self):
+        write_bytes("good.psf", self.psf2(table=b"A\xffB\xff", flags=1))
+        result = run("import", "good.psf", "out.fon", "--size", "14")
+        self.assertEqual(result.stderr, "glyphkit: good.psf: warning: --size 14 is ignored: a PSF2 "
+                         "font has one size\n")
+        self.assertEqual(run("import", "good.psf", "plain.fon").stderr, "")
+        self.assertEqual(read_bytes("out.fon"), read_bytes("plain.fon"))
 
     def test_crop_cuts_from_the_top_left_with_a_warning(self):
         glyphs = bytes(b for n in range(2) for b in [0xFF, 0xFF] * 18)
@@ -478,6 +492,24 @@ class EditorLoad(Scratch):
     def press(x, y):
         return f"move {x} {y}\nwait 5\ndown\nwait 30\nup\n"
 
+    def load_and_save(self, source):
+        script = ("wait 100\n" + self.press(230, 62) + "wait 50\n"
+                  + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
+                  + "wait 300\n" + self.press(180, 38)
+                  + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
+                  + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
+        write_bytes("script.txt", script.encode())
+        return subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True, text=True)
+
+    def test_a_font_too_large_is_told_what_the_editor_can_do(self):
+        write_bytes("tall.psf", Refusals.psf2(None, width=8, height=18, table=b"A\xffB\xff", flags=1))
+        result = self.load_and_save("tall.psf")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("glyphora: load tall.psf: its glyphs need a cell of 8 x 18 pixels, larger than "
+                      "14 x 17; the editor cannot cut or shrink it: glyphkit import with --crop cuts "
+                      "it to 14 x 17 from the top left", result.stderr)
+        self.assertFalse(os.path.exists("tall.fon"))
+
     def test_load_then_save_writes_name_fon(self):
         write_bytes("lat2.psf", gzip.decompress(read_bytes(
             os.path.join(CONSOLE_FONTS, "Lat2-Terminus16.psf.gz"))))
@@ -491,14 +523,7 @@ class EditorLoad(Scratch):
                               ("true.fnt", "true.fon")]:
             with self.subTest(source):
                 run("import", source, "expected.fon")
-                script = ("wait 100\n" + self.press(230, 62) + "wait 50\n"
-                          + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
-                          + "wait 300\n" + self.press(180, 38)
-                          + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
-                          + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
-                write_bytes("script.txt", script.encode())
-                result = subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True,
-                                        text=True)
+                result = self.load_and_save(source)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn(f"glyphora: load {source}: imported ", result.stderr)
                 self.assertEqual(read_bytes(saved), read_bytes("expected.fon"))

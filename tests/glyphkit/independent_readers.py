@@ -11,6 +11,7 @@ import struct
 import freetype
 
 import sheets
+from glyphkit_runs import read_bytes
 
 FULL_BLOCK, DELETE = 0x2588, 0x7F
 INK = 15  # the documented ink of a one-colour font
@@ -227,3 +228,67 @@ def imported_differences(font, summary, characters, by_position_why=None):
     if summary != expected + "\n":
         faults.append(f"summary {summary!r}, not {expected!r}")
     return faults
+
+
+# ---- Fonts read as cells, for the exports' readers ----------------------------------
+
+def cell_places(ink_at_corner, left, top, baseline):
+    """Ink given from a bitmap's top-left corner (left of the pen, top above
+    the baseline) as (x, row) of a cell with that baseline."""
+    return {(left + x, baseline - top + y) for x, y in ink_at_corner}
+
+
+def freetype_cells(path, baseline):
+    """{character: ink as (x, row) of a cell whose baseline is under row
+    baseline - 1} of the font's first strike, by FreeType."""
+    face = freetype.Face(path)
+    face.select_size(0)
+    cells = {}
+    for code in range(32, 170):
+        if code == 127:
+            continue
+        character = chr(sheets.code_point(code))
+        index = face.get_char_index(ord(character))
+        if index == 0:
+            continue
+        face.load_glyph(index, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_MONOCHROME
+                        | freetype.FT_LOAD_TARGET_MONO)
+        bitmap, slot = face.glyph.bitmap, face.glyph
+        ink = {(x, y) for y in range(bitmap.rows) for x in range(bitmap.width)
+               if bitmap.buffer[y * bitmap.pitch + x // 8] & (0x80 >> (x % 8))}
+        cells[character] = cell_places(ink, slot.bitmap_left, slot.bitmap_top, baseline)
+    return cells
+
+
+def psf_cells(path):
+    """{character: ink} of a PSF1 or PSF2 file with a Unicode table."""
+    data = read_bytes(path)
+    if data[:2] == b"\x36\x04":
+        mode, size = data[2], data[3]
+        count, width, height, offset, utf8 = (512 if mode & 1 else 256), 8, size, 4, False
+    else:
+        _, _, offset, _, count, size, height, width = struct.unpack("<8I", data[:32])
+        utf8 = True
+    row_bytes = (width + 7) // 8
+    at = offset + count * size
+    cells = {}
+    for n in range(count):
+        rows = data[offset + n * size:offset + (n + 1) * size]
+        ink = {(x, y) for y in range(height) for x in range(width)
+               if rows[y * row_bytes + x // 8] & (0x80 >> (x % 8))}
+        if utf8:
+            end = data.index(b"\xff", at)
+            characters = data[at:end].split(b"\xfe")[0].decode("utf-8")
+            at = end + 1
+        else:
+            characters = ""
+            while True:
+                (value,) = struct.unpack("<H", data[at:at + 2])
+                at += 2
+                if value == 0xFFFF:
+                    break
+                if value < 0xFFFE:
+                    characters += chr(value)
+        for character in characters:
+            cells.setdefault(character, ink)
+    return cells

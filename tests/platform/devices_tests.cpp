@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 #include "platform/devices.h"
 
 namespace {
@@ -66,19 +66,19 @@ TEST(KeyBuffer, HoldsFifteenKeystrokesInOrder) {
 }
 
 TEST(CodePage, CzechLettersRoundTripAndOthersBecomeQuestionMarks) {
-  const auto codes = pc::CodesFromUtf8("Soubor není typu PAL ČřŽ€");
+  const auto codes = fonts::CodesFromUtf8("Soubor není typu PAL ČřŽ€");
   ASSERT_EQ(codes.size(), 25u);
   EXPECT_EQ(codes[10], 161);  // í
   EXPECT_EQ(codes[21], 128);  // Č
   EXPECT_EQ(codes[22], 169);  // ř
   EXPECT_EQ(codes[23], 146);  // Ž
   EXPECT_EQ(codes[24], '?');
-  EXPECT_EQ(pc::Utf8FromCodes(std::span(codes).first(24)), "Soubor není typu PAL ČřŽ");
+  EXPECT_EQ(fonts::Utf8FromCodes(std::span(codes).first(24)), "Soubor není typu PAL ČřŽ");
 }
 
 TEST(CodePage, MalformedOrCutUtf8NeverReadsPastTheEnd) {
   for (std::string_view bad : {"\xC4", "\xE2\x82", "\xFF", "a\x80"}) {
-    const auto codes = pc::CodesFromUtf8(bad);
+    const auto codes = fonts::CodesFromUtf8(bad);
     EXPECT_FALSE(codes.empty());
     EXPECT_EQ(codes.back(), '?');
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "faults/error_numbers.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "tests/support/png_rgb.h"
@@ -124,7 +125,7 @@ TEST(HeadlessPc, ConsoleNumbersSkipBlanksAndEmptyLines) {
   EXPECT_EQ(first.fault, 0);
   EXPECT_EQ(first.value, 42);
   EXPECT_EQ(pc::ConsoleReadNumber().value, 7);
-  EXPECT_EQ(pc::ConsoleReadNumber().fault, pc::kErrorInvalidNumber);
+  EXPECT_EQ(pc::ConsoleReadNumber().fault, faults::kErrorInvalidNumber);
   EXPECT_EQ(headless::ErrorReports(), "");  // the reader reports nothing itself
 }
 

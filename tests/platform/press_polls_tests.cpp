@@ -43,27 +43,27 @@ struct Seen {
 };
 
 Seen Play(const std::vector<Event>& events) {
-  pc::PressPolls polls;
   pc::MouseDriver mouse;
+  pc::PressPolls polls{mouse};
   Seen seen;
   for (const Event& event : events) {
     switch (event.kind) {
       case Event::kButtons:
-        pc::SetHeldButtons(polls, mouse, event.held, event.x, event.y);
+        pc::SetHeldButtons(polls, event.held, event.x, event.y);
         break;
       case Event::kMove:
-        pc::SetHeldButtons(polls, mouse, pc::ButtonsHeld(polls, mouse), event.x, event.y);
+        pc::SetHeldButtons(polls, pc::ButtonsHeld(polls), event.x, event.y);
         break;
       case Event::kPolls:
         for (int i = 0; i < event.polls; ++i) {
-          seen.polls += std::to_string(pc::PollMouseState(polls, mouse).buttons);
+          seen.polls += std::to_string(pc::PollMouseState(polls).buttons);
         }
         break;
       case Event::kDelay:
-        pc::ReleaseSeenClicks(polls, mouse);
+        pc::ReleaseSeenClicks(polls);
         break;
       case Event::kKeyWait:
-        pc::ReleaseHeldBack(polls, mouse);
+        pc::ReleaseHeldBack(polls);
         break;
     }
   }
@@ -96,6 +96,13 @@ TEST(PressPolls, EachSequenceShowsThePollsWhatAPersonDid) {
       {"a release after three polls waits for the rest",
        {Hold(kLeft, 10, 20), Polls(3), Hold(0, 10, 20), Polls(7)},
        "1111111100",
+       1,
+       10,
+       20},
+      // The last poll before the press is seen, and the first after it.
+      {"a release after seven polls waits for the eighth",
+       {Hold(kLeft, 10, 20), Polls(7), Hold(0, 10, 20), Polls(2)},
+       "111111110",
        1,
        10,
        20},
@@ -176,39 +183,61 @@ TEST(PressPolls, EachSequenceShowsThePollsWhatAPersonDid) {
 
 // What is news for a PC's idle rule: a change that the program can see.
 TEST(PressPolls, ANewsIsAChangeTheProgramCanSee) {
-  pc::PressPolls polls;
   pc::MouseDriver mouse;
-  EXPECT_FALSE(pc::PlacePointer(mouse, mouse.pixel_x, mouse.pixel_y));
-  EXPECT_TRUE(pc::SetHeldButtons(polls, mouse, kLeft, 3, 4));
+  pc::PressPolls polls{mouse};
+  EXPECT_FALSE(pc::PlacePointer(polls, mouse.pixel_x, mouse.pixel_y));
+  EXPECT_TRUE(pc::SetHeldButtons(polls, kLeft, 3, 4));
   EXPECT_TRUE(pc::PressBeingReported(polls));
-  EXPECT_FALSE(pc::SetHeldButtons(polls, mouse, 0, 3, 4));  // held back: nothing seen yet
-  EXPECT_EQ(pc::ButtonsHeld(polls, mouse), 0);
+  EXPECT_FALSE(pc::SetHeldButtons(polls, 0, 3, 4));  // held back: nothing seen yet
+  EXPECT_EQ(pc::ButtonsHeld(polls), 0);
   for (int poll = 1; poll < pc::kPollsToSeeAPress; ++poll) {
-    pc::PollMouseState(polls, mouse);
+    pc::PollMouseState(polls);
     EXPECT_FALSE(pc::TakeReleaseNews(polls));
   }
-  pc::PollButtonPresses(polls, mouse, 0);  // function 5 is a poll too
+  pc::PollButtonPresses(polls, 0);  // function 5 is a poll too
   EXPECT_TRUE(pc::TakeReleaseNews(polls));
   EXPECT_FALSE(pc::TakeReleaseNews(polls));
   EXPECT_FALSE(pc::PressBeingReported(polls));
-  pc::PollMouseState(polls, mouse);
+  pc::PollMouseState(polls);
   EXPECT_FALSE(pc::TakeReleaseNews(polls));
-  EXPECT_TRUE(pc::SetHeldButtons(polls, mouse, 0, 5, 4));  // only the pointer moved
+  EXPECT_TRUE(pc::SetHeldButtons(polls, 0, 5, 4));  // only the pointer moved
 }
 
 TEST(PressPolls, ReleasingAllButtonsForgetsTheHeldBackOnes) {
-  pc::PressPolls polls;
   pc::MouseDriver mouse;
-  EXPECT_FALSE(pc::ReleaseAllButtons(polls, mouse));
-  pc::SetHeldButtons(polls, mouse, kLeft | kRight, 3, 4);
-  pc::SetHeldButtons(polls, mouse, kRight, 3, 4);
-  EXPECT_TRUE(pc::ReleaseAllButtons(polls, mouse));
+  pc::PressPolls polls{mouse};
+  EXPECT_FALSE(pc::ReleaseAllButtons(polls));
+  pc::SetHeldButtons(polls, kLeft | kRight, 3, 4);
+  pc::SetHeldButtons(polls, kRight, 3, 4);
+  EXPECT_TRUE(pc::ReleaseAllButtons(polls));
   EXPECT_EQ(mouse.buttons, 0);
-  pc::ReleaseHeldBack(polls, mouse);
+  pc::ReleaseHeldBack(polls);
   EXPECT_FALSE(pc::TakeReleaseNews(polls));
   // A button the driver does not know is not pressed.
-  EXPECT_FALSE(pc::SetHeldButtons(polls, mouse, 0x8, 3, 4));
+  EXPECT_FALSE(pc::SetHeldButtons(polls, 0x8, 3, 4));
   EXPECT_EQ(mouse.buttons, 0);
+}
+
+// The PC answers each poll before the driver reports: what the answer took
+// in (here a press) is in that very poll's report.
+pc::PressPolls* answered_polls = nullptr;
+int answers = 0;
+
+TEST(PressPolls, APollIsAnsweredBeforeTheDriverReports) {
+  pc::MouseDriver mouse;
+  pc::PressPolls polls{mouse, [] {
+                         ++answers;
+                         pc::SetHeldButtons(*answered_polls, kLeft, 30, 40);
+                       }};
+  answered_polls = &polls;
+  EXPECT_EQ(pc::PollMouseState(polls).buttons, kLeft);
+  EXPECT_EQ(answers, 1);
+  const pc::MousePressState presses = pc::PollButtonPresses(polls, 0);
+  EXPECT_EQ(answers, 2);
+  EXPECT_EQ(presses.presses, 1);
+  EXPECT_EQ(presses.column, 60);  // the press's place, in driver units
+  EXPECT_EQ(presses.row, 40);
+  answered_polls = nullptr;
 }
 
 }  // namespace

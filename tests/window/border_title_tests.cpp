@@ -11,9 +11,9 @@
 
 namespace {
 
+using fonts::Font;
 using frames::Letterbox;
 using frames::PixelRect;
-using window::BorderFont;
 
 constexpr std::uint8_t kInk = 9;
 constexpr std::uint8_t kBackground = 64;
@@ -32,10 +32,10 @@ std::vector<std::uint8_t> FontBytes() {
   return bytes;
 }
 
-BorderFont Font() {
+Font TitleFont() {
   const auto font = window::BorderFontFromBytes(FontBytes());
   EXPECT_TRUE(font);
-  return font.value_or(BorderFont{});
+  return font.value_or(Font{});
 }
 
 std::vector<std::uint8_t> Codes(const std::string& text) {
@@ -84,7 +84,7 @@ TEST(BorderLine, GoesBelowElseAboveTheLetterboxAtItsScale) {
        3},
       {"nothing to write", 1280, 1024, {0, 112, 1280, 800}, "", std::nullopt, 0},
   };
-  const BorderFont font = Font();
+  const Font font = TitleFont();
   for (const Case& c : cases) {
     const auto line =
         window::PlaceBorderLine(font, Codes(c.text), c.box, c.window_width, c.window_height);
@@ -110,7 +110,7 @@ TEST(BorderLine, DrawsInkInItsLineAndNothingElsewhere) {
   frames::ColourTable colours{};
   colours[kInk] = kInkPixel;
   colours[kBackground] = 0x123456;  // never drawn: the background stays border
-  const BorderFont font = Font();
+  const Font font = TitleFont();
   const window::BorderLine line{{10, 5, 28, 22}, 2};  // "ab" at scale 2
   window::DrawBorderLine(font, Codes("ab"), line, colours, kBorder, target);
   for (int y = 0; y < kHeight; ++y) {

@@ -88,19 +88,42 @@ describe('installable and offline', () => {
     const found = await page.evaluate(async () => {
       const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
       const icons = [];
+      const maskable = [];
       for (const icon of manifest.icons) {
         const image = new Image();
         image.src = icon.src;
         await image.decode();
         icons.push(`${image.naturalWidth}x${image.naturalHeight} ${icon.sizes}`);
+        if (icon.purpose !== 'maskable') continue;
+        // A maskable icon is opaque to its edges, and its letter (what is
+        // not the background of its corner) lies inside the circle of
+        // 0.4 * size around the middle that every mask leaves.
+        const size = image.naturalWidth;
+        const canvas = new OffscreenCanvas(size, size);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, size, size).data;
+        let opaque = true, farthest = 0;
+        for (let y = 0; y < size; ++y) {
+          for (let x = 0; x < size; ++x) {
+            const at = (y * size + x) * 4;
+            if (pixels[at + 3] !== 255) opaque = false;
+            if (pixels[at] !== pixels[0] || pixels[at + 1] !== pixels[1] || pixels[at + 2] !== pixels[2]) {
+              farthest = Math.max(farthest, Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / size);
+            }
+          }
+        }
+        maskable.push({opaque, inside: farthest > 0.2 && farthest <= 0.4});
       }
       const favicon = await fetch('favicon.ico');
       const bytes = new Uint8Array(await favicon.arrayBuffer());
-      return {display: manifest.display, name: manifest.name, icons, favicon: [favicon.status, ...bytes.slice(0, 4)]};
+      return {display: manifest.display, name: manifest.name, icons, maskable,
+              favicon: [favicon.status, ...bytes.slice(0, 4)]};
     });
     assert.equal(found.display, 'standalone');
     assert.equal(found.name, 'glyphora tools');
     assert.ok(found.icons.length >= 2);
+    assert.deepEqual(found.maskable, [{opaque: true, inside: true}]);
     for (const icon of found.icons) {
       const [drawn, stated] = icon.split(' ');
       assert.equal(drawn, stated);
@@ -113,19 +136,24 @@ describe('installable and offline', () => {
   test('a new build of any file names a new cache', () => {
     const copy = mkdtempSync(join(tmpdir(), 'site-copy-'));
     cpSync(siteDir, copy, {recursive: true});
-    const version = () => /const kCache = kCachePrefix \+ '([0-9a-f]+)'/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1];
+    const version = () => {
+      const worker = /const kVersion = '([0-9a-f]+)'/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1];
+      // The pages are told the version they are of.
+      assert.equal(readFileSync(join(copy, 'version.js'), 'utf8'), `self.GlyphBuild = '${worker}';\n`);
+      return worker;
+    };
     const finish = () => execFileSync('python3', [join(root, 'web', 'finish_site.py'), copy,
                                                    join(root, 'web', 'service-worker.js.in')]);
     finish();
     const first = version();
-    assert.equal(first, /kCachePrefix \+ '([0-9a-f]+)'/.exec(readFileSync(join(siteDir, 'sw.js'), 'utf8'))[1]);
+    assert.equal(first, /const kVersion = '([0-9a-f]+)'/.exec(readFileSync(join(siteDir, 'sw.js'), 'utf8'))[1]);
     const wasm = readFileSync(join(copy, 'glyphora.wasm'));
     wasm[wasm.length - 1] ^= 1;
     writeFileSync(join(copy, 'glyphora.wasm'), wasm);
     finish();
     assert.notEqual(version(), first);
     const files = JSON.parse(/const kFiles = (\[.*\]);/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1]);
-    for (const name of ['glyphora.html', 'glyphora.wasm', 'glyphcut.js', 'page.js', 'index.html', 'favicon.ico']) {
+    for (const name of ['glyphora.html', 'glyphora.wasm', 'glyphcut.js', 'page.js', 'index.html', 'favicon.ico', 'version.js']) {
       assert.ok(files.includes(name), `the worker caches ${files}, not ${name}`);
     }
   });

@@ -1,5 +1,5 @@
-// Reads the screen shots that glyphplay writes: 8-bit PNGs, palette or RGB,
-// not interlaced. Gives the pixels as RGB triples, row after row.
+// Reads the screen shots that glyphplay and chromium write: 8-bit PNGs,
+// palette, RGB or RGBA (the alpha left out), not interlaced. Gives the pixels as RGB triples, row after row.
 import {inflateSync} from 'node:zlib';
 
 function paeth(a, b, c) {
@@ -50,10 +50,11 @@ export function readPngRgb(bytes) {
     }
     offset += 12 + length;
   }
-  const bpp = {2: 3, 3: 1}[colourType];
+  const bpp = {2: 3, 3: 1, 6: 4}[colourType];
   if (!bpp) throw new Error(`PNG colour type ${colourType} is not read here`);
   const pixels = unfilter(inflateSync(Buffer.concat(idat)), width, height, bpp);
   if (colourType === 2) return {width, height, rgb: pixels};
+  if (colourType === 6) return {width, height, rgb: pixels.filter((_, i) => i % 4 !== 3)};
   const rgb = new Uint8Array(width * height * 3);
   for (let i = 0; i < width * height; ++i) rgb.set(palette.subarray(pixels[i] * 3, pixels[i] * 3 + 3), i * 3);
   return {width, height, rgb};

@@ -131,7 +131,7 @@ describe('focus', () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
-    assert.equal(await activeId(page), 'four-three', 'Shift+Tab goes to the control before the screen');
+    assert.equal(await activeId(page), 'preview-toggle', 'Shift+Tab goes to the control before the screen');
     await settle(page);
     expectSame(await canvasScreen(page), before, 'the screen after the Tabs');
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_attributes.h"
-#include "platform/files.h"
+#include "files/file_attributes.h"
+#include "files/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(DirectoryPrefix, IsEverythingUpToTheLastSlash) {
   for (const Case& c :
        {Case{"", ""}, Case{"name", ""}, Case{"/name", "/"}, Case{"dir/name", "dir/"},
         Case{"dir/", "dir/"}, Case{"a//b", "a//"}, Case{"a/b/c", "a/b/"}}) {
-    EXPECT_EQ(pc::DirectoryPrefix(c.path), c.prefix) << '"' << c.path << '"';
+    EXPECT_EQ(files::DirectoryPrefix(c.path), c.prefix) << '"' << c.path << '"';
   }
 }
 
@@ -42,17 +42,17 @@ TEST_F(DirectorySearch, ResultCodes) {
     const char* path;
     std::uint8_t code;
   } cases[] = {
-      {"file.fon", pc::kFound},
-      {"sub", pc::kFound},
-      {"missing.fon", pc::kFileNotFound},
-      {"sub/missing.fon", pc::kFileNotFound},
-      {"", pc::kFileNotFound},
-      {"nodir/x.fon", pc::kPathNotFound},
-      {"file.fon/x.fon", pc::kPathNotFound},
-      {"nodir/deeper/x", pc::kPathNotFound},
+      {"file.fon", files::kFound},
+      {"sub", files::kFound},
+      {"missing.fon", files::kFileNotFound},
+      {"sub/missing.fon", files::kFileNotFound},
+      {"", files::kFileNotFound},
+      {"nodir/x.fon", files::kPathNotFound},
+      {"file.fon/x.fon", files::kPathNotFound},
+      {"nodir/deeper/x", files::kPathNotFound},
   };
-  for (const auto& c : cases) EXPECT_EQ(pc::DosFindFirst(c.path), c.code) << c.path;
-  EXPECT_EQ(pc::DosFindFirst(std::string(5000, 'n')), ENAMETOOLONG);
+  for (const auto& c : cases) EXPECT_EQ(files::DosFindFirst(c.path), c.code) << c.path;
+  EXPECT_EQ(files::DosFindFirst(std::string(5000, 'n')), ENAMETOOLONG);
 }
 
 // A look-up follows links: a dangling one is found by the search but leads
@@ -60,7 +60,7 @@ TEST_F(DirectorySearch, ResultCodes) {
 TEST_F(DirectorySearch, LookUpFollowsLinks) {
   ASSERT_EQ(::symlink("missing.fon", "dangling.fon"), 0);
   ASSERT_EQ(::symlink("file.fon", "linked.fon"), 0);
-  EXPECT_EQ(pc::DosFindFirst("dangling.fon"), pc::kFound);
+  EXPECT_EQ(files::DosFindFirst("dangling.fon"), files::kFound);
   struct Case {
     const char* path;
     int error;
@@ -69,7 +69,7 @@ TEST_F(DirectorySearch, LookUpFollowsLinks) {
       {"linked.fon", 0},       {"dangling.fon", ENOENT},
       {"missing.fon", ENOENT}, {"file.fon/x", ENOTDIR},
   };
-  for (const auto& c : cases) EXPECT_EQ(pc::LookUp(c.path), c.error) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(files::LookUp(c.path), c.error) << c.path;
 }
 
 // The cache check: only a directory of one's own, closed to others, holding
@@ -94,7 +94,7 @@ TEST_F(DirectorySearch, OwnDirectoryOfFiles) {
     if (std::string(c.setup).starts_with("chown") && ::geteuid() != 0) continue;  // root only
     std::system("rm -rf c real && mkdir -m 0700 c");
     ASSERT_EQ(std::system(c.setup), 0) << c.what;
-    EXPECT_EQ(pc::IsOwnDirectoryOfFiles("c"), c.usable) << c.what;
+    EXPECT_EQ(files::IsOwnDirectoryOfFiles("c"), c.usable) << c.what;
   }
 }
 
@@ -116,8 +116,8 @@ TEST_F(DirectorySearch, SameFile) {
       {"new.fon", "other.fon", false},      {"dangling.pal", "file.fon", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pc::SameFile(c.one, c.other), c.same) << c.one << " " << c.other;
-    EXPECT_EQ(pc::SameFile(c.other, c.one), c.same) << c.other << " " << c.one;
+    EXPECT_EQ(files::SameFile(c.one, c.other), c.same) << c.one << " " << c.other;
+    EXPECT_EQ(files::SameFile(c.other, c.one), c.same) << c.other << " " << c.one;
   }
 }
 
@@ -141,30 +141,30 @@ TEST_F(DirectorySearch, KeptWritesTakenBack) {
   const ino_t single = InodeOf("single.fon");
   struct Case {
     const char* path;
-    pc::KeptFile::How how;
+    files::KeptFile::How how;
     const char* before;  // nullptr: none
   } cases[] = {
-      {"single.fon", pc::KeptFile::How::kLinked, "old"},
-      {"hard.fon", pc::KeptFile::How::kCopied, "x"},
-      {"made.fon", pc::KeptFile::How::kMade, nullptr},
+      {"single.fon", files::KeptFile::How::kLinked, "old"},
+      {"hard.fon", files::KeptFile::How::kCopied, "x"},
+      {"made.fon", files::KeptFile::How::kMade, nullptr},
   };
   for (const Case& c : cases) {
-    pc::KeptFile kept;
-    ASSERT_EQ(pc::WriteFileKeepingOld(c.path, bytes, kept), std::nullopt) << c.path;
+    files::KeptFile kept;
+    ASSERT_EQ(files::WriteFileKeepingOld(c.path, bytes, kept), std::nullopt) << c.path;
     EXPECT_EQ(kept.how, c.how) << c.path;
     EXPECT_EQ(Contents(c.path), "new") << c.path;
-    ASSERT_EQ(pc::PutBackKept(kept), std::nullopt) << c.path;
+    ASSERT_EQ(files::PutBackKept(kept), std::nullopt) << c.path;
     if (c.before != nullptr) {
       EXPECT_EQ(Contents(c.path), c.before) << c.path;
     } else {
-      EXPECT_NE(pc::LookUp(c.path), 0) << c.path;
+      EXPECT_NE(files::LookUp(c.path), 0) << c.path;
     }
   }
   EXPECT_EQ(InodeOf("single.fon"), single);
   EXPECT_EQ(Contents("file.fon"), "x") << "the other link of hard.fon";
-  pc::KeptFile kept;
-  ASSERT_EQ(pc::WriteFileKeepingOld("single.fon", bytes, kept), std::nullopt);
-  pc::ForgetKept(kept);
+  files::KeptFile kept;
+  ASSERT_EQ(files::WriteFileKeepingOld("single.fon", bytes, kept), std::nullopt);
+  files::ForgetKept(kept);
   EXPECT_EQ(Contents("single.fon"), "new");
   EXPECT_EQ(std::system("ls -a | grep -q kept"), 256) << "a kept name left behind";
 }

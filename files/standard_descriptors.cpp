@@ -1,11 +1,11 @@
-#include "platform/standard_descriptors.h"
+#include "files/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace pc {
+namespace files {
 
 void OpenStandardDescriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -16,4 +16,4 @@ void OpenStandardDescriptors() {
   }
 }
 
-}  // namespace pc
+}  // namespace files

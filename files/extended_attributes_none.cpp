@@ -1,8 +1,8 @@
 // A file system with no extended attributes and no inode flags (the
 // browser's).
-#include "platform/extended_attributes.h"
+#include "files/extended_attributes.h"
 
-namespace pc {
+namespace files {
 
 bool IsAppendOnlyOrImmutable(const std::string&) {
   return false;
@@ -12,4 +12,4 @@ bool CopyExtendedAttributes(const std::string&, int) {
   return true;
 }
 
-}  // namespace pc
+}  // namespace files

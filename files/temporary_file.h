@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace pc {
+namespace files {
 
 // Temporary names begin with this, in the directory of the file they serve.
 inline constexpr const char* kTemporaryPrefix = ".saving-";
@@ -46,4 +46,4 @@ void RemoveStaleTemporaries(const std::string& directory);
 // the file system cannot sync a directory).
 int SyncDirectory(const std::string& directory);
 
-}  // namespace pc
+}  // namespace files

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pc {
+namespace files {
 
 // The file a path means: symbolic links followed to the name at their end,
 // which need not exist (a dangling link names the file to create). Returns the
@@ -30,4 +30,4 @@ bool DirectoryKeepsItsNames(const std::string& directory);
 // them now match; false when the saving user could not set some of them.
 bool CopyAttributes(const struct stat& original, const std::string& original_path, int fd);
 
-}  // namespace pc
+}  // namespace files

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/extended_attributes.h"
+#include "files/extended_attributes.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool IsAppendOnlyOrImmutable(const std::string& path) {
   return (InodeFlags(path) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
 }
 
-}  // namespace pc
+}  // namespace files

@@ -1,8 +1,8 @@
-#include "platform/printable_text.h"
+#include "fonts/printable_text.h"
 
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
-namespace pc {
+namespace fonts {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::string PrintableText(std::string_view text) {
   return out;
 }
 
-}  // namespace pc
+}  // namespace fonts

@@ -13,9 +13,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/files.h"
+#include "files/files.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -90,4 +90,4 @@ faults::WriteFault WriteFileOrStream(const std::string& path, std::span<const st
   return WriteFileSafely(path, bytes);
 }
 
-}  // namespace pc
+}  // namespace files

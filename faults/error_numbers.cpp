@@ -1,11 +1,10 @@
 // A failed file operation's errno as the run-time error number the programs
 // report.
+#include "faults/error_numbers.h"
+
 #include <cerrno>
 
-#include "platform/files.h"
-#include "platform/pc.h"
-
-namespace pc {
+namespace faults {
 
 int ErrorNumberOf(int system_error, int otherwise) {
   switch (system_error) {
@@ -31,10 +30,9 @@ int ErrorNumberOf(int system_error, int otherwise) {
   }
 }
 
-int ErrorNumberOf(const faults::Fault& fault) {
-  return ErrorNumberOf(fault.error_number, fault.kind == faults::FaultKind::kWrite
-                                               ? kErrorWriteFailed
-                                               : kErrorReadFault);
+int ErrorNumberOf(const Fault& fault) {
+  return ErrorNumberOf(fault.error_number,
+                       fault.kind == FaultKind::kWrite ? kErrorWriteFailed : kErrorReadFault);
 }
 
-}  // namespace pc
+}  // namespace faults

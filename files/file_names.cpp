@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/file_attributes.h"
-#include "platform/files.h"
+#include "files/file_attributes.h"
+#include "files/files.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -103,4 +103,4 @@ void MakeDirectoriesFor(const std::string& path) {
   }
 }
 
-}  // namespace pc
+}  // namespace files

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/codepage.h"
-#include "platform/printable_text.h"
+#include "fonts/codepage.h"
+#include "fonts/printable_text.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(Utf8, OnlyTheShortestFormOfACharacterIsOne) {
   };
   for (const Case& c : cases) {
     std::size_t pos = 0;
-    EXPECT_EQ(pc::DecodeUtf8(c.bytes, pos), c.first) << c.what;
+    EXPECT_EQ(fonts::DecodeUtf8(c.bytes, pos), c.first) << c.what;
     EXPECT_EQ(pos, c.length) << c.what;
   }
 }
@@ -49,7 +49,7 @@ TEST(PrintableText, ShowsControlsAndStrayBytesAsEscapes) {
        "c1 \\xC2\\x9B1m"},
       {"stray \xFF and \xC0\xAF", "stray \\xFF and \\xC0\\xAF"},
   };
-  for (const Case& c : cases) EXPECT_EQ(pc::PrintableText(c.text), c.shown) << c.shown;
+  for (const Case& c : cases) EXPECT_EQ(fonts::PrintableText(c.text), c.shown) << c.shown;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/temporary_file.h"
+#include "files/temporary_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <string_view>
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -190,4 +190,4 @@ int SyncDirectory(const std::string& directory) {
   return error;
 }
 
-}  // namespace pc
+}  // namespace files

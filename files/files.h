@@ -1,6 +1,6 @@
 // The file operations the programs, the tools and both PCs may use: reading a
 // file's front, writing a file whole, the directory search and the few
-// questions about names that go with them. Nothing above platform/ touches
+// questions about names that go with them. Nothing above files/ touches
 // the file system any other way.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 #include "faults/fault.h"
 
-namespace pc {
+namespace files {
 
 // ---- Reading ----------------------------------------------------------------
 
@@ -160,15 +160,4 @@ bool IsOwnDirectoryOfFiles(const std::string& path);
 // cannot be made shows when the file is written.
 void MakeDirectoriesFor(const std::string& path);
 
-// ---- Faults -----------------------------------------------------------------
-
-// The run-time error number for a failed file operation's errno: file not
-// found, path not found (a name too long too), too many files open, access
-// denied, a symbolic-link loop or out of memory where the errno says so, else
-// `otherwise` (kErrorReadFault for a read, kErrorWriteFailed for a write).
-int ErrorNumberOf(int system_error, int otherwise);
-// The same for a fault the system reported: `otherwise` is kErrorWriteFailed
-// for a write fault, else kErrorReadFault.
-int ErrorNumberOf(const faults::Fault& fault);
-
-}  // namespace pc
+}  // namespace files

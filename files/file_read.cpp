@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/files.h"
+#include "files/files.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -113,4 +113,4 @@ faults::Result<FileFront> ReadFileFront(const std::string& path, std::size_t max
   return read;
 }
 
-}  // namespace pc
+}  // namespace files

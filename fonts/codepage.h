@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pc {
+namespace fonts {
 
 // The code of a character: ASCII as itself, a Czech letter as 128..169,
 // anything else none.
@@ -28,4 +28,4 @@ std::string Utf8FromCodes(std::span<const std::uint8_t> codes);
 // U+10FFFF) gives U+FFFD and moves one byte.
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 
-}  // namespace pc
+}  // namespace fonts

@@ -1,8 +1,8 @@
-#include "platform/codepage.h"
+#include "fonts/codepage.h"
 
 #include <array>
 
-namespace pc {
+namespace fonts {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string Utf8FromCodes(std::span<const std::uint8_t> codes) {
   return out;
 }
 
-}  // namespace pc
+}  // namespace fonts

@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/file_attributes.h"
-#include "platform/files.h"
-#include "platform/temporary_file.h"
+#include "files/file_attributes.h"
+#include "files/files.h"
+#include "files/temporary_file.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -251,4 +251,4 @@ faults::WriteFault WriteNewFile(const std::string& path, std::span<const std::ui
   return faults::WriteFaultOf(CreateFile(path, DirectoryPrefix(path), bytes));
 }
 
-}  // namespace pc
+}  // namespace files

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
+namespace fonts {
 
 // The text with every control character (C0, DEL, and C1 in UTF-8) and every
 // byte that is not part of a UTF-8 character written out as an escape: "\n",
@@ -14,4 +14,4 @@ namespace pc {
 // backslash among them, stay as they are.
 std::string PrintableText(std::string_view text);
 
-}  // namespace pc
+}  // namespace fonts

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pc {
+namespace files {
 
 // True when the file or directory is append-only or immutable (chattr +a, +i).
 bool IsAppendOnlyOrImmutable(const std::string& path);
@@ -14,4 +14,4 @@ bool IsAppendOnlyOrImmutable(const std::string& path);
 // not followed) onto the open file `fd`; false when one could not be set.
 bool CopyExtendedAttributes(const std::string& path, int fd);
 
-}  // namespace pc
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "platform/file_attributes.h"
+#include "files/file_attributes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/extended_attributes.h"
+#include "files/extended_attributes.h"
 
-namespace pc {
+namespace files {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool CopyAttributes(const struct stat& original, const std::string& original_pat
          (now.st_mode & 07777) == mode;
 }
 
-}  // namespace pc
+}  // namespace files

@@ -1,0 +1,50 @@
+// Every page of the site audited by Lighthouse (the pinned 11.x line, which
+// still has the installable-app category) in the shared chromium, with its
+// mobile preset (a phone, a slow network and a slow processor simulated) and
+// its desktop preset. Each run prints its scores.
+import assert from 'node:assert/strict';
+import {readdirSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {test} from 'node:test';
+
+import lighthouse from 'lighthouse';
+import desktopConfig from 'lighthouse/core/config/desktop-config.js';
+
+import {browser, site, useBrowser} from './harness.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const pages = readdirSync(join(root, 'build', 'web', 'site')).filter(name => name.endsWith('.html')).sort();
+
+// The least score of each category (of 100).
+const kLeast = {performance: 95, accessibility: 100, 'best-practices': 100, pwa: 100};
+
+useBrowser();
+
+// The audits of a category that fell short, with what Lighthouse says of them.
+function shortfalls(result, category) {
+  return result.categories[category].auditRefs
+      .map(ref => result.audits[ref.id])
+      .filter(audit => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative')
+      .map(audit => `${audit.id} ${audit.score}${audit.displayValue ? ` (${audit.displayValue})` : ''}`);
+}
+
+for (const name of pages) {
+  for (const preset of ['mobile', 'desktop']) {
+    test(`${name}, ${preset}: performance, accessibility, best practices and the installable app at their best`,
+         async () => {
+           const port = Number(new URL(browser.wsEndpoint()).port);
+           const flags = {port, output: 'json', logLevel: 'error', onlyCategories: Object.keys(kLeast)};
+           const run = await lighthouse(`${site}/${name}`, flags, preset === 'desktop' ? desktopConfig : undefined);
+           const result = run.lhr;
+           assert.equal(result.runtimeError, undefined, JSON.stringify(result.runtimeError));
+           const scores = Object.fromEntries(Object.keys(kLeast).map(
+               category => [category, Math.round(result.categories[category].score * 100)]));
+           console.log(`${name} ${preset}: ${Object.entries(scores).map(([category, score]) => `${category} ${score}`).join(', ')}`);
+           for (const [category, least] of Object.entries(kLeast)) {
+             assert.ok(scores[category] >= least,
+                       `${category} ${scores[category]} < ${least}: ${shortfalls(result, category).join('; ')}`);
+           }
+         });
+  }
+}
