@@ -9,8 +9,9 @@
 #    and 2 s: a 65 KB .psf.gz of 67,108,800 glyphs of 1 x 1 (refused: it
 #    unpacks past 16 MiB), a .psf.gz of 16,000,000 such glyphs (the most that
 #    limit lets in), a BMFont of 137 page lines naming one 8000 x 8000 PNG, and
-#    a BMFont whose 138 chars of 200 x 200 lie on an 8000 x 8000 true-colour
-#    page of a different colour at every pixel.
+#    a 1 MB .fnt.gz of 200,000 page lines and 120,000 char lines, and a BMFont
+#    whose 138 chars of 200 x 200 lie on an 8000 x 8000 true-colour page of a
+#    different colour at every pixel.
 #
 #   bench/measure_hostile_inputs.sh [BUILD_DIR]
 #
@@ -70,6 +71,12 @@ open("pages.fnt", "w").write(head % 137 + "".join(f'page id={i} file="flat_0.png
 # Every pixel a colour of its own along a row; the rows differ too.
 open("colours_0.png", "wb").write(png(side, side, lambda y: b"".join(
     bytes((x & 255, (x >> 8) * 8 + (y & 7), y & 255, 255)) for x in range(side)) if y < 1400 else flat))
+# 1 MB of gzip: 200,000 page lines naming pages that do not exist, then
+# char lines on the one that does.
+lines = head % 1 + 'page id=0 file="flat_0.png"\n'
+lines += "".join(f'page id={i} file="p{i}.png"\n' for i in range(1, 200_000))
+lines += "".join(char % (65 + j % 26, 8 * (j % 26), 0, 8, 8, 0) for j in range(120_000))
+open("lines.fnt.gz", "wb").write(gzip.compress(lines.encode(), 9))
 open("colours.fnt", "w").write(head % 1 + 'page id=0 file="colours_0.png"\n' + "".join(
     char % (32 + i, (i % 20) * 200, (i // 20) * 200, 200, 200, 0) for i in range(138)))
 PY
@@ -77,7 +84,9 @@ PY
 load() {
   printf 'settle\nclick 230 62\nsettle\nclick 260 17\nsettle\nclick 160 37\nsettle\nclick 180 38\nsettle\ntype %s\nkey enter\nsettle 100000\n' "$1"
 }
-for name in claims.psf.gz many.psf.gz pages.fnt colours.fnt; do load "$name" >"load-$name.txt"; done
+for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt; do
+  load "$name" >"load-$name.txt"
+done
 
 # measure NAME COMMAND...: the median of 5 runs' seconds and peak KiB; a
 # run that fails ends the measurement.
@@ -96,7 +105,7 @@ measure() {
 {
   measure flood "$glyphkit" cut flood.png flood.fon -w 3 -h 4
   measure waits "$glyphplay" --max-virtual-ms 2000000000 glyphora long-waits.txt
-  for name in claims.psf.gz many.psf.gz pages.fnt colours.fnt; do
+  for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt; do
     measure "import-$name" "$glyphkit" import "$name" out.fon --crop
     measure "load-$name" "$glyphplay" glyphora "load-$name.txt"
   done
@@ -114,6 +123,7 @@ sources = {
     "claims.psf.gz": "a 65 KB .psf.gz claiming 67,108,800 glyphs",
     "many.psf.gz": "a .psf.gz of 16,000,000 glyphs",
     "pages.fnt": "a BMFont of 137 pages naming one 8000 × 8000 PNG",
+    "lines.fnt.gz": "a 1 MB .fnt.gz of 200,000 page lines and 120,000 char lines",
     "colours.fnt": "a BMFont of 138 chars of 200 × 200 on an 8000 × 8000 true-colour page",
 }
 for source, what in sources.items():

@@ -8,10 +8,10 @@
 #include "editor/panels.h"
 #include "editor/size_areas.h"
 #include "editor/state.h"
+#include "files/files.h"
 #include "font_imports/font_imports.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
-#include "files/files.h"
 #include "platform/pc.h"
 #include "screen/input.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/files.h"
 #include "font_imports/readers.h"
 #include "pictures/picture_formats.h"
 #include "pictures/png.h"
-#include "files/files.h"
 
 namespace font_imports {
 
@@ -22,10 +22,11 @@ namespace {
 constexpr std::string_view kBinaryMagic = "BMF";
 constexpr int kMaxValue = 1 << 20;
 
-using Fields = std::map<std::string, std::string, std::less<>>;
+// The values are views into the file's text, which outlives them.
+using Fields = std::map<std::string, std::string_view, std::less<>>;
 
 struct Line {
-  std::string tag;
+  std::string_view tag;
   Fields fields;
 };
 
@@ -36,28 +37,30 @@ Line ParseLine(std::string_view text) {
   const auto skip_blanks = [&] {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
   };
+  const auto take_while = [&](auto keeps) {
+    const std::size_t from = at;
+    while (at < text.size() && keeps(text[at])) ++at;
+    return text.substr(from, at - from);
+  };
   skip_blanks();
-  while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
-    line.tag += text[at++];
+  line.tag = take_while([](char c) { return c != ' ' && c != '\t' && c != '\r'; });
   for (;;) {
     skip_blanks();
     if (at >= text.size()) break;
-    std::string key;
-    while (at < text.size() && text[at] != '=' && text[at] != ' ' && text[at] != '\t')
-      key += text[at++];
-    std::string value;
+    const std::string_view key =
+        take_while([](char c) { return c != '=' && c != ' ' && c != '\t'; });
+    std::string_view value;
     if (at < text.size() && text[at] == '=') {
       ++at;
       if (at < text.size() && text[at] == '"') {
         ++at;
-        while (at < text.size() && text[at] != '"') value += text[at++];
+        value = take_while([](char c) { return c != '"'; });
         if (at < text.size()) ++at;
       } else {
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
-          value += text[at++];
+        value = take_while([](char c) { return c != ' ' && c != '\t' && c != '\r'; });
       }
     }
-    line.fields[key] = value;
+    line.fields[std::string(key)] = value;
   }
   return line;
 }
@@ -66,7 +69,7 @@ Line ParseLine(std::string_view text) {
 std::optional<int> Number(const Fields& fields, std::string_view key) {
   const auto found = fields.find(key);
   if (found == fields.end()) return std::nullopt;
-  const std::string& text = found->second;
+  const std::string_view text = found->second;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < -kMaxValue ||
@@ -246,7 +249,9 @@ Encoding CharsetEncoding(const Fields& info) {
 struct Parsed {
   Fields info;
   Fields common;
-  std::map<int, std::string> pages;
+  // Every page line's id and file, in their order (a later line of an id
+  // holds); only the pages of the chars kept are looked up.
+  std::vector<std::pair<int, std::string_view>> page_lines;
   // The char lines that may take a code: each takes one that no line before
   // it took, in one of the encodings the info line (wherever it stands) can
   // choose, so a file of any number of char lines keeps a few hundred.
@@ -290,7 +295,7 @@ Parsed ParseText(std::string_view text) {
       if (!id || file == line.fields.end() || file->second.empty()) {
         parsed.fault = "a page line has no id or no file";
       } else {
-        parsed.pages[*id] = file->second;
+        parsed.page_lines.emplace_back(*id, file->second);
       }
     } else if (line.tag == "char") {
       CharLine c;
@@ -329,8 +334,13 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
   read.value.ascent = std::max(0, *base);
   read.value.descent = std::max(0, *line_height - *base);
   const std::filesystem::path directory = std::filesystem::path(path).parent_path();
-  for (const auto& [id, file] : parsed.pages)
-    read.value.pages.push_back((directory / file).string());
+  // The file each page line names, for the pages a kept char is on.
+  std::map<int, std::string_view> pages;
+  for (const CharLine& c : parsed.chars) pages.emplace(c.page, std::string_view());
+  for (const auto& [id, file] : parsed.page_lines) {
+    if (const auto page = pages.find(id); page != pages.end()) page->second = file;
+  }
+  std::erase_if(pages, [](const auto& page) { return page.second.empty(); });
   // The chars the font takes, then their pages: each page file read once,
   // one at a time, and only if a char taken is on it.
   std::vector<WantedChar> wanted;
@@ -339,13 +349,16 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
   for (const CharLine& c : parsed.chars) {
     SourceGlyph codes = CodesOf(c, read.value.encoding);
     if (!TakesNewCode(taken, codes)) continue;
-    const auto page_name = parsed.pages.find(c.page);
-    if (page_name == parsed.pages.end()) {
+    const auto page_name = pages.find(c.page);
+    if (page_name == pages.end()) {
       return SourceFault("char " + std::to_string(c.id) + " is on page " + std::to_string(c.page) +
                          ", which it does not list");
     }
     wanted.push_back({c, std::move(codes)});
     page_files.push_back((directory / page_name->second).string());
+    if (std::ranges::find(read.value.pages, page_files.back()) == read.value.pages.end()) {
+      read.value.pages.push_back(page_files.back());
+    }
   }
   NearestColours colours(palette);
   std::vector<bool> cut(wanted.size(), false);
@@ -353,8 +366,8 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
     if (cut[first]) continue;
     std::vector<WantedChar*> on_page;
     for (std::size_t i = first; i < wanted.size(); ++i) {
-      if (!cut[i] &&
-          (page_files[i] == page_files[first] || files::SameFile(page_files[i], page_files[first]))) {
+      if (!cut[i] && (page_files[i] == page_files[first] ||
+                      files::SameFile(page_files[i], page_files[first]))) {
         on_page.push_back(&wanted[i]);
         cut[i] = true;
       }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "font_imports/readers.h"
+#include "fonts/codepage.h"
 #include "fonts/font.h"
 #include "fonts/psf_format.h"
-#include "fonts/codepage.h"
 
 namespace font_imports {
 

@@ -57,7 +57,7 @@ struct SourceFont {
   std::optional<CellFrame> frame;
   std::vector<SourceGlyph> glyphs;
   std::vector<std::string> warnings;
-  std::vector<std::string> pages;  // the files beside it that it names (a BMFont's pages)
+  std::vector<std::string> pages;  // the files beside it that were read (a BMFont's pages)
 };
 
 // What a reader gives: the font, or a content fault saying why the bytes are
