@@ -356,7 +356,8 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
     }
     wanted.push_back({c, std::move(codes)});
     page_files.push_back((directory / page_name->second).string());
-    if (std::ranges::find(read.value.pages, page_files.back()) == read.value.pages.end()) {
+    if (std::find(read.value.pages.begin(), read.value.pages.end(), page_files.back()) ==
+        read.value.pages.end()) {
       read.value.pages.push_back(page_files.back());
     }
   }
