@@ -1,5 +1,7 @@
 #include "converter/sample_display.h"
 
+#include <string>
+
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
@@ -45,12 +47,15 @@ void ShowSample(const std::string& font_path, fonts::Text& typing_buffer) {
   screen::ClearScreen(kSampleBackground);
   fonts::SetTextPos(kSampleX, kSampleY);
   fonts::DrawText(SampleLine());
+  const std::string wrote = "glyphcut \u2014 wrote " + font_path;
+  pc::SetWindowTitle(wrote + "; type a line to try it, then Enter");
   typing_buffer.length = kTypingLength;
   fonts::SetTextPos(kTypingX, kTypingY);
   fonts::ReadText(typing_buffer);
   fonts::SetTextPos(kEchoX, kEchoY);
   fonts::DrawText(typing_buffer);
   pc::Delay(kFinalDelayMs);
+  pc::SetWindowTitle(wrote + "; press a key to end");
   WaitForKey();
   screen::LeaveGraphicsMode();
   pc::ExitProgram(0);

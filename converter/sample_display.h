@@ -31,7 +31,8 @@ void LoadSampleFont(const std::string& font_path);
 
 // Loads the font file, shows the sample line, runs the typing test in
 // typing_buffer and echoes it, waits for a key (which stays in the keyboard
-// buffer), returns to text mode and ends the program with exit code 0.
+// buffer), returns to text mode and ends the program with exit code 0. The
+// window title says which file was written and what is waited for.
 [[noreturn]] void ShowSample(const std::string& font_path, fonts::Text& typing_buffer);
 
 }  // namespace glyphcut

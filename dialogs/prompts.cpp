@@ -22,7 +22,7 @@ constexpr int kFontNameBoxCharacters = 36;
 // box's interior colour on the arrow pad's blue.
 constexpr std::uint8_t kOfferedNameColour = 150;
 
-enum class Entry { kRead, kEditFontName };
+enum class Entry { kRead, kEditOffered };
 
 // The width of a box for `characters` glyph widths of the interface font.
 int BoxWidth(int characters) {
@@ -32,7 +32,8 @@ int BoxWidth(int characters) {
 // The steps every prompt shares. The box width counts glyph widths, so it
 // is computed once the interface font is current.
 fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, Entry entry,
-                         PromptLook look, fonts::EscapeKey escape) {
+                         PromptLook look, fonts::EscapeKey escape,
+                         std::uint8_t offered_limit = kFontNameLimit) {
   if (look.hides_pointer) screen::MouseHide();
   SelectInterfaceFont();
   LineBox box = PlaceLineBox(BoxWidth(characters), kPromptTop);
@@ -41,8 +42,8 @@ fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& 
   SetPenInside(box);
   if (label) fonts::DrawText(*label);
   const fonts::LineEnd end =
-      entry == Entry::kEditFontName
-          ? fonts::EditOfferedText(answer, kFontNameLimit, kOfferedNameColour, escape)
+      entry == Entry::kEditOffered
+          ? fonts::EditOfferedText(answer, offered_limit, kOfferedNameColour, escape)
           : fonts::ReadText(answer, escape);
   if (look.hides_pointer) {
     RestoreUnder(box);
@@ -74,9 +75,8 @@ bool PalettePrompt(fonts::Text& answer) {
 
 bool FontNamePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end =
-      RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditFontName, kRingedPrompt,
-                fonts::EscapeKey::kEndsLine);
+  const fonts::LineEnd end = RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditOffered,
+                                       kRingedPrompt, fonts::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
@@ -92,6 +92,16 @@ bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook lo
   const fonts::Text before = answer;
   const fonts::LineEnd end =
       RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, look, escape);
+  if (end == fonts::LineEnd::kEnter) return true;
+  answer = before;
+  return false;
+}
+
+bool LabelledOfferPrompt(const fonts::Text& label, fonts::Text& answer, std::uint8_t limit) {
+  const fonts::Text before = answer;
+  const fonts::LineEnd end =
+      RunPrompt(&label, label.length + limit + 1, answer, Entry::kEditOffered, kRingedPrompt,
+                fonts::EscapeKey::kEndsLine, limit);
   if (end == fonts::LineEnd::kEnter) return true;
   answer = before;
   return false;

@@ -37,4 +37,10 @@ bool FileNamePrompt(fonts::Text& answer, PromptLook look);
 bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook look = kRingedPrompt,
                     fonts::EscapeKey escape = fonts::EscapeKey::kIgnored);
 
+// Ringed: a label, then the answer's current text offered (EditOfferedText)
+// up to limit characters; box (label length + limit + 1) * W + 8. Escape
+// cancels it (false; the answer as it was); Enter takes what the line holds,
+// the offer as it is or what was typed over it.
+bool LabelledOfferPrompt(const fonts::Text& label, fonts::Text& answer, std::uint8_t limit);
+
 }  // namespace dialogs

@@ -34,6 +34,7 @@ bool ClicksFirst() {
 // The undo copy stays, so a second UNDO changes nothing more; the current
 // character and colour stay as they are.
 void UndoLastChange() {
+  NameGesture("UNDO");
   EditorState& state = Editor();
   state.edited_font.bytes = state.undo_copy.bytes;
   screen::MouseHide();
@@ -44,6 +45,7 @@ void UndoLastChange() {
 }
 
 void ClearCharacter() {
+  NameGesture("CLEAR");
   EditorState& state = Editor();
   SaveUndo();
   const auto glyph = fonts::Glyph(state.edited_font, state.current_character);
@@ -64,6 +66,7 @@ std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title) {
 }
 
 void CopyCharacter() {
+  NameGesture("COPY");
   if (ClicksFirst()) dialogs::ClickSound();
   if (const auto target = PickTableCharacter(kCopyWaitTitle)) {
     EditorState& state = Editor();
@@ -81,6 +84,7 @@ void CopyCharacter() {
 }
 
 void SwapCharacters() {
+  NameGesture("SWAP");
   if (ClicksFirst()) dialogs::ClickSound();
   if (const auto target = PickTableCharacter(kSwapWaitTitle)) {
     EditorState& state = Editor();

@@ -26,6 +26,7 @@ void ColourMenu() {
 }
 
 void SwapColours() {
+  NameGesture("Swap colours");
   auto& editor = Editor();
   SaveItemUndo();
   const std::uint8_t current = editor.current_colour;
@@ -37,6 +38,7 @@ void SwapColours() {
 // The colour that was current is made current again, unless the profile
 // keeps the picked colour (now gone from the glyphs) current.
 void ReplaceColour() {
+  NameGesture("Replace colour");
   auto& editor = Editor();
   SaveItemUndo();
   const std::uint8_t current = editor.current_colour;

@@ -11,7 +11,10 @@ command_line::ProgramLine CommandLine() {
       {{"FONT", "a font file to start with, loaded as LOAD > Font loads it; SAVE offers its name"},
        {"PALETTE", "a palette file (*.pal, 768 bytes) loaded as LOAD > Palette loads it"}},
       false,
-      ""};
+      "Keys of the editor: Ctrl+Z takes back the last change and Ctrl+Y (or\n"
+      "Ctrl+Shift+Z) does it again; a character's key makes it current, PgUp and\n"
+      "PgDn the previous or next; the arrows shift the glyph; Ctrl+G shows the\n"
+      "guides. The README's table \"Keys of the editor\" has them all.\n"};
 }
 
 StartFiles StartFilesOf(const command_line::StartRequest& request) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command_line/version.h"
+#include "editor/font_edits.h"
 
 namespace editor {
 
@@ -33,6 +34,9 @@ std::optional<std::uint8_t> PickTableCharacter(std::string_view waiting_title);
 
 // Glyph transforms: the arrow pad and the Font menu.
 void ShiftGlyph();
+// One step of the arrow pad in a direction: the undo copy, the rotation of the
+// current glyph and its redraw.
+void RotateCurrentGlyph(Direction direction);
 void FontMenu();
 void ShiftAllGlyphs();
 void ClearAllGlyphs();
@@ -50,10 +54,19 @@ inline constexpr std::string_view kBanner = "GLYPHORA ver." GLYPH_SHORT_VERSION;
 // Files, the DOS shell and quitting.
 void LoadMenu();
 void LoadFontCommand();
+// LOAD > Bitmap: "Really?", the sheet's name, the glyph width and height
+// (the current ones offered), then the sheet cut into the edited font.
+void LoadBitmapCommand();
 void LoadPalette();
 // The steps of LOAD after the name is known: the directory search, the read
 // and the message of a refusal.
 void LoadFontNamed(const std::string& path);
+// The same without a word on the screen: the message of a refusal, if any.
+std::optional<std::string> ReadFontNamed(const std::string& path);
+// The message of a refusal, or else the summary of an import, in a box.
+void ShowLoadOutcome(const std::optional<std::string>& refusal);
+// A line of at most 42 codes for a message box across the screen.
+std::string FittedMessage(std::string line);
 void LoadPaletteNamed(const std::string& path);
 // SAVE: the edited font under the name the prompt offers and the user edits;
 // over a file that is not the font's own only once Confirm says so.

@@ -99,13 +99,32 @@ void ReadPaletteNamed(const std::string& path) {
   screen::SetPalette(editor.palette);
 }
 
+// The interface font's glyphs that fit in a message box across the screen.
+constexpr std::size_t kMessageCharacters = 42;
+constexpr std::string_view kLeftEmpty = " (left empty)";
+
 }  // namespace
 
+// An import's summary in one box: without its last words where they do not
+// fit, and then cut, its end marked "...".
+std::string FittedMessage(std::string line) {
+  const auto length = [](const std::string& text) {
+    return static_cast<std::size_t>(fonts::MakeText(text).length);
+  };
+  if (length(line) > kMessageCharacters && line.ends_with(kLeftEmpty)) {
+    line.resize(line.size() - kLeftEmpty.size());
+  }
+  if (length(line) <= kMessageCharacters) return line;
+  const fonts::Text text = fonts::MakeText(line);
+  fonts::Text cut = text;
+  cut.length = static_cast<std::uint8_t>(kMessageCharacters - 3);
+  return fonts::TextToUtf8(cut) + "...";
+}
+
 void LoadMenu() {
-  // "Bitmap *.BMP" is listed but does nothing.
   static constexpr dialogs::MenuItem kLoadMenu[] = {
       {"Font *.FON", LoadFontCommand},
-      {"Bitmap *.BMP", nullptr},
+      {"Bitmap *.BMP", LoadBitmapCommand},
       {"Palette *.PAL", LoadPalette},
   };
   dialogs::RunMenu(kLoadMenuLeft, dialogs::kMenuTop, "Load...", kLoadMenu);
@@ -116,14 +135,26 @@ void LoadFontCommand() {
   if (const std::optional<std::string> path = LoadFontPath()) LoadFontNamed(*path);
 }
 
-void LoadFontNamed(const std::string& path) {
+std::optional<std::string> ReadFontNamed(const std::string& path) {
   const std::uint8_t search = files::DosFindFirst(path);
   if (search != files::kFound) {
     ReportSearchFault("load", path, search);
-    ShowMessage(FontSearchMessage(search));
-    return;
+    return std::string(FontSearchMessage(search));
   }
-  if (const auto message = LoadEditedFont(path)) ShowMessage(*message);
+  if (const auto message = LoadEditedFont(path)) return std::string(*message);
+  return std::nullopt;
+}
+
+void ShowLoadOutcome(const std::optional<std::string>& refusal) {
+  if (refusal) {
+    ShowMessage(*refusal);
+  } else if (!Editor().import_summary.empty()) {
+    ShowMessage(FittedMessage(Editor().import_summary));
+  }
+}
+
+void LoadFontNamed(const std::string& path) {
+  ShowLoadOutcome(ReadFontNamed(path));
 }
 
 void LoadPalette() {

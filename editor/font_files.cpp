@@ -19,13 +19,13 @@ namespace editor {
 
 namespace {
 
-// Makes a font that has been read completely the edited font, with a fresh
-// undo copy, and shows it at its size.
 // The font now in the file of that name is the edited font.
 void KeepUnder(const std::string& path) {
   Editor().kept_font_name = path;
   MarkEditedFontKept();
 }
+
+}  // namespace
 
 void TakeLoadedFont(fonts::Font font) {
   auto& editor = Editor();
@@ -42,6 +42,8 @@ void TakeLoadedFont(fonts::Font font) {
   screen::MouseShow();
   SaveUndo();
 }
+
+namespace {
 
 std::string_view ProgramName() {
   return Editor().profile.program_name;
@@ -80,7 +82,8 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
     ReportFileFault("load", path, result.fault->text);
     return " Not a font file ";
   }
-  ReportFileFault("load", path, font_imports::SummaryLine(result.value));
+  Editor().import_summary = font_imports::SummaryLine(result.value);
+  ReportFileFault("load", path, Editor().import_summary);
   TakeLoadedFont(result.value.font);
   const std::string name = font_imports::ImportedFontName(path);
   Editor().kept_font_name = name;
@@ -93,6 +96,8 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
 }  // namespace
 
 std::optional<std::string_view> LoadEditedFont(const std::string& path) {
+  Editor().import_summary.clear();
+  NameGesture("LOAD " + path.substr(path.rfind('/') + 1));
   if (Editor().profile.loads_other_fonts && font_imports::NamesImportableFont(path)) {
     return ImportEditedFont(path);
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "fonts/font.h"
+
 namespace editor {
 
 // Writes why a file command failed to standard error, one line naming the
@@ -27,8 +29,14 @@ std::string_view FontSearchMessage(std::uint8_t search);
 // undo copy equal to it, drawn at its size, and it and the path are the kept
 // font and name of the window title; the current character and colour stay.
 // Otherwise the edited font is untouched, the reason is on standard error and
-// the result is the message: " Not a font file " or " DosError ".
+// the result is the message: " Not a font file " or " DosError ". After an
+// import the editor's import summary holds what it found (standard error has
+// it too); after any other load it is empty.
 std::optional<std::string_view> LoadEditedFont(const std::string& path);
+
+// Makes a font the edited font, with a fresh undo copy equal to it, drawn at
+// its size; the current character and colour stay.
+void TakeLoadedFont(fonts::Font font);
 
 // Writes why the directory search of a file command failed: "path not
 // found", "file not found", or the system's text for its error number.

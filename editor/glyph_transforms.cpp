@@ -65,6 +65,8 @@ void StepWhileHeld(void (*step)(Direction), std::uint32_t pause_ms) {
   }
 }
 
+}  // namespace
+
 void RotateCurrentGlyph(Direction direction) {
   SaveUndo();
   RotateGlyph(Editor().edited_font, Editor().current_character, direction);
@@ -73,9 +75,8 @@ void RotateCurrentGlyph(Direction direction) {
   screen::MouseShow();
 }
 
-}  // namespace
-
 void ShiftGlyph() {
+  NameGesture("shift");
   StepWhileHeld(RotateCurrentGlyph, kShiftPauseMs);
 }
 
@@ -118,6 +119,7 @@ void RotateAllGlyphs(Direction direction) {
 // held, repeats as the arrow pad does; a new press anywhere else ends the
 // mode, and the main loop does nothing more with it.
 void ShiftAllGlyphs() {
+  NameGesture("Shift");
   if (Editor().profile.clicks_as_command_begins) dialogs::ClickSound();
   ShowWaitingTitle(kShiftWaitTitle);
   screen::WaitForButtonsUp();
@@ -129,6 +131,7 @@ void ShiftAllGlyphs() {
 }
 
 void ClearAllGlyphs() {
+  NameGesture("Clear");
   SaveItemUndo();
   const auto bytes = GlyphBytes(Editor().edited_font);
   std::fill(bytes.begin(), bytes.end(), Editor().current_colour);
@@ -138,6 +141,7 @@ void ClearAllGlyphs() {
 }
 
 void AddCzechLetters() {
+  NameGesture("Add czech");
   SaveItemUndo();
   fonts::CopyCzechBaseLetters(Editor().edited_font);
   screen::MouseHide();

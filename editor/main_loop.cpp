@@ -6,6 +6,8 @@
 
 #include "editor/commands.h"
 #include "editor/font_files.h"
+#include "editor/history.h"
+#include "editor/key_commands.h"
 #include "editor/press_regions.h"
 #include "editor/state.h"
 #include "editor/window_title.h"
@@ -96,29 +98,42 @@ void RunPanelCommand(PressRegion region) {
 // A close asked for while a command or dialog runs waits for the next pass,
 // as does a font the browser's page asks to load (its Import…; a refusal is
 // on standard error). The loop starts with any press used up: it closed the
-// banner.
+// banner. Every change from a press to the release of every button is one
+// step of the history, and so is a font from the page; a key is taken only
+// while no button is down, and what a dialog left in the type-ahead buffer is
+// dropped, never taken as a command.
 void RunEditorLoop(void (*run_menu_command)(), void (*quit_command)()) {
   HeldPress press;
   press.used_up = true;
+  DropTypedAhead();
   for (;;) {
     if (pc::TakeCloseRequest()) {
       quit_command();
       press.used_up = true;
-      ShowFontTitle();
+      DropTypedAhead();
     }
     if (const std::string path = pc::TakeOpenRequest(); !path.empty()) {
+      BeginGesture();
       LoadEditedFont(path);
+      EndGesture();
       press.used_up = true;
-      ShowFontTitle();
     }
-    const PressRegion region = RegionToRun(press, SamplePress());
+    const PressSample sample = SamplePress();
+    if (!sample.down) EndGesture();
+    const PressRegion region = RegionToRun(press, sample);
+    if (region != PressRegion::kNone) {
+      BeginGesture();
+      Editor().title_note.clear();
+    }
     if (region == PressRegion::kOnMenuBar) {
       run_menu_command();
+      DropTypedAhead();
     } else {
       RunPanelCommand(region);
     }
     if (UsesUpThePress(region)) press.used_up = true;
-    if (region != PressRegion::kNone) ShowFontTitle();
+    if (!sample.down && screen::KeyWaiting()) RunKeyCommand();
+    ShowFontTitle();
   }
 }
 

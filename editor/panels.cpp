@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "editor/guides.h"
 #include "editor/state.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
@@ -87,6 +88,7 @@ void DrawZoomedGlyph(std::uint8_t code) {
                        std::span<const std::uint8_t>(screen_row).first(row_bytes));
     }
   }
+  DrawGuidesIfShown();
 }
 
 void RedrawGlyphs() {

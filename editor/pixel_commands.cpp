@@ -2,6 +2,7 @@
 // current character, the current colour and the advance width, and taking the
 // current colour from a pixel of the glyph.
 #include <algorithm>
+#include <string>
 
 #include "dialogs/click_sound.h"
 #include "editor/commands.h"
@@ -60,6 +61,7 @@ void PaintPixel() {
   const std::uint8_t column = GridColumn(state.pointer_x);
   const std::uint8_t row = GridRow(state.pointer_y);
   if (column == state.last_painted_column && row == state.last_painted_row) return;
+  NameGesture("stroke");
   SaveUndo();
   state.last_painted_column = column;
   state.last_painted_row = row;
@@ -125,6 +127,7 @@ void SetAdvanceWidth() {
   EditorState& state = Editor();
   const std::uint8_t width = WidthBarValue(state.pointer_x);
   if (width == fonts::AdvanceWidth(state.edited_font, state.current_character)) return;
+  NameGesture("advance width " + std::to_string(width));
   SaveUndo();
   fonts::SetAdvanceWidth(state.edited_font, state.current_character, width);
   screen::MouseHide();

@@ -1,5 +1,6 @@
 // Resize: a new glyph size for the whole font, asked in two prompts.
 #include <optional>
+#include <string>
 
 #include "dialogs/dialog_fonts.h"
 #include "dialogs/prompts.h"
@@ -52,6 +53,7 @@ std::optional<int> AskDimension(const char* label, int current, int largest) {
 
 // The font at the new size; glyphs keep their top-left corner.
 void ResizeTo(int width, int height) {
+  NameGesture("Resize " + std::to_string(width) + " \u00d7 " + std::to_string(height));
   auto& editor = Editor();
   const std::uint8_t fill = fonts::BackgroundColour(editor.edited_font);
   // The undo copy is the work area and ends equal to the resized font.

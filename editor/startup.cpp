@@ -52,12 +52,13 @@ void CopyInterfaceFontIntoEditedFont() {
   fonts::SelectFont(state.edited_font);
 }
 
-// The font named at start: loaded as LOAD loads it, and its name offered by
-// SAVE when the prompt can hold it as it is.
-void LoadStartFont(const std::string& path) {
+// The font named at start: read as LOAD reads it, before the screen is first
+// drawn, and its name offered by SAVE when the prompt can hold it as it is.
+// What LOAD would show (a refusal, an import's summary) waits for the banner.
+std::optional<std::string> ReadStartFont(const std::string& path) {
   const fonts::Text name = fonts::MakeText(path);
   if (fonts::TextToUtf8(name) == path) Editor().font_file_name = name;
-  editor::LoadFontNamed(path);
+  return editor::ReadFontNamed(path);
 }
 
 }  // namespace
@@ -72,11 +73,12 @@ void RunProgram(const StartFiles& files) {
   editor::MarkEditedFontKept();
   editor::InstallLastResortSave();
   pc::SetDocumentSource(editor::EditedFontDocument);
-  editor::ShowFontTitle();
   editor::SaveUndo();
+  const std::optional<std::string> refusal = files.font ? ReadStartFont(*files.font) : std::nullopt;
+  editor::ShowFontTitle();
   editor::RepaintScreen();
   dialogs::MessageBox(fonts::MakeText(editor::kBanner));
-  if (files.font) LoadStartFont(*files.font);
+  if (files.font) editor::ShowLoadOutcome(refusal);
   if (files.palette) editor::LoadPaletteNamed(*files.palette);
   editor::ShowFontTitle();
   editor::RunMainLoop();

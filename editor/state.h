@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/history.h"
 #include "editor/profile.h"
 #include "fonts/font.h"
 #include "fonts/text.h"
@@ -41,7 +42,12 @@ struct EditorState {
   // it was loaded from or saved under (empty: untitled).
   std::vector<std::uint8_t> kept_font;
   std::string kept_font_name;
-  std::string window_title;  // the title last set
+  std::string window_title;    // the title last set
+  History history;             // the steps Ctrl+Z takes back and Ctrl+Y does again
+  std::string title_note;      // what the last step back or forth did, for the title
+  bool guides_shown = false;   // the baseline, advance and ink box over the grid
+  fonts::Text sheet_name;      // offered by LOAD > Bitmap
+  std::string import_summary;  // what the last import of another program's font found
 };
 
 // The one editor of the running program.

@@ -18,7 +18,13 @@ inline constexpr std::string_view kColourPickWaitTitle = "Pick a colour from the
 
 // "glyphora — NAME.fon", "glyphora — untitled", with "*" after the name while
 // the edited font is modified; the first word is the profile's program name.
+// Then what the last step back or forth did ("undone: Resize 9 × 12"), and,
+// while the guides are shown, PointerOnGridText().
 std::string FontTitle();
+// " — cell (3, 5) of 65 U+0041 A, advance 7" while the pointer is on the
+// grid's press region: its cell and the current character's code, Unicode
+// character and advance width; empty elsewhere.
+std::string PointerOnGridText();
 // Sets the window title to FontTitle() (only when it changed).
 void ShowFontTitle();
 // Sets the window title to the text of a wait for a further press.

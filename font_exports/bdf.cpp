@@ -1,7 +1,7 @@
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "font_exports/font_exports.h"
@@ -16,10 +16,15 @@ namespace {
 // SIZE, POINT_SIZE and PIXEL_SIZE agree and every reader draws H pixels.
 constexpr int kResolution = 72;
 
+// "%0*X" without a formatted print: a font's thousands of rows made most of
+// the export's time that way.
 std::string Hex(unsigned value, int digits) {
-  std::array<char, 16> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%0*X", digits, value);
-  return buffer.data();
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string text;
+  for (; value != 0 || digits > 0; value >>= 4U, --digits) text += kDigits[value & 0xFU];
+  if (text.empty()) text = "0";
+  std::reverse(text.begin(), text.end());
+  return text;
 }
 
 // A value as an XLFD field can hold it: dashes, wildcards, commas and quotes

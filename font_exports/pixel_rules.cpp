@@ -1,53 +1,26 @@
 #include "font_exports/pixel_rules.h"
 
-#include <array>
+#include "fonts/baseline_rule.h"
 
 namespace font_exports {
 
 namespace {
 
-// One more than the lowest row of the glyph that holds ink; 0 without ink.
-int RowBelowInk(const fonts::Font& font, const PixelRules& rules, int code) {
-  const int width = fonts::FontWidth(font);
-  const auto glyph = fonts::Glyph(font, code);
-  for (int y = fonts::FontHeight(font); y > 0; --y) {
-    for (int x = 0; x < width; ++x) {
-      if (IsInk(rules, glyph[CellIndex(x, y - 1, width)])) return y;
-    }
-  }
-  return 0;
-}
-
 void ChooseBaseline(const fonts::Font& font, const PixelRulesAsked& asked, PixelRules& rules) {
-  const int height = fonts::FontHeight(font);
   if (asked.baseline) {
     rules.baseline = *asked.baseline;
     rules.baseline_why = "given by --baseline";
     return;
   }
-  std::array<int, fonts::kMaxHeight + 1> capitals_at{};
-  int inked = 0;
-  for (int code = 'A'; code <= 'Z'; ++code) {
-    const int row = RowBelowInk(font, rules, code);
-    if (row == 0) continue;
-    ++capitals_at[static_cast<std::size_t>(row)];
-    ++inked;
-  }
-  if (inked == 0) {
-    rules.baseline = height;
+  const fonts::BaselineChoice choice = fonts::DefaultBaseline(font, rules.background);
+  rules.baseline = choice.baseline;
+  if (choice.capitals_inked == 0) {
     rules.baseline_why = "the capitals A-Z hold no ink: the cell's bottom";
     return;
   }
-  int best = height;
-  for (int row = height; row >= 1; --row) {
-    if (capitals_at[static_cast<std::size_t>(row)] > capitals_at[static_cast<std::size_t>(best)]) {
-      best = row;
-    }
-  }
-  rules.baseline = best;
-  rules.baseline_why = "below the lowest ink of " +
-                       std::to_string(capitals_at[static_cast<std::size_t>(best)]) + " of the " +
-                       std::to_string(inked) + " capitals A-Z with ink";
+  rules.baseline_why = "below the lowest ink of " + std::to_string(choice.capitals_on_it) +
+                       " of the " + std::to_string(choice.capitals_inked) +
+                       " capitals A-Z with ink";
 }
 
 void ChooseBackground(const fonts::Font& font, const PixelRulesAsked& asked, PixelRules& rules) {

@@ -148,6 +148,7 @@ ImportResult RefusedImport(std::string why) {
 ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& options) {
   ImportedFont imported;
   imported.kind = source.kind;
+  imported.coloured = source.coloured;
   imported.warnings = source.warnings;
   imported.pages = source.pages;
   imported.by_position_why = source.by_position_why;

@@ -37,6 +37,7 @@ struct ImportOptions {
 struct ImportedFont {
   fonts::Font font;
   std::string kind;             // what the source was: "PSF2", "PCF", "TrueType", ...
+  bool coloured = false;        // its glyphs carry colours of their own (colour layers)
   std::vector<int> missing;     // codes the source has no glyph for, left empty
   std::vector<int> filled;      // missing Czech codes filled from their base letters
   std::string by_position_why;  // why the codes were taken by position, where they were

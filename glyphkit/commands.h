@@ -3,12 +3,16 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "font_exports/opentype_fonts.h"
 #include "font_exports/pixel_rules.h"
+#include "font_imports/font_imports.h"
+#include "fonts/font.h"
+#include "pictures/palette.h"
 
 namespace glyphkit {
 
@@ -64,9 +68,18 @@ struct ImportOptions {
   std::optional<int> size_px;
   bool crop = false;
   bool fill_czech = false;
-  int ink = 15;
+  std::optional<int> ink;  // default: 15
   std::optional<int> background;
   std::optional<std::string> palette;
+};
+
+// import and export in one: SOURCE made into a font and written as OUT.
+// The export's --palette, --background and --ink serve the import too: the
+// palette a true-colour BMFont is matched to, the background colour N it is
+// given, and the first colour of the ink list as a one-colour source's ink.
+struct ConvertOptions {
+  ImportOptions imported;  // its source; font unused
+  ExportOptions exported;  // its out; font names only the source, for the default name
 };
 
 // Each prints or writes what its command makes, and throws Failure when it
@@ -77,5 +90,19 @@ void RunSheet(const SheetOptions& options);
 void RunRender(const RenderOptions& options);
 void RunExport(const ExportOptions& options);
 void RunImport(const ImportOptions& options);
+void RunConvert(const ConvertOptions& options);
+
+// The files the export writes: OUT, or a BMFont's page and .fnt.
+std::vector<std::string> ExportPaths(const ExportOptions& options);
+// The export's steps after the font is read: its files written (and the CSS
+// printed where asked).
+void ExportFont(const ExportOptions& options, const fonts::Font& font,
+                const pictures::Palette& palette);
+// The import's steps before a file is written: the imported font.
+font_imports::ImportedFont ImportFont(const ImportOptions& options,
+                                      const pictures::Palette& palette);
+// And after: its warnings on standard error, its summary line to summary_to.
+void WarnAndSum(const ImportOptions& options, const font_imports::ImportedFont& imported,
+                std::FILE* summary_to);
 
 }  // namespace glyphkit

@@ -116,12 +116,6 @@ void PrintCss(const ExportOptions& options, const fonts::Font& font) {
               px.c_str());
 }
 
-std::vector<std::string> OutputPaths(const ExportOptions& options) {
-  if (options.format != ExportFormat::kBmFont) return {options.out};
-  const std::string base = BmFontBase(options.out);
-  return {base + "_0.png", base + ".fnt"};
-}
-
 struct FormatTakes {
   ExportFormat format;
   std::string_view name;
@@ -164,12 +158,21 @@ void WarnOfIgnoredOptions(const ExportOptions& options) {
 
 }  // namespace
 
+std::vector<std::string> ExportPaths(const ExportOptions& options) {
+  if (options.format != ExportFormat::kBmFont) return {options.out};
+  const std::string base = BmFontBase(options.out);
+  return {base + "_0.png", base + ".fnt"};
+}
+
 void RunExport(const ExportOptions& options) {
   std::vector<std::string> inputs = {options.font};
   if (options.palette) inputs.push_back(*options.palette);
-  RefuseClashingOutputs(OutputPaths(options), inputs);
-  const fonts::Font font = ReadFont(options.font);
-  const pictures::Palette palette = ReadPalette(options.palette);
+  RefuseClashingOutputs(ExportPaths(options), inputs);
+  ExportFont(options, ReadFont(options.font), ReadPalette(options.palette));
+}
+
+void ExportFont(const ExportOptions& options, const fonts::Font& font,
+                const pictures::Palette& palette) {
   WarnOfIgnoredOptions(options);
   font_exports::PixelRulesAsked asked = options.rules;
   if (!TakesOption(options.format, "--ink")) asked.ink_colours.reset();  // every format's own ink

@@ -6,6 +6,7 @@
 #include "files/files.h"
 #include "fonts/palette_file.h"
 #include "fonts/printable_text.h"
+#include "fonts/sheet_file.h"
 #include "pictures/picture_formats.h"
 
 namespace glyphkit {
@@ -37,13 +38,7 @@ pictures::Palette ReadPalette(const std::optional<std::string>& path) {
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
-  faults::Result<files::FileFront> front =
-      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (front.fault) Fail(path, *front.fault);
-  if (front.value.bytes.size() > pictures::kMaxPictureFileBytes) {
-    Fail(path, "it is larger than " + std::to_string(pictures::kMaxPictureFileBytes) + " bytes");
-  }
-  pictures::PictureRead read = pictures::ReadPicture(front.value.bytes);
+  faults::Result<pictures::IndexedImage> read = fonts::ReadSheetFile(path);
   if (read.fault) Fail(path, *read.fault);
   return std::move(read.value);
 }

@@ -3,17 +3,19 @@
 // needs, or could not be written (one line "glyphkit: NAME: reason"); 2 a
 // usage error.
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "command_line/version.h"
 #include "fonts/font.h"
 #include "fonts/printable_text.h"
+#include "glyphkit/command_options.h"
 #include "glyphkit/commands.h"
 #include "glyphkit/files.h"
-#include "glyphkit/name_choice.h"
 #include "glyphkit/rule_options.h"
 #include "pictures/picture_formats.h"
 
@@ -29,6 +31,7 @@ struct Options {
   glyphkit::RenderOptions render;
   glyphkit::ExportOptions exported;
   glyphkit::ImportOptions imported;
+  glyphkit::ConvertOptions convert;
 };
 
 // An output name that must end in one of the extensions (any letter case).
@@ -116,32 +119,9 @@ void AddExport(CLI::App& app, Options& options) {
       ->add_option("OUT", options.exported.out,
                    "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
       ->required();
-  const std::map<std::string, glyphkit::ExportFormat> formats = {
-      {"bmfont", glyphkit::ExportFormat::kBmFont}, {"bdf", glyphkit::ExportFormat::kBdf},
-      {"c", glyphkit::ExportFormat::kC},           {"ttf", glyphkit::ExportFormat::kTtf},
-      {"woff2", glyphkit::ExportFormat::kWoff2},   {"otb", glyphkit::ExportFormat::kOtb},
-      {"psf", glyphkit::ExportFormat::kPsf}};
-  // The help names the formats as they are typed, not the enumeration
-  // CLI11 would show ("ENUM:value in {...} OR {...}").
-  exported->add_option("--format", options.exported.format, "The format to write")
-      ->required()
-      ->transform(glyphkit::NameChoice(formats))
-      ->type_name("bmfont|bdf|c|ttf|woff2|otb|psf");
-  exported->add_option("--palette", options.exported.palette,
-                       "A palette file (default: the editor's; c: no palette unless given)");
-  exported->add_option("--name", options.exported.name,
-                       "The face (bmfont, bdf), family (ttf, woff2, otb) or C identifier (c); "
-                       "default: from FONT's name");
-  glyphkit::AddPixelRuleOptions(*exported, options.exported.rules);
-  glyphkit::AddColourOption(*exported, options.exported.colour);
-  exported->add_flag("--css", options.exported.css,
-                     "ttf, woff2: print the @font-face rule that loads OUT on a web page, and a "
-                     "rule for crisp text");
-  glyphkit::AddInkOption(*exported, options.exported.rules);
+  glyphkit::AddExportOptions(*exported, options.exported, "FONT");
   exported->callback([exported, &options] {
-    for (const char* name : glyphkit::kExportChoices) {
-      if (exported->count(name) > 0) options.exported.given.emplace_back(name);
-    }
+    glyphkit::NoteExportChoices(*exported, options.exported);
     glyphkit::RunExport(options.exported);
   });
 }
@@ -166,30 +146,56 @@ void AddImport(CLI::App& app, Options& options) {
             return tail == ending ? "" : "FONT must end in .fon";
           },
           "", ""));
-  const std::map<std::string, int> raw_sizes = {{"8x8", 8}, {"8x14", 14}, {"8x16", 16}};
-  imported
-      ->add_option("--raw", options.imported.raw_height,
-                   "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
-      ->transform(glyphkit::NameChoice(raw_sizes))
-      ->type_name("8x8|8x14|8x16");
-  imported
-      ->add_option("--size", options.imported.size_px,
-                   "The strike to take, or the size in pixels to draw an outline font at")
-      ->check(CLI::Range(1, 255));
-  imported->add_flag("--crop", options.imported.crop,
-                     "Cut glyphs larger than 14 x 17 to it from the top left");
-  imported->add_option("--ink", options.imported.ink, "The ink colour of a one-colour font (15)")
-      ->check(CLI::Range(0, 255));
-  imported
-      ->add_option("--background", options.imported.background,
-                   "The background colour (0; a BMFont page's transparent index)")
-      ->check(CLI::Range(0, 255));
-  imported->add_option("--palette", options.imported.palette,
-                       "A palette file a true-colour BMFont page is matched to (default: the "
-                       "editor's)");
-  imported->add_flag("--fill-czech", options.imported.fill_czech,
-                     "Fill missing Czech letters with copies of their base letters");
+  glyphkit::AddSourceOptions(*imported, options.imported);
+  glyphkit::AddImportColourOptions(*imported, options.imported);
   imported->callback([&options] { glyphkit::RunImport(options.imported); });
+}
+
+void AddConvert(CLI::App& app, Options& options) {
+  CLI::App* convert = app.add_subcommand(
+      "convert",
+      "Import a font of another program and export it in one step: import's and export's "
+      "options");
+  convert
+      ->add_option("SOURCE", options.convert.imported.source,
+                   "The font to import (also gzipped); its format is known by its content")
+      ->required();
+  convert
+      ->add_option("OUT", options.convert.exported.out,
+                   "The file to write (bmfont: OUT.fnt and its page OUT_0.png)")
+      ->required();
+  glyphkit::AddSourceOptions(*convert, options.convert.imported);
+  glyphkit::AddExportOptions(*convert, options.convert.exported, "SOURCE");
+  convert->callback([convert, &options] {
+    glyphkit::NoteExportChoices(*convert, options.convert.exported);
+    glyphkit::RunConvert(options.convert);
+  });
+}
+
+struct Command {
+  std::string_view name;
+  void (*add)(CLI::App& app, Options& options);
+};
+const std::array<Command, 7> kCommands = {{{"info", AddInfo},
+                                           {"cut", AddCut},
+                                           {"sheet", AddSheet},
+                                           {"render", AddRender},
+                                           {"export", AddExport},
+                                           {"import", AddImport},
+                                           {"convert", AddConvert}}};
+
+// The command the first argument names, else all of them (for the help, the
+// version and the usage errors): setting up every command's options would
+// be a good part of a short run's time, and a run takes one command.
+void AddCommands(CLI::App& app, Options& options, int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  for (const Command& command : kCommands) {
+    if (command.name == first) {
+      command.add(app, options);
+      return;
+    }
+  }
+  for (const Command& command : kCommands) command.add(app, options);
 }
 
 int Run(int argc, char** argv) {
@@ -197,17 +203,13 @@ int Run(int argc, char** argv) {
       "Fonts in and out: info tells what a font holds; cut makes a font of an indexed BMP or "
       "PNG sheet; sheet and render draw it as pictures; export writes it as BMFont, BDF, a C "
       "header, TrueType, WOFF2, OpenType bitmap or PSF; import makes a font of a BDF, PCF, PSF, "
-      "BMFont, TrueType, OpenType, WOFF or WOFF2 font or a raw VGA ROM dump.",
+      "BMFont, TrueType, OpenType, WOFF or WOFF2 font or a raw VGA ROM dump; convert does import "
+      "and export at once.",
       "glyphkit");
   app.set_version_flag("--version", "glyphkit " GLYPH_VERSION);
   app.require_subcommand(1);
   Options options;
-  AddInfo(app, options);
-  AddCut(app, options);
-  AddSheet(app, options);
-  AddRender(app, options);
-  AddExport(app, options);
-  AddImport(app, options);
+  AddCommands(app, options, argc, argv);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "fonts/codepage.h"
 #include "platform/devices.h"
@@ -50,6 +52,19 @@ std::optional<std::uint16_t> ButtonBits(std::string_view name) {
   return std::nullopt;
 }
 
+// The keys without a character beside the arrows: their scan codes.
+std::optional<int> ScanCodeOfName(std::string_view name) {
+  static constexpr std::pair<std::string_view, int> kScanCodes[] = {
+      {"home", 71}, {"end", 79}, {"pgup", 73}, {"pgdn", 81}, {"insert", 82}, {"delete", 83},
+      {"f1", 59},   {"f2", 60},  {"f3", 61},   {"f4", 62},   {"f5", 63},     {"f6", 64},
+      {"f7", 65},   {"f8", 66},  {"f9", 67},   {"f10", 68},
+  };
+  for (const auto& [key, scan] : kScanCodes) {
+    if (key == name) return scan;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::uint16_t> KeyStroke(std::string_view name) {
   if (name == "enter") return pc::kKeyEnter;
   if (name == "backspace") return pc::kKeyBackspace;
@@ -59,6 +74,7 @@ std::optional<std::uint16_t> KeyStroke(std::string_view name) {
   if (name == "down") return pc::kKeyDown;
   if (name == "left") return pc::kKeyLeft;
   if (name == "right") return pc::kKeyRight;
+  if (const auto scan = ScanCodeOfName(name)) return static_cast<std::uint16_t>(*scan << 8);
   if (const auto code = Number(name, 0, 255)) return static_cast<std::uint16_t>(*code);
   return std::nullopt;
 }

@@ -160,6 +160,8 @@
   GlyphWeb.hooks.fileWritten = fileWritten;
   GlyphWeb.hooks.filesChanged = showDirectory;
   GlyphWeb.hooks.ready = showDirectory;
+  // The store may have answered before this script came (from the network).
+  if (GlyphWeb.state.filesReady) showDirectory();
   GlyphWeb.hooks.programEnded = code => {
     const name = document.body.dataset.program;
     document.getElementById('ended-text').textContent =

@@ -9,16 +9,12 @@
   const program = document.body.dataset.program;
   if (program !== 'glyphora' && program !== 'glyphora09') return;
   const status = document.getElementById('status');
+  // The dialogs' and the preview's looks, after the page's first frame.
+  document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'toolset.css'}));
 
   function say(text, trouble = false) {
     status.textContent = text;
     status.classList.toggle('trouble', trouble);
-  }
-
-  function element(tag, properties = {}, children = []) {
-    const made = Object.assign(document.createElement(tag), properties);
-    made.append(...children);
-    return made;
   }
 
   function downloadFile(file) {
@@ -30,89 +26,7 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  function paletteNames() {
-    return GlyphWeb.files.list().filter(name => /\.pal$/i.test(name));
-  }
-
-  // ---- Forms of the command line's options ----
-  // Each field is an option by its long name; an empty field (or a choice
-  // left at its first entry) is left out, so the command line's default
-  // holds. Placeholders say what that default is.
-  const kFields = {
-    text: {label: 'Text', kind: 'lines', value: 'The quick brown fox\njumps over the lazy dog'},
-    picture: {label: 'Picture', kind: 'choice', choices: ['png', 'bmp']},
-    palette: {label: 'Palette', kind: 'palette'},
-    name: {label: 'Name', kind: 'text', placeholder: "from the font's name"},
-    baseline: {label: 'Baseline', kind: 'number', min: 1, max: 17, placeholder: "below the capitals' ink"},
-    background: {label: 'Background', kind: 'text', placeholder: "the space glyph's top-left pixel (N or none)"},
-    colour: {label: 'Colour layers', kind: 'choice', choices: ['auto', 'on', 'off']},
-    scale: {label: 'Scale', kind: 'choice', choices: ['1', '2', '3', '4', '5', '6', '7', '8']},
-    transparent: {label: 'Transparent background', kind: 'flag'},
-    raw: {label: 'Raw ROM dump', kind: 'choice', choices: ['', '8x8', '8x14', '8x16'], shown: ['no', '8 × 8', '8 × 14', '8 × 16']},
-    size: {label: 'Size', kind: 'number', min: 1, max: 255, placeholder: 'the first strike, or 16 px'},
-    crop: {label: 'Crop to 14 × 17', kind: 'flag'},
-    ink: {label: 'Ink', kind: 'number', min: 0, max: 255, placeholder: '15'},
-    'import-background': {option: 'background', label: 'Background', kind: 'number', min: 0, max: 255, placeholder: "0, or a BMFont page's transparent index"},
-    'fill-czech': {label: 'Fill missing Czech letters', kind: 'flag'},
-  };
-  const kExportFields = ['palette', 'name', 'baseline', 'background', 'colour'];
-  const kFormats = [
-    ['woff2', 'WOFF2 (web pages)', kExportFields],
-    ['ttf', 'TrueType', kExportFields],
-    ['otb', 'OpenType bitmap', kExportFields],
-    ['bmfont', 'BMFont (.fnt and page)', kExportFields],
-    ['bdf', 'BDF', kExportFields],
-    ['psf', 'PSF (Linux console)', kExportFields],
-    ['c', 'C header', kExportFields],
-    ['sheet', 'Glyph sheet', ['picture', 'palette', 'scale']],
-    ['render', 'Render of text', ['text', 'palette', 'scale', 'transparent', 'background']],
-  ];
-  const kImportFields = ['size', 'raw', 'crop', 'ink', 'import-background', 'palette', 'fill-czech'];
-
-  function fieldControl(form, key, spec) {
-    const id = `${form}-${key}`;
-    let control;
-    if (spec.kind === 'lines') {
-      control = element('textarea', {id, rows: 2, value: spec.value, spellcheck: false});
-    } else if (spec.kind === 'choice' || spec.kind === 'palette') {
-      control = element('select', {id});
-      const choices = spec.kind === 'palette' ? [''].concat(paletteNames()) : spec.choices;
-      choices.forEach((choice, i) => {
-        const shown = spec.kind === 'palette' ? (choice || "the editor's") : (spec.shown ? spec.shown[i] : choice);
-        control.append(element('option', {value: choice, textContent: shown}));
-      });
-    } else if (spec.kind === 'flag') {
-      control = element('input', {id, type: 'checkbox'});
-    } else {
-      control = element('input', {id, type: spec.kind === 'number' ? 'number' : 'text', placeholder: spec.placeholder || '',
-                                  autocomplete: 'off', spellcheck: false});
-      if (spec.kind === 'number') Object.assign(control, {min: spec.min, max: spec.max, step: 1});
-    }
-    control.dataset.option = key;
-    const label = element('label', {htmlFor: id, textContent: spec.label});
-    return element('div', {className: `toolset-field toolset-${spec.kind}`}, spec.kind === 'flag' ? [control, label] : [label, control]);
-  }
-
-  // The options of the shown fields, as GlyphWeb's calls take them.
-  function readOptions(form, keys) {
-    const options = {};
-    for (const key of keys) {
-      const spec = kFields[key];
-      const control = form.querySelector(`[data-option="${key}"]`);
-      if (!control || control.closest('[hidden]')) continue;
-      const option = spec.option || key;
-      if (spec.kind === 'flag') {
-        if (control.checked) options[option] = true;
-      } else if (spec.kind === 'palette') {
-        if (control.value) options[option] = GlyphWeb.files.read(control.value);
-      } else if (spec.kind === 'choice') {
-        if (control.selectedIndex > 0) options[option] = control.value;
-      } else if (control.value.trim() !== '') {
-        options[option] = spec.kind === 'lines' ? control.value : control.value.trim();
-      }
-    }
-    return options;
-  }
+  const {element, fields: kFields, formats: kFormats, importFields: kImportFields} = GlyphForms;
 
   function makeDialog(title, body, actionText) {
     const problem = element('p', {className: 'toolset-problem', role: 'alert'});
@@ -134,7 +48,7 @@
     const format = element('select', {id: 'export-format'});
     for (const [value, text] of kFormats) format.append(element('option', {value, textContent: text}));
     const fields = Object.keys(kFields).filter(key => kFormats.some(([, , keys]) => keys.includes(key)));
-    const controls = fields.map(key => fieldControl('export', key, kFields[key]));
+    const controls = fields.map(key => GlyphForms.control('export', key));
     const made = makeDialog('Export the font', [
       element('div', {className: 'toolset-field'}, [element('label', {htmlFor: 'export-format', textContent: 'Format'}), format]),
       ...controls,
@@ -149,7 +63,7 @@
     made.form.addEventListener('submit', async event => {
       event.preventDefault();
       const keys = kFormats.find(([value]) => value === format.value)[2];
-      const options = readOptions(made.form, keys);
+      const options = GlyphForms.read(made.form, keys);
       if (options.picture) {
         options.out = GlyphWeb.document().name.replace(/\.[^.]*$/, '') + '.' + options.picture;
         delete options.picture;
@@ -173,21 +87,10 @@
 
   document.getElementById('export-button').addEventListener('click', () => {
     if (!exporter) exporter = exportDialog();
-    refreshPalettes(exporter.form);
+    GlyphForms.refreshPalettes(exporter.form);
     exporter.problem.textContent = '';
     exporter.dialog.showModal();
   });
-
-  // The directory may have gained palettes since the form was made.
-  function refreshPalettes(form) {
-    const select = form.querySelector('[data-option="palette"]');
-    const chosen = select.value;
-    select.textContent = '';
-    for (const name of [''].concat(paletteNames())) {
-      select.append(element('option', {value: name, textContent: name || "the editor's"}));
-    }
-    select.value = paletteNames().includes(chosen) ? chosen : '';
-  }
 
   // ---- Import… ----
   let importer = null;
@@ -197,7 +100,7 @@
     const made = makeDialog('Import a font', [
       element('div', {className: 'toolset-field'}, [
         element('label', {htmlFor: 'import-files', textContent: 'Font (with a BMFont\'s pages)'}), picker]),
-      ...kImportFields.map(key => fieldControl('import', key, kFields[key])),
+      ...kImportFields.map(key => GlyphForms.control('import', key)),
       element('p', {className: 'note', textContent: 'BDF, PCF, PSF, TrueType, OpenType, WOFF, WOFF2, OTB, BMFont, ROM dumps, also gzipped. ' +
                                                    'The font goes into the directory as NAME.fon and into the editor, as LOAD > Font takes it.'}),
     ], 'Import');
@@ -223,7 +126,7 @@
       made.action.disabled = true;
       try {
         const result = await GlyphWeb.importFont(source.name, new Uint8Array(await source.arrayBuffer()),
-                                                 readOptions(made.form, kImportFields), companions);
+                                                 GlyphForms.read(made.form, kImportFields), companions);
         if (takeImported(result)) made.dialog.close();
       } catch (error) {
         made.problem.textContent = error.message;
@@ -256,7 +159,7 @@
 
   document.getElementById('import-button').addEventListener('click', () => {
     if (!importer) importer = importDialog();
-    refreshPalettes(importer.form);
+    GlyphForms.refreshPalettes(importer.form);
     importer.problem.textContent = '';
     importer.dialog.showModal();
   });

@@ -2,9 +2,10 @@
 // navigation to its first frame (the median and the slowest of several fresh
 // loads), the CPU of all the browser's processes while the program waits for
 // input (over 10 s) before any press and again after presses and keys (the
-// first press starts the sound context), and the size of its .wasm, as sent
-// and gzip-compressed. Goals for glyphora: first frame <= 300 ms, idle <=
-// 0.5 % of one core before and after presses, .wasm <= 1 MiB.
+// first press starts the sound context), beside the same browser showing a
+// blank page, and the size of its .wasm, as sent and gzip-compressed. Goals:
+// first frame <= 300 ms, idle <= 0.5 % of one core before and after presses,
+// glyphora's .wasm <= 1 MiB.
 //
 //   node bench/web/measure_pages.mjs SITE_URL SITE_DIR   (bench/web/measure_pages.sh runs it)
 import {readFileSync, readdirSync} from 'node:fs';
@@ -99,6 +100,15 @@ async function settledPage(browser, program) {
 
 const args = ['--autoplay-policy=no-user-gesture-required'];
 if (process.getuid() === 0) args.push('--no-sandbox');
+// The same browser with a blank page: what idling costs it without a program.
+{
+  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+  const page = await browser.newPage();
+  await page.goto('about:blank');
+  const blank = await idlePercent(browser.process().pid);
+  await browser.close();
+  console.log(`a blank page: idle CPU (10 s) ${blank.toFixed(2)} %`);
+}
 console.log('program      first frame (median / slowest of 5)   idle CPU (10 s): before / after presses   .wasm (gzip)');
 // Each program in a browser of its own, so that no other page's work is
 // counted.

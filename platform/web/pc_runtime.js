@@ -35,7 +35,9 @@ var GlyphWeb = (function () {
   let fourThree = false;  // the page's choice of 4:3 pixels
   // What tests and the page can see of the program: whether it waits, and
   // how many frames it presented.
-  const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null};
+  // (filesReady: the directory has been read from the browser's store.)
+  const state = {waiting: false, timed: false, frames: 0, firstFrameMs: null, ended: false, exitCode: null,
+                 filesReady: false};
 
   function wake() {
     if (wakeWaiter) wakeWaiter();
@@ -136,16 +138,28 @@ var GlyphWeb = (function () {
     wake();
   }
 
-  function sendPointer(event, buttons) {
-    pointerX = Math.floor(event.offsetX * canvas.width / Math.max(1, canvas.clientWidth));
-    pointerY = Math.floor(event.offsetY * canvas.height / Math.max(1, canvas.clientHeight));
+  // A point of the page (client coordinates) and the buttons held there:
+  // the canvas pixel under it, through whatever enlarges the canvas.
+  function pointAt(clientX, clientY, buttons) {
+    const box = canvas.getBoundingClientRect();
+    pointerX = Math.floor((clientX - box.left) * canvas.width / Math.max(1, box.width));
+    pointerY = Math.floor((clientY - box.top) * canvas.height / Math.max(1, box.height));
     tellPointer(buttons);
+  }
+
+  // A finger's presses are the page's touch handling's to make, once it
+  // has claimed them (web/touch_zoom.js).
+  let touchClaimed = false;
+  const ours = event => !(touchClaimed && event.pointerType === 'touch');
+  function sendPointer(event, buttons) {
+    if (ours(event)) pointAt(event.clientX, event.clientY, buttons);
   }
   canvas.addEventListener('pointerdown', event => {
     focusProgram();  // a tap during a prompt opens a phone's keyboard
+    event.preventDefault();
+    if (!ours(event)) return;
     canvas.setPointerCapture(event.pointerId);
     sendPointer(event, event.buttons);
-    event.preventDefault();
   });
   canvas.addEventListener('pointermove', event => sendPointer(event, event.buttons));
   canvas.addEventListener('pointerup', event => sendPointer(event, event.buttons));
@@ -645,6 +659,7 @@ var GlyphWeb = (function () {
       FS.chdir(kFilesDirectory);
       watchWrites();
       removeRunDependency('glyph-files');
+      state.filesReady = true;
       if (hooks.ready) hooks.ready();
     });
   });
@@ -733,6 +748,11 @@ var GlyphWeb = (function () {
     hooks,
     canvas,
     focusProgram,
+    // Fingers' presses come through pointAt from now on.
+    claimTouch() {
+      touchClaimed = true;
+    },
+    pointAt,
     // 'running' only while a tone sounds ('none' before the first gesture).
     soundState: () => (audio ? audio.state : 'none'),
     // Whether a title with unsaved changes would make the page ask before it is left.

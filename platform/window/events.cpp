@@ -117,7 +117,8 @@ bool PressKey(const SDL_KeyboardEvent& event) {
     if (!event.repeat) DoWindowKey(*window_key);
     return false;
   }
-  const auto keystroke = KeystrokeFromKey(event.keysym.sym);
+  auto keystroke = KeystrokeFromKey(event.keysym.sym);
+  if (!keystroke) keystroke = ControlKeystroke(event.keysym.sym, event.keysym.mod);
   return keystroke && pc::PushKey(pc::TheMachine().keys, *keystroke);
 }
 
@@ -342,6 +343,10 @@ int IdleWaitMs(FrameState frame) {
 
 void ReleaseSeenClicks() {
   pc::ReleaseSeenClicks(TheEvents().press_polls);
+}
+
+void KeepNewsForPolls() {
+  TheEvents().idle_polls = 0;
 }
 
 void DropPendingInput() {

@@ -43,6 +43,12 @@ constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 24> kKeys{{
     {SDLK_F9, Scan(67)},
 }};
 
+// The PC keyboard's scan codes of the letters a..z.
+constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
+};
+
 constexpr std::uint8_t kFirstPrintable = 32;
 constexpr std::uint8_t kDelete = 127;
 
@@ -63,6 +69,15 @@ std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key) {
     if (code == key) return keystroke;
   }
   return std::nullopt;
+}
+
+std::optional<std::uint16_t> ControlKeystroke(SDL_Keycode key, std::uint16_t modifiers) {
+  if ((modifiers & KMOD_CTRL) == 0 || (modifiers & KMOD_ALT) != 0) return std::nullopt;
+  if (key < SDLK_a || key > SDLK_z) return std::nullopt;
+  if (key == SDLK_z && (modifiers & KMOD_SHIFT) != 0) key = SDLK_y;
+  const auto letter = static_cast<std::size_t>(key - SDLK_a);
+  const auto control = static_cast<std::uint16_t>(letter + 1);
+  return static_cast<std::uint16_t>(Scan(kLetterScanCodes[letter]) | control);
 }
 
 std::vector<std::uint16_t> KeystrokesFromText(std::string_view utf8) {

@@ -28,6 +28,13 @@ std::optional<WindowKey> WindowKeyFromKey(SDL_Keycode key, std::uint16_t modifie
 // every other key (printable keys arrive as text).
 std::optional<std::uint16_t> KeystrokeFromKey(SDL_Keycode key);
 
+// The keystroke of a letter pressed with Ctrl (and without Alt), as the PC's
+// keyboard gives it: the letter's scan code << 8 and its control character,
+// Ctrl+A 1 to Ctrl+Z 26. Ctrl+Shift+Z, the same keystroke as Ctrl+Z on the
+// PC, is given as Ctrl+Y (25), which editors take as its meaning, do again.
+// None for other keys; text input delivers no character for these.
+std::optional<std::uint16_t> ControlKeystroke(SDL_Keycode key, std::uint16_t modifiers);
+
 // The keystrokes of composed text (UTF-8): ASCII 32..126 as themselves and the
 // Czech letters of the code page as 128..169; other characters are dropped.
 std::vector<std::uint16_t> KeystrokesFromText(std::string_view utf8);

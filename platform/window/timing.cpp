@@ -30,12 +30,15 @@ void Delay(std::uint32_t delay_ms) {
   const std::uint64_t deadline = window::NowUs() + std::uint64_t{delay_ms} * 1000;
   for (;;) {
     const window::Service service = window::ServiceWindow();
+    if (service.input) window::KeepNewsForPolls();
     window::ReleaseSeenClicks();  // also a release that arrives while the delay runs
     const std::uint64_t now = window::NowUs();
     if (now >= deadline) return;
     const int left_ms = pc::MsCovering(deadline - now);
     const int idle_ms = window::IdleWaitMs(service.frame);
-    window::WaitForEvents(idle_ms < 0 ? left_ms : std::min(left_ms, idle_ms));
+    if (window::WaitForEvents(idle_ms < 0 ? left_ms : std::min(left_ms, idle_ms))) {
+      window::KeepNewsForPolls();
+    }
   }
 }
 

@@ -121,6 +121,9 @@ void DropPendingInput();
 // sampled is released now (also when the release arrives during the delay),
 // so the program's next wait sees the button up.
 void ReleaseSeenClicks();
+// Input that a delay took (a release, a key) is news the program has not yet
+// polled: its next polls answer before any of them waits.
+void KeepNewsForPolls();
 
 // ---- Screenshot (screenshot.cpp) ----
 

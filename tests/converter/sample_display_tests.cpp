@@ -92,6 +92,11 @@ TEST_F(SampleDisplayTest, AKeyEndsTheProgramOnlyAfterHalfASecond) {
   EXPECT_EQ(waiting.exit_code, std::nullopt);
   EXPECT_EQ(pc::TheMachine().mode, pc::kModeGraphics);
   EXPECT_GE(headless::NowMs(), 3100u);
+  EXPECT_EQ(headless::WindowTitle(), "glyphcut \u2014 wrote sheet.fon; press a key to end");
+  // Before the line is typed the title asks for it.
+  EXPECT_EQ(RunGlyphcut("line sheet\nline 8\nline 10\nwait 3000\n").exit_code, std::nullopt);
+  EXPECT_EQ(headless::WindowTitle(),
+            "glyphcut \u2014 wrote sheet.fon; type a line to try it, then Enter");
 }
 
 // The font written a moment before is read back; one that cannot be ends the

@@ -260,6 +260,7 @@ TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
     MakeCurrentCharacter('A');
     editor::Editor().font_file_name = {};
     LoadFont(test.file);
+    Play("key escape\nwait 100\n");  // the import's summary in its box
     ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
     ASSERT_EQ(fonts::FontWidth(Edited()), test.width);
     ASSERT_EQ(fonts::FontHeight(Edited()), test.height);
@@ -293,17 +294,22 @@ TEST_F(FileCommandTest, LoadFontWithoutConfirmationAsksNothing) {
   EXPECT_TRUE(Screen() == before);
 }
 
-TEST_F(FileCommandTest, LoadBitmapAndAPressOutsideTheMenuDoNothing) {
-  const std::string presses[] = {kLoadBitmapItem, Press(100, 150)};
-  for (const std::string& press : presses) {
-    SCOPED_TRACE(press);
+// LOAD > Bitmap asks "Really?" first, as LOAD > Font does.
+TEST_F(FileCommandTest, LoadBitmapNotConfirmedAndAPressOutsideTheMenuDoNothing) {
+  struct Case {
+    std::string presses;
+    int clicks;
+  };
+  const Case cases[] = {{kLoadBitmapItem + kNnno, 2}, {Press(100, 150), 1}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.presses);
     const fonts::Font font = Edited();
     const auto before = Screen();
     const int sounds = ClickSounds();
-    Play(std::string(press) + "wait 1000\n");
+    Play(test.presses + "wait 1000\n");
     ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kReturned);
     EXPECT_EQ(Edited().bytes, font.bytes);
-    EXPECT_EQ(ClickSounds(), sounds + 1);
+    EXPECT_EQ(ClickSounds(), sounds + test.clicks);
     EXPECT_EQ(&fonts::CurrentFont(), &Edited());
     EXPECT_TRUE(Screen() == before);
   }

@@ -26,7 +26,8 @@ for source in "${sources[@]}"; do
   file=$(basename "$source")
   saved=${file%%.*}.fon
   cp "$source" "$file"
-  # The banner; LOAD > Font, "YEAH!!!", the name; SAVE of the name offered.
+  # The banner; LOAD > Font, "YEAH!!!", the name, the summary's box; SAVE of
+  # the name offered.
   cat > script.txt <<SCRIPT
 settle
 click 230 62
@@ -39,6 +40,8 @@ click 180 38
 settle
 type $file
 key enter
+settle
+key escape
 settle
 expect-title glyphora — $saved*
 click 260 29

@@ -64,6 +64,27 @@ TEST_F(StartFiles, TheFontIsEditedAndItsNameOfferedThePaletteShown) {
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 small.fon");
 }
 
+// The font is drawn with the first screen, under the banner, and named in the
+// title before the banner closes.
+TEST_F(StartFiles, TheFontIsOnTheFirstFrame) {
+  glyphora::StartFiles files;
+  files.font = "small.fon";
+  EXPECT_EQ(RunScripted("wait 50\n", [&] { glyphora::RunProgram(files); }), std::nullopt);
+  const auto small = SmallFont();
+  for (const int code : {32, 33, 45}) {  // cells of the table's top rows, clear of the banner
+    const int x = 15 * ((code - 32) % 13) + 1, y = 18 * ((code - 32) / 13) + 1;
+    for (int r = 0; r < 7; ++r) {
+      for (int c = 0; c < 5; ++c) {
+        ASSERT_EQ(editor_tests::PixelAt(x + c, y + r),
+                  small[fonts::GlyphOffset(code, 5, 7) + static_cast<std::size_t>(5 * r + c)])
+            << code;
+      }
+    }
+  }
+  EXPECT_EQ(editor_tests::PixelAt(5 * 5 + 202, 5 * 7 + 110), 0) << "the grid at 5 x 7";
+  EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 small.fon");
+}
+
 // Each refusal is LOAD's message, after the banner; the editor goes on with
 // the interface font and the default palette.
 TEST_F(StartFiles, AFileThatCannotBeTakenIsRefusedAsLoadRefusesIt) {

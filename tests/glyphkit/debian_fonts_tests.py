@@ -7,7 +7,10 @@ the X11 charsets), its summary checked; each font that fits then goes out as
 BDF, OTB, PSF, TrueType and BMFont and must come back byte for byte. The
 fonts are shared among worker processes, one a core.
 
-    debian_fonts_tests.py GLYPHKIT
+    debian_fonts_tests.py GLYPHKIT [--every N]
+
+With --every N only every Nth font is taken (the sanitizers' build, whose
+glyphkit is several times slower: the plain build takes them all).
 """
 
 import glob
@@ -29,6 +32,10 @@ import sheets
 
 GLYPHKIT = os.path.abspath(sys.argv[1])
 del sys.argv[1:2]
+EVERY = 1
+if sys.argv[1:2] == ["--every"]:
+    EVERY = int(sys.argv[2])
+    del sys.argv[1:3]
 
 TOO_LARGE = re.compile(r"its glyphs need a cell of (\d+) x (\d+) pixels, larger than 14 x 17")
 # A PSF has no advances, an outline font is drawn at --size H.
@@ -162,7 +169,9 @@ class DebianFonts(unittest.TestCase):
         shutil.rmtree(self.directory)
 
     def test_every_font_imports_truly_and_comes_back_from_every_export(self):
-        fonts = debian_fonts()
+        every_font = debian_fonts()
+        self.assertGreater(len(every_font), 1000)
+        fonts = every_font[::EVERY]
         started = time.monotonic()
         with multiprocessing.Pool(len(os.sched_getaffinity(0)), start_worker, (self.directory,)) as pool:
             results = pool.map(check_font, fonts, chunksize=4)
@@ -174,8 +183,7 @@ class DebianFonts(unittest.TestCase):
               file=sys.stderr)
         faults = [f"{os.path.basename(p)} {' '.join(o)}: {f}" for p, o, _, fs in results for f in fs]
         self.assertEqual(faults[:40], [], f"{len(faults)} faults:\n" + "\n".join(faults[:40]))
-        self.assertGreater(len(fonts), 1000)
-        self.assertGreater(imported, 600)
+        self.assertGreater(imported, 600 // EVERY)
 
     def test_the_checks_see_a_changed_pixel_a_wrong_summary_and_a_lost_byte(self):
         os.chdir(self.directory)

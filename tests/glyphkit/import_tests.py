@@ -124,6 +124,24 @@ class RealFonts(Scratch):
         self.assertImportedAs(read_bytes("plain.fon"), result.stdout, characters, "by position", (8, 4))
         self.assertEqual(result.stdout, "imported 138 of 138\n")
 
+    def test_a_charset_iconv_knows_not_is_taken_by_position_and_said_so(self):
+        glyphs = "".join(f"STARTCHAR c{code}\nENCODING {code}\nSWIDTH 500 0\nDWIDTH 4 0\n"
+                         f"BBX 4 2 0 0\nBITMAP\n{code % 16:X}0\n{code // 16 % 16:X}0\nENDCHAR\n"
+                         for code in (65, 200))
+        for registry, shown in (("Sun-OLglyph", "Sun-OLglyph"), ("\x1b[31mEVIL", "\\x1B[31mEVIL")):
+            with self.subTest(registry):
+                write_bytes("x.bdf", (
+                    "STARTFONT 2.1\nFONT x\nSIZE 2 72 72\nFONTBOUNDINGBOX 4 2 0 0\n"
+                    f'STARTPROPERTIES 3\nCHARSET_REGISTRY "{registry}"\nCHARSET_ENCODING "1"\n'
+                    f"FONT_ASCENT 2\nENDPROPERTIES\nCHARS 2\n{glyphs}ENDFONT\n").encode())
+                result = run("import", "x.bdf", "x.fon")
+                self.assertTrue(result.stdout.startswith(
+                    f"imported 1 of 138 by position (iconv knows no charset {shown}-1); missing: "
+                    "space"), result.stdout)
+                font = read_bytes("x.fon")
+                # 65 is 0x41: the rows 0001 and 0100.
+                self.assertEqual(sheets.glyph(font, 65), bytes([0, 0, 0, INK, 0, INK, 0, 0]))
+
     def test_woff_and_woff2_give_the_fonts_they_wrap(self):
         run("import", UNIFONT, "plain.fon", "--size", "16")
         for flavor in ["woff", "woff2"]:
@@ -339,6 +357,15 @@ class Refusals(Scratch):
                          "font has one size\n")
         self.assertEqual(run("import", "good.psf", "plain.fon").stderr, "")
         self.assertEqual(read_bytes("out.fon"), read_bytes("plain.fon"))
+        write_bytes("p.pal", bytes(768))
+        result = run("import", "good.psf", "out.fon", "--palette", "p.pal")
+        self.assertEqual(result.stderr, "glyphkit: good.psf: warning: --palette is ignored: a "
+                         "one-colour PSF2 font has no colours to match\n")
+        write_bytes("f.fon", sheets.font_bytes(5, 6, seed=2))
+        run("export", "f.fon", "f", "--format", "bmfont")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--ink", "3").stderr,
+                         "glyphkit: f.fnt: warning: --ink is ignored: a BMFont keeps its colours\n")
+        self.assertEqual(run("import", "f.fnt", "b.fon", "--palette", "p.pal").stderr, "")
 
     def test_crop_cuts_from_the_top_left_with_a_warning(self):
         glyphs = bytes(b for n in range(2) for b in [0xFF, 0xFF] * 18)
@@ -470,11 +497,15 @@ class HostileSources(Scratch):
         os.symlink("hero_0.png", "l.fon")
         write_bytes("pg.fnt", read_bytes("hero.fnt").replace(b"hero_0.png", b"page.fon"))
         write_bytes("page.fon", page)
-        for source, out, reason in [("hero.fnt", "l.fon", "l.fon: it names the input hero_0.png"),
-                                    ("pg.fnt", "page.fon", "page.fon: it names the input page.fon"),
-                                    ("pg.fnt", "./page.fon", "it names the input page.fon")]:
-            with self.subTest(out):
-                result = run("import", source, out, check=False)
+        os.symlink("hero_0.png", "l.ttf")
+        for command, source, out, reason in [
+                (["import"], "hero.fnt", "l.fon", "l.fon: it names the input hero_0.png"),
+                (["import"], "pg.fnt", "page.fon", "page.fon: it names the input page.fon"),
+                (["import"], "pg.fnt", "./page.fon", "it names the input page.fon"),
+                (["convert", "--format", "ttf"], "hero.fnt", "l.ttf",
+                 "l.ttf: it names the input hero_0.png")]:
+            with self.subTest(f"{command[0]} {out}"):
+                result = run(*command, source, out, check=False)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(reason, result.stderr)
                 self.assertEqual(read_bytes("hero_0.png"), page)
@@ -492,18 +523,20 @@ class EditorLoad(Scratch):
     def press(x, y):
         return f"move {x} {y}\nwait 5\ndown\nwait 30\nup\n"
 
-    def load_and_save(self, source):
+    # An import that is taken shows its summary in a box, which a key closes.
+    def load_and_save(self, source, imported=True):
         script = ("wait 100\n" + self.press(230, 62) + "wait 50\n"
                   + self.press(260, 17) + "wait 300\n" + self.press(160, 37)
                   + "wait 300\n" + self.press(180, 38)
                   + f"wait 300\ntype {source}\nkey enter\nwait 2000\n"
+                  + ("key escape\nwait 100\n" if imported else "")
                   + self.press(260, 29) + "wait 300\nkey enter\nwait 2000\n")
         write_bytes("script.txt", script.encode())
         return subprocess.run([GLYPHPLAY, "glyphora", "script.txt"], capture_output=True, text=True)
 
     def test_a_font_too_large_is_told_what_the_editor_can_do(self):
         write_bytes("tall.psf", Refusals.psf2(None, width=8, height=18, table=b"A\xffB\xff", flags=1))
-        result = self.load_and_save("tall.psf")
+        result = self.load_and_save("tall.psf", imported=False)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("glyphora: load tall.psf: its glyphs need a cell of 8 x 18 pixels, larger than "
                       "14 x 17; the editor cannot cut or shrink it: glyphkit import with --crop cuts "

@@ -162,7 +162,7 @@ class Help(Scratch):
         summary = text.split("\n")[0]
         commands = [line.split()[0] for line in text.split("Subcommands:\n")[1].splitlines()
                     if line.strip()]
-        self.assertEqual(commands, ["info", "cut", "sheet", "render", "export", "import"])
+        self.assertEqual(commands, ["info", "cut", "sheet", "render", "export", "import", "convert"])
         for command in commands:
             self.assertIn(f"{command} ", summary)
 

@@ -57,6 +57,30 @@ TEST(WindowKeyFromKey, KeepsFullscreenAspectAndScreenshotKeysFromTheProgram) {
   }
 }
 
+// Ctrl and a letter as the PC's keyboard gives them: the letter's scan code
+// and its control character; Ctrl+Shift+Z as Ctrl+Y.
+TEST(ControlKeystroke, GivesTheControlCharacterWithTheLettersScanCode) {
+  struct Case {
+    SDL_Keycode key;
+    std::uint16_t modifiers;
+    std::optional<std::uint16_t> keystroke;
+  };
+  const Case cases[] = {
+      {SDLK_z, KMOD_LCTRL, (44 << 8) | 26},
+      {SDLK_y, KMOD_RCTRL, (21 << 8) | 25},
+      {SDLK_g, KMOD_LCTRL, (34 << 8) | 7},
+      {SDLK_a, KMOD_LCTRL, (30 << 8) | 1},
+      {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, (21 << 8) | 25},
+      {SDLK_z, KMOD_NONE, std::nullopt},
+      {SDLK_z, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {SDLK_1, KMOD_LCTRL, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(window::ControlKeystroke(c.key, c.modifiers), c.keystroke)
+        << "key " << c.key << " modifiers " << c.modifiers;
+  }
+}
+
 TEST(KeystrokesFromText, KeepsPrintableAsciiAndCzechLetters) {
   struct Case {
     const char* utf8;

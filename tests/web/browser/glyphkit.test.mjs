@@ -9,9 +9,10 @@ import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {describe, test} from 'node:test';
 
+import {makeGlyphSheet} from './bmp.mjs';
 import {
-  browser, click, closeProgram, kBannerDismiss, kGridCell, kLastSwatch, kSaveCell, kStart, kTableB, openProgram,
-  playHeadless, press, useBrowser,
+  allowDownloads, browser, click, closeProgram, expectNoTrouble, kBannerDismiss, kGridCell, kLastSwatch, kSaveCell, kStart, kTableB, openProgram,
+  playHeadless, press, site, useBrowser, waitForFile,
 } from './harness.mjs';
 
 const glyphkit = join(dirname(process.env.GLYPHPLAY), '..', 'glyphkit', 'glyphkit');
@@ -228,5 +229,87 @@ describe('imports', () => {
     const got = await inPage(page, 'importFont', 'junk.bdf', asBytes(junk), {});
     assert.equal(got.refusal, run.stderr.trim());
     await closeProgram(page);
+  });
+});
+
+describe('the glyphkit page', () => {
+  // The page in a browser context of its own, with the files given put in
+  // through its Open… (name -> bytes), and downloads into a folder.
+  async function openKit(files) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.glyphErrors = [];
+    page.glyphTrouble = [];
+    page.on('pageerror', error => page.glyphErrors.push(error.message));
+    page.on('console', message => message.type() === 'error' && page.glyphTrouble.push(message.text()));
+    await page.goto(`${site}/glyphkit.html`);
+    page.downloads = mkdtempSync(join(tmpdir(), 'glyphkit-page-'));
+    await allowDownloads(page, page.downloads);
+    const dir = folderWith(files);
+    await (await page.$('#kit-open-files')).uploadFile(...Object.keys(files).map(name => join(dir, name)));
+    return page;
+  }
+
+  async function closeKit(page) {
+    await expectNoTrouble(page);
+    await page.browserContext().close();
+  }
+
+  test('a font\'s info, render and every export are the command line\'s', async () => {
+    const dir = folderWith({'t.psf.gz': readFileSync('/usr/share/consolefonts/Lat2-Terminus16.psf.gz')});
+    assert.equal(commandLine(dir, ['import', 't.psf.gz', 'term.fon']).code, 0);
+    const font = {name: 'term.fon', bytes: readFileSync(join(dir, 'term.fon'))};
+    const page = await openKit({[font.name]: font.bytes});
+    await page.waitForFunction(() => GlyphWeb.kit.infos > 0 && GlyphWeb.kit.renders > 0, {polling: 100});
+
+    const rows = await page.$$eval('#kit-info tr', rows => rows.map(row => [...row.cells].map(cell => cell.textContent)));
+    const info = commandLine(folderWith({[font.name]: font.bytes}), ['info', font.name]).stdout.split('\n');
+    assert.equal(rows.length, info.length);
+    rows.forEach(([key, value], i) => assert.equal(key ? `${key}: ${value}` : value, info[i].replace(/:\s+/, ': ').trim()));
+    const shown = await page.$eval('#kit-render-image', async image => {
+      const bytes = new Uint8Array(await (await fetch(image.src)).arrayBuffer());
+      return Array.from(bytes);
+    });
+
+    for (const format of kExportFormats) {
+      const got = await inPage(page, 'exportFont', format, {});
+      expectSameFiles(got.files, commandLineExport(font, format, {}).files, `glyphkit page ${format}`);
+    }
+    const expected = commandLineExport(font, 'render', {text: 'The quick brown fox', scale: 2});
+    assert.deepEqual(Buffer.from(shown), expected.files[0].bytes, 'the render shown');
+
+    // The export form downloads what the command line writes.
+    await page.select('#kit-format', 'psf');
+    await page.click('#kit-export-form button[type="submit"]');
+    assert.deepEqual(await waitForFile(join(page.downloads, 'term.psf')), commandLineExport(font, 'psf', {}).files[0].bytes);
+    await closeKit(page);
+  });
+
+  test('a sheet is cut and another program\'s font imported as the command line does', async () => {
+    const sheet = makeGlyphSheet(8, 10);
+    const source = readFileSync('/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz');
+    const dir = folderWith({'sheet.bmp': sheet, '6x13.pcf.gz': source});
+    assert.equal(commandLine(dir, ['cut', 'sheet.bmp', 'sheet.fon', '--width', '8', '--height', '10', '--palette-out', 'sheet.pal']).code, 0);
+    assert.equal(commandLine(dir, ['import', '6x13.pcf.gz', '6x13.fon', '--crop']).code, 0);
+
+    const page = await openKit({'sheet.bmp': sheet});
+    await page.waitForSelector('#kit-cut-form:not([hidden])');
+    await page.type('#kit-cut-width', '8');
+    await page.type('#kit-cut-height', '10');
+    await page.click('#kit-cut-palette');
+    await page.click('#kit-cut-form button[type="submit"]');
+    for (const name of ['sheet.fon', 'sheet.pal']) {
+      assert.deepEqual(await waitForFile(join(page.downloads, name)), readFileSync(join(dir, name)), name);
+    }
+    // The cut font is the page's font now.
+    await page.waitForFunction(() => document.getElementById('kit-font-title').textContent === 'sheet.fon', {polling: 100});
+
+    const upload = folderWith({'6x13.pcf.gz': source});
+    await (await page.$('#kit-open-files')).uploadFile(join(upload, '6x13.pcf.gz'));
+    await page.waitForSelector('#kit-import-form:not([hidden])');
+    await page.click('#kit-import-crop');
+    await page.click('#kit-import-form button[type="submit"]');
+    assert.deepEqual(await waitForFile(join(page.downloads, '6x13.fon')), readFileSync(join(dir, '6x13.fon')));
+    await closeKit(page);
   });
 });

@@ -296,3 +296,84 @@ export async function waitForFile(path, timeoutMs = 10000) {
   }
   return readFileSync(path);
 }
+
+// ---- Fingers on a zoomed screen (web/touch_zoom.js) ----
+
+async function touchSession(page) {
+  return page.glyphTouch || (page.glyphTouch = await page.createCDPSession());
+}
+
+// Two fingers from `from` to `to` (pairs of page points), in steps.
+async function twoFingers(page, from, to, steps = 8) {
+  const session = await touchSession(page);
+  const points = t => from.map((start, i) => ({id: i, x: start.x + (to[i].x - start.x) * t, y: start.y + (to[i].y - start.y) * t}));
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points(0)});
+  for (let step = 1; step <= steps; ++step) {
+    await new Promise(resolve => setTimeout(resolve, 16));
+    await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: points(step / steps)});
+  }
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await new Promise(resolve => setTimeout(resolve, 50));
+}
+
+// The part of the page where the screen is shown, and the zoom.
+export function zoomView(page) {
+  return page.evaluate(() => GlyphWeb.zoomView());
+}
+
+// Two fingers spread on the screen until the zoom is `zoom`, about the
+// middle of the part shown or, as a person brings a place to the middle,
+// starting about screen pixel (x, y) and ending about the middle.
+export async function pinchTo(page, zoom, x = null, y = null) {
+  const view = await zoomView(page);
+  const middle = {x: view.visible.left + view.visible.width / 2, y: view.visible.top + view.visible.height / 2};
+  const start = x === null ? middle : await pagePoint(page, x, y);
+  // The fingers' half spread, at most 60 CSS px.
+  const widest = 60;
+  const to = zoom >= view.zoom ? widest : widest * zoom / view.zoom;
+  const from = to * view.zoom / zoom;
+  await twoFingers(page, [{x: start.x - from, y: start.y}, {x: start.x + from, y: start.y}],
+                   [{x: middle.x - to, y: middle.y}, {x: middle.x + to, y: middle.y}]);
+}
+
+// Brings screen pixel (x, y) well into the part of the zoomed screen shown
+// (as far as the screen's edge allows), unless it is there: two fingers
+// pinch to the whole screen, then spread about the place again.
+export async function panTo(page, x, y) {
+  const {visible, zoom} = await zoomView(page);
+  const point = await pagePoint(page, x, y);
+  const margin = Math.min(visible.width, visible.height) / 5;
+  if (point.x >= visible.left + margin && point.x <= visible.left + visible.width - margin &&
+      point.y >= visible.top + margin && point.y <= visible.top + visible.height - margin) {
+    return;
+  }
+  await pinchTo(page, 1);
+  await pinchTo(page, zoom, x, y);
+}
+
+// A finger's short tap at a page point; then the program has taken it and
+// drawn what it makes of it.
+export async function fingerTap(page, point) {
+  const session = await touchSession(page);
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: point.x, y: point.y}]});
+  await new Promise(resolve => setTimeout(resolve, 40));
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await page.waitForFunction(() => {
+    const now = `${GlyphWeb.quiet()} ${GlyphWeb.state.frames}`;
+    const calm = now === self.glyphLastCheck;
+    self.glyphLastCheck = now;
+    self.glyphCalmChecks = calm && GlyphWeb.quiet() ? (self.glyphCalmChecks || 0) + 1 : 0;
+    return self.glyphCalmChecks >= 3;
+  }, {polling: 15, timeout: 10000});
+  await page.evaluate(() => {
+    self.glyphCalmChecks = 0;
+  });
+}
+
+// The page point of a point of the screen in screen pixels, fractions kept
+// (pagePoint gives a pixel's centre).
+export async function pagePointExact(page, x, y) {
+  const corner = await pagePoint(page, 0, 0), next = await pagePoint(page, 1, 1);
+  const pixelX = next.x - corner.x, pixelY = next.y - corner.y;
+  return {x: corner.x - pixelX / 2 + x * pixelX, y: corner.y - pixelY / 2 + y * pixelY, pixelX, pixelY};
+}
