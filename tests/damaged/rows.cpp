@@ -733,8 +733,9 @@ void AddHostileImportRows(std::vector<Row>& rows) {
         std::tuple{"fnt_gzip_of_two_members", two_files, "two.fnt.gz"}}) {
     Row row = EditorRow(Program::kGlyphora, std::string("glyphora_import_") + name);
     row.files = files;
-    row.script =
-        glyphora::Start() + glyphora::LoadFont(source) + glyphora::Save("after", kEraseAll);
+    // The summary of what was imported waits in a message box.
+    row.script = glyphora::Start() + glyphora::LoadFont(source) + glyphora::DumpAndCloseMessage() +
+                 glyphora::Save("after", kEraseAll);
     ExpectLeft(row, {{"after.fon", ImportedAsLoaded(files, source)}});
     rows.push_back(row);
   }
