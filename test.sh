@@ -46,9 +46,9 @@ run_suite() {
 
 test_build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPH_WERROR=ON)
 
-# The g++ build that the later stages read, for a stage run on its own.
+# The g++ build that the later stages read, brought up to date whether or
+# not the build stage ran first (after it, there is nothing left to build).
 ensure_test_build() {
-  [ -x build/test/tools/glyphplay ] && return
   cmake -S . -B build/test "${test_build_options[@]}" >/dev/null
   cmake --build build/test -j"$jobs"
 }
@@ -72,20 +72,29 @@ stage_tidy() {
 }
 
 stage_lint() {
-  echo "== formatting (clang-format), shell scripts (shellcheck) and the layers"
-  local sources scripts
+  echo "== formatting (clang-format), shell scripts (shellcheck), Python (pyflakes), JavaScript (eslint) and the layers"
+  local sources scripts python javascript
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
     mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
+    mapfile -t python < <(git ls-files -- '*.py')
+    mapfile -t javascript < <(git ls-files -- '*.js' '*.mjs')
   else  # a copy without its history: every file but the builds' and npm's
     mapfile -t sources < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
       -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -print)
     mapfile -t scripts < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
       -type f -name '*.sh' -print)
     scripts+=(.ci/run)
+    mapfile -t python < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
+      -type f -name '*.py' -print)
+    mapfile -t javascript < <(find . \( -name build -o -name node_modules -o -name .git \) -prune -o \
+      -type f \( -name '*.js' -o -name '*.mjs' \) -print)
   fi
   clang-format --dry-run --Werror "${sources[@]}"
   shellcheck -x "${scripts[@]}"
+  pyflakes3 "${python[@]}"
+  (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+  tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.mjs "${javascript[@]}"
   # The layers below the PCs and the font tools above them name no PC.
   if grep -rn '#include "platform/' -- files fonts font_exports font_imports glyphkit; then
     echo "a layer below the PCs or a font tool includes a header of platform/"

@@ -9,6 +9,7 @@
 #include "editor/state.h"
 #include "fonts/baseline_rule.h"
 #include "fonts/font.h"
+#include "platform/pc.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
 
@@ -151,6 +152,7 @@ void DrawGuidesIfShown() {
 void ToggleGuides() {
   EditorState& state = Editor();
   state.guides_shown = !state.guides_shown;
+  pc::KeepGuidesShown(state.guides_shown);
   screen::MouseHide();
   if (!state.guides_shown) {
     screen::FillRect(RectWidth(kGridArea), RectHeight(kGridArea), kGridArea.left, kGridArea.top,

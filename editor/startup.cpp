@@ -66,6 +66,7 @@ std::optional<std::string> ReadStartFont(const std::string& path) {
 void RunProgram(const StartFiles& files) {
   Editor() = editor::EditorState{};
   Editor().profile = GlyphoraProfile();
+  Editor().guides_shown = pc::KeptGuidesShown();
   BindResources();
   Editor().font_file_name = fonts::Text{};
   AllocateFonts();

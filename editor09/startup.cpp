@@ -132,6 +132,7 @@ void RunProgram(const StartFiles& files) {
   pc::SetWindowTitle(kWindowTitle);
   Editor() = editor::EditorState{};
   Editor().profile = Glyphora09Profile();
+  Editor().guides_shown = pc::KeptGuidesShown();
   pc::ConsoleClear();
   pc::ConsoleWriteLine(kBanner);
   const std::vector<std::string> directories =

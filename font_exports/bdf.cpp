@@ -8,6 +8,15 @@
 #include "font_exports/opentype_fonts.h"
 #include "fonts/codepage.h"
 
+// GCC 12 warns, wrongly, that the string copies inlined in this file's
+// joins of a literal and a string may overlap (-Wrestrict, GCC bug 105329;
+// it fires in several functions, wherever inlining puts them); later
+// versions and clang do not.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 namespace font_exports {
 
 namespace {
@@ -178,3 +187,7 @@ std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::strin
 }
 
 }  // namespace font_exports
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif

@@ -173,9 +173,12 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
   }
   if (std::string fault = LayoutFault(layout, bytes.size()); !fault.empty())
     return SourceFault(fault);
-  const std::size_t glyph_count = layout.glyphs;
-  const std::size_t glyph_bytes = layout.glyph_bytes;
-  const auto table = bytes.subspan(layout.data_offset + glyph_count * glyph_bytes);
+  // LayoutFault has checked, in 64 bits, that the glyphs lie within the
+  // bytes: each of these fits a size_t of any width.
+  const auto glyph_count = static_cast<std::size_t>(layout.glyphs);
+  const auto glyph_bytes = static_cast<std::size_t>(layout.glyph_bytes);
+  const auto data_offset = static_cast<std::size_t>(layout.data_offset);
+  const auto table = bytes.subspan(data_offset + glyph_count * glyph_bytes);
   SourceRead read;
   read.value.kind = layout.kind;
   read.value.encoding = layout.has_table ? Encoding::kUnicode : Encoding::kPosition;
@@ -196,7 +199,7 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
       AddSourceCode(codes, Encoding::kPosition, static_cast<std::uint32_t>(i));
     }
     if (!TakesNewCode(taken, codes)) continue;
-    SourceGlyph glyph = PsfGlyph(bytes.subspan(layout.data_offset + i * glyph_bytes, glyph_bytes),
+    SourceGlyph glyph = PsfGlyph(bytes.subspan(data_offset + i * glyph_bytes, glyph_bytes),
                                  static_cast<int>(layout.width), static_cast<int>(layout.height));
     glyph.font_codes = std::move(codes.font_codes);
     glyph.stand_in_codes = std::move(codes.stand_in_codes);

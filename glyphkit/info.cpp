@@ -60,6 +60,12 @@ constexpr std::size_t kListedCodes = 8;
 
 // The advance widths as a short table, the most common first: "width 7: 134
 // codes; width 6: ! , . :". The space is named, being invisible.
+// GCC 12 warns, wrongly, that the string copies inlined here may overlap
+// (-Wrestrict, GCC bug 105329); later versions and clang do not.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string WidthTable(const FontFacts& facts) {
   std::map<int, std::vector<int>> codes_of_width;
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
@@ -89,6 +95,9 @@ std::string WidthTable(const FontFacts& facts) {
   }
   return table;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 void PrintText(const std::string& path, const FontFacts& facts) {
   std::string text = "font:              " + path + "\n";

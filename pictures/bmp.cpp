@@ -167,7 +167,8 @@ std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string&
 std::vector<Colour> ReadColours(std::span<const std::uint8_t> bytes, const ColourTable& table) {
   std::vector<Colour> colours(table.count);
   for (std::uint32_t i = 0; i < table.count; ++i) {
-    const std::size_t at = table.offset + std::uint64_t{i} * table.entry_bytes;
+    // The table was checked, in 64 bits, to end before the pixels.
+    const auto at = static_cast<std::size_t>(table.offset + std::uint64_t{i} * table.entry_bytes);
     colours[i] = {bytes[at + 2], bytes[at + 1], bytes[at]};
   }
   return colours;
@@ -177,7 +178,9 @@ std::vector<Colour> ReadColours(std::span<const std::uint8_t> bytes, const Colou
 std::uint8_t PackedIndex(std::span<const std::uint8_t> row, std::uint64_t x, std::uint32_t bits) {
   const std::uint64_t bit = x * bits;
   const std::uint32_t shift = 8 - bits - static_cast<std::uint32_t>(bit % 8);
-  return static_cast<std::uint8_t>((row[bit / 8] >> shift) & ((1u << bits) - 1));
+  // x is within the row, whose bytes the caller has checked to be there.
+  return static_cast<std::uint8_t>((row[static_cast<std::size_t>(bit / 8)] >> shift) &
+                                   ((1u << bits) - 1));
 }
 
 std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHeader& header,
@@ -192,8 +195,11 @@ std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHea
   }
   const bool top_down = header.height < 0;
   for (int file_row = 0; file_row < image.height; ++file_row) {
-    const auto row = bytes.subspan(
-        header.pixel_offset + stride * static_cast<std::uint64_t>(file_row), row_bytes);
+    // Checked above, in 64 bits, to lie within the bytes.
+    const auto row =
+        bytes.subspan(static_cast<std::size_t>(header.pixel_offset +
+                                               stride * static_cast<std::uint64_t>(file_row)),
+                      static_cast<std::size_t>(row_bytes));
     const int y = top_down ? file_row : image.height - 1 - file_row;
     for (int x = 0; x < image.width; ++x) {
       SetIndexAt(image, x, y, PackedIndex(row, static_cast<std::uint64_t>(x), header.bits));

@@ -91,6 +91,12 @@ struct WindowOptions {
 // ignores them.
 void SetWindowOptions(const WindowOptions& options);
 
+// The editors' guides on the grid: whether the kept settings had them shown
+// (false when nothing is kept, and on the headless and web PCs); a change is
+// kept as the window's choices are, only when the person asked for it.
+bool KeptGuidesShown();
+void KeepGuidesShown(bool shown);
+
 // ---- Mouse driver, interrupt 33h -------------------------------------------
 
 // Function 0: resets the driver; the pointer is hidden (show counter -1), the

@@ -102,7 +102,7 @@
     return `rgb(${r}, ${g}, ${b})`;
   }
 
-  async function update(bytes) {
+  async function update() {
     const mine = ++generation;
     state.updating = true;
     try {
@@ -141,7 +141,7 @@
     const document_ = GlyphWeb.document();
     if (!document_ || sameBytes(document_.bytes, shownBytes)) return;
     shownBytes = document_.bytes;
-    update(document_.bytes);
+    update();
   }
 
   function switchPreview(on) {

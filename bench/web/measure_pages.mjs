@@ -3,9 +3,10 @@
 // loads), the CPU of all the browser's processes while the program waits for
 // input (over 10 s) before any press and again after presses and keys (the
 // first press starts the sound context), beside the same browser showing a
-// blank page, and the size of its .wasm, as sent and gzip-compressed. Goals:
-// first frame <= 300 ms, idle <= 0.5 % of one core before and after presses,
-// glyphora's .wasm <= 1 MiB.
+// blank page, and the size of its .wasm, as sent and gzip-compressed. Each
+// idle figure is the median of five spells of 4 s, timed in nanoseconds
+// (/proc/PID/schedstat). Goals: first frame <= 300 ms, idle <= 0.5 % of one
+// core before and after presses, glyphora's .wasm <= 1 MiB.
 //
 //   node bench/web/measure_pages.mjs SITE_URL SITE_DIR   (bench/web/measure_pages.sh runs it)
 import {readFileSync, readdirSync} from 'node:fs';
@@ -18,12 +19,12 @@ const puppeteer = require('puppeteer-core');
 
 const [site, siteDir] = process.argv.slice(2);
 const kLoads = 5;
-const kIdleSeconds = 10;
-const kTicksPerSecond = 100;  // the kernel's clock ticks in /proc/PID/stat
+const kSpells = 5;
+const kSpellSeconds = 4;
 
-function cpuTicks(pid) {
-  const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-  return Number(fields[11]) + Number(fields[12]);  // utime, stime
+// The nanoseconds a process has run on a processor.
+function cpuNs(pid) {
+  return Number(readFileSync(`/proc/${pid}/schedstat`, 'utf8').split(' ')[0]);
 }
 
 function parentOf(pid) {
@@ -45,11 +46,11 @@ function browserPids(browserPid) {
   });
 }
 
-function ticksOf(pids) {
+function nsOf(pids) {
   let sum = 0;
   for (const pid of pids) {
     try {
-      sum += cpuTicks(pid);
+      sum += cpuNs(pid);
     } catch {
       // the process has gone
     }
@@ -57,13 +58,20 @@ function ticksOf(pids) {
   return sum;
 }
 
-// Percent of one core that the browser spends over kIdleSeconds.
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Percent of one core that the browser spends: the median of kSpells
+// spells of kSpellSeconds, after 3 s to settle.
 async function idlePercent(browserPid) {
   await new Promise(resolve => setTimeout(resolve, 3000));
-  const pids = browserPids(browserPid);
-  const before = ticksOf(pids);
-  await new Promise(resolve => setTimeout(resolve, kIdleSeconds * 1000));
-  return ((ticksOf(pids) - before) / kTicksPerSecond / kIdleSeconds) * 100;
+  const spells = [];
+  for (let spell = 0; spell < kSpells; ++spell) {
+    const pids = browserPids(browserPid);
+    const before = nsOf(pids);
+    await new Promise(resolve => setTimeout(resolve, kSpellSeconds * 1000));
+    spells.push((nsOf(pids) - before) / 1e9 / kSpellSeconds * 100);
+  }
+  return median(spells);
 }
 
 // Presses that change nothing to be saved (glyphora's banner, a character
@@ -100,21 +108,17 @@ async function settledPage(browser, program) {
 
 const args = ['--autoplay-policy=no-user-gesture-required'];
 if (process.getuid() === 0) args.push('--no-sandbox');
-// The same browser with a blank page: what idling costs it without a program.
-{
-  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
-  const page = await browser.newPage();
-  await page.goto('about:blank');
-  const blank = await idlePercent(browser.process().pid);
-  await browser.close();
-  console.log(`a blank page: idle CPU (10 s) ${blank.toFixed(2)} %`);
-}
-console.log('program      first frame (median / slowest of 5)   idle CPU (10 s): before / after presses   .wasm (gzip)');
+console.log('program      first frame (median / slowest of 5)   idle CPU: blank page / before / after presses   .wasm (gzip)');
 // Each program in a browser of its own, so that no other page's work is
-// counted.
+// counted; the same browser with a blank page first, for what idling costs
+// it without a program.
 for (const program of ['glyphora', 'glyphora09', 'glyphcut']) {
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
   const browserPid = browser.process().pid;
+  const blankPage = await browser.newPage();
+  await blankPage.goto('about:blank');
+  const idleBlank = await idlePercent(browserPid);
+  await blankPage.close();
   const firstFrames = [];
   for (let load = 0; load < kLoads; ++load) {
     const {context, page} = await settledPage(browser, program);
@@ -138,6 +142,6 @@ for (const program of ['glyphora', 'glyphora09', 'glyphcut']) {
                              : 'none (console first)';
   const wasm = readFileSync(join(siteDir, `${program}.wasm`));
   const wasmKiB = `${(wasm.length / 1024).toFixed(0)} KiB (${(gzipSync(wasm, {level: 9}).length / 1024).toFixed(0)} KiB)`;
-  const idle = `${idleBefore.toFixed(2)} % / ${idleAfter === null ? 'no screen' : `${idleAfter.toFixed(2)} %`}`;
-  console.log(`${program.padEnd(12)} ${frame.padEnd(38)} ${idle.padEnd(41)} ${wasmKiB}`);
+  const idle = `${idleBlank.toFixed(2)} % / ${idleBefore.toFixed(2)} % / ${idleAfter === null ? 'no screen' : `${idleAfter.toFixed(2)} %`}`;
+  console.log(`${program.padEnd(12)} ${frame.padEnd(38)} ${idle.padEnd(47)} ${wasmKiB}`);
 }

@@ -423,6 +423,11 @@ void SetWindowTitle(std::string_view title) {
 
 void SetWindowOptions(const WindowOptions&) {}
 
+bool KeptGuidesShown() {
+  return false;
+}
+void KeepGuidesShown(bool) {}
+
 void SetTitleFont(std::span<const std::uint8_t>) {}
 
 void OutPort(std::uint16_t port, std::uint8_t value) {

@@ -136,6 +136,11 @@ void SetWindowTitle(std::string_view title) {
 // The page shows the picture its own way.
 void SetWindowOptions(const WindowOptions&) {}
 
+bool KeptGuidesShown() {
+  return false;
+}
+void KeepGuidesShown(bool) {}
+
 // The page shows the title beside the canvas.
 void SetTitleFont(std::span<const std::uint8_t>) {}
 

@@ -148,6 +148,12 @@ struct TitleLine {
   std::vector<std::uint8_t> codes;
   BorderLine line;
 };
+// GCC 12 warns, wrongly, that the string copies inlined here may overlap
+// (-Wrestrict, GCC bug 105329); later versions and clang do not.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::optional<TitleLine> BorderTitleLine(const frames::Letterbox& box, int width, int height) {
   const auto& display = TheDisplay();
   if (!TheChoices().fullscreen || !display.title_font) return std::nullopt;
@@ -164,6 +170,9 @@ std::optional<TitleLine> BorderTitleLine(const frames::Letterbox& box, int width
   line.line = *placed;
   return line;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 // Converts the machine's screen into a 32-bit surface of 8-bit components:
 // the whole surface, or only the picture when the server paints the border;

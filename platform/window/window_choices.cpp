@@ -68,7 +68,7 @@ void KeepChoices() {
     Warn("cannot keep the settings: neither XDG_CONFIG_HOME nor HOME names a directory");
     return;
   }
-  WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale};
+  WindowSettings settings{choices.fullscreen, choices.aspect, choices.start_scale, choices.guides};
   const std::string text =
       "# The window's choices, kept by --save-settings\n" + FormatWindowSettings(settings);
   files::MakeDirectoriesFor(path);
@@ -97,6 +97,15 @@ void ChooseAspect(pc::PictureAspect aspect) {
 
 namespace pc {
 
+bool KeptGuidesShown() {
+  return window::TheChoices().guides.value_or(false);
+}
+
+void KeepGuidesShown(bool shown) {
+  window::TheMutableChoices().guides = shown;
+  window::KeepChoices();
+}
+
 void SetWindowOptions(const WindowOptions& options) {
   auto& choices = window::TheMutableChoices();
   if (!options.program_name.empty()) choices.program_name = options.program_name;
@@ -104,6 +113,7 @@ void SetWindowOptions(const WindowOptions& options) {
   choices.fullscreen = options.fullscreen.value_or(kept.fullscreen.value_or(false));
   choices.aspect = options.aspect.value_or(kept.aspect.value_or(PictureAspect::kSquare));
   choices.start_scale = options.start_scale ? options.start_scale : kept.scale;
+  choices.guides = kept.guides;
   choices.keep = options.save_settings;
   window::KeepChoices();
 }

@@ -24,6 +24,7 @@ struct Choices {
   pc::PictureAspect aspect = pc::PictureAspect::kSquare;
   std::optional<int> start_scale;  // none: 3, or the largest that fits the desktop
   bool keep = false;               // the person asked to keep the settings
+  std::optional<bool> guides;      // the editors' guides; none: never chosen
 };
 const Choices& TheChoices();
 // Change one choice; kept in the settings file when the person asked for it

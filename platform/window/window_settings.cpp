@@ -43,6 +43,10 @@ bool TakeLine(std::string_view line, WindowSettings& settings) {
     settings.aspect = AspectNamed(value);
     return settings.aspect.has_value();
   }
+  if (key == "guides") {
+    settings.guides = YesNo(value);
+    return settings.guides.has_value();
+  }
   if (key == "scale") {
     settings.scale = Scale(value);
     return settings.scale.has_value();
@@ -74,6 +78,7 @@ std::string FormatWindowSettings(const WindowSettings& settings) {
     text += std::string("fullscreen = ") + (*settings.fullscreen ? "yes" : "no") + "\n";
   if (settings.aspect) text += "aspect = " + std::string(AspectName(*settings.aspect)) + "\n";
   if (settings.scale) text += "scale = " + std::to_string(*settings.scale) + "\n";
+  if (settings.guides) text += std::string("guides = ") + (*settings.guides ? "yes" : "no") + "\n";
   return text;
 }
 

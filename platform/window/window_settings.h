@@ -17,7 +17,8 @@ inline constexpr int kMaximumScale = 8;
 struct WindowSettings {
   std::optional<bool> fullscreen;
   std::optional<pc::PictureAspect> aspect;
-  std::optional<int> scale;  // kMinimumScale..kMaximumScale
+  std::optional<int> scale;    // kMinimumScale..kMaximumScale
+  std::optional<bool> guides;  // the editors' guides on the grid
 };
 
 struct ParsedSettings {
@@ -25,8 +26,8 @@ struct ParsedSettings {
   std::string fault;  // empty when the text was sound; else what was wrong, with its line
 };
 
-// Reads the lines "fullscreen = yes|no", "aspect = square|4:3" and
-// "scale = 1..8"; blank lines and lines starting with "#" are skipped. Any
+// Reads the lines "fullscreen = yes|no", "aspect = square|4:3",
+// "scale = 1..8" and "guides = yes|no"; blank lines and lines starting with "#" are skipped. Any
 // other line, key or value makes the whole text a fault: no setting of it is
 // taken.
 ParsedSettings ParseWindowSettings(std::string_view text);

@@ -31,6 +31,7 @@ const std::string kUndoKey = "key 26\nwait 50\n";
 const std::string kRedoKey = "key 25\nwait 50\n";
 const std::string kFontCell = Press(screen_places::kFontCell) + Wait(200);
 const std::string kLoadCell = Press(screen_places::kLoadCell) + Wait(200);
+const std::string kColourCell = Press(screen_places::kColourCell) + Wait(200);
 // Items of the menus at (170, 20) and (150, 20), and "YEAH!!!".
 std::string Item(int k) {
   return Press(200, 26 + 12 * k) + Wait(300);
@@ -104,6 +105,8 @@ TEST(History, EveryChangeToTheFontIsOneStep) {
                             "key enter\nwait 300\n"},
       {"Font > Add czech", kFontCell + Item(4)},
       {"an arrow key", "key left\nwait 50\n"},
+      {"COLOR > Swap", kColourCell + Item(1) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
+      {"COLOR > Replace", kColourCell + Item(2) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -18,11 +18,11 @@ title_is() {  # win text what
 }
 # The colours of grid cells (c, r) of a shot, one per cell.
 cells() {  # shot "c r"...
-  local shot=$1 cell
+  local shot=$1 cell c r
   shift
   for cell in "$@"; do
-    set -- $cell
-    xvfb_screen_pixel "$shot" $((203 + 5 * $1)) $((111 + 5 * $2))
+    read -r c r <<<"$cell"
+    xvfb_screen_pixel "$shot" $((203 + 5 * c)) $((111 + 5 * r))
   done
 }
 # A stroke held along a row of the grid, one cell every 80 ms.
@@ -123,8 +123,9 @@ sleep 0.3
 xvfb_shot "$win" guides.png
 xvfb_window_screen guides.png guides-screen.png
 dash=$(xvfb_screen_pixel guides.png 202 160)
-[ $((16#${dash:0:2})) -gt 192 ] && [ $((16#${dash:2:2})) -lt 48 ] && [ $((16#${dash:4:2})) -lt 48 ] ||
+if [ $((16#${dash:0:2})) -le 192 ] || [ $((16#${dash:2:2})) -ge 48 ] || [ $((16#${dash:4:2})) -ge 48 ]; then
   fail "the baseline's dash at (202, 160) is $dash, not red"
+fi
 [ "$(xvfb_screen_pixel guides.png 204 160)" = 000000 ] || fail "no dark dash of the baseline"
 keys "$win" ctrl+g
 xvfb_window_screen b.png b-screen.png
@@ -133,5 +134,31 @@ xvfb_wait_screen "$win" unguided.png b-screen.png 5 ||
 [ -n "${GLYPH_KEEP_SHOTS:-}" ] && cp guides-screen.png "$GLYPH_KEEP_SHOTS/"
 
 kill "$XVFB_APP_PID" 2>/dev/null || true
+xvfb_wait_exit "$XVFB_APP_PID" 5 || true
+
+# With --save-settings the guides' choice is kept, and the next start shows
+# them from its first screen.
+export XDG_CONFIG_HOME=$XVFB_TMP/config
+xvfb_run_program "$glyphora" --save-settings
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+xvfb_hold "$win" 135 40
+keys "$win" ctrl+g
+grep -qx 'guides = yes' "$XDG_CONFIG_HOME/glyphora/window.conf" ||
+  fail "the guides are not kept: $(cat "$XDG_CONFIG_HOME/glyphora/window.conf")"
+kill "$XVFB_APP_PID" 2>/dev/null || true
+xvfb_wait_exit "$XVFB_APP_PID" 5 || true
+xvfb_run_program "$glyphora"
+win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
+sleep 0.5
+xvfb_geometry "$win"
+xvfb_shot "$win" kept.png
+if [ "$(xvfb_screen_pixel kept.png 204 160)" != 000000 ] ||
+  [ "$(xvfb_screen_pixel kept.png 202 160)" != "$(xvfb_screen_pixel guides.png 202 160)" ]; then
+  fail "the next start does not show the kept guides"
+fi
+kill "$XVFB_APP_PID" 2>/dev/null || true
+
 [ "$failures" = 0 ] || exit 1
 echo "the editor's keys in the window: ok"

@@ -11,7 +11,6 @@ LOAD and SAVE through the glyphplay binary.
 import glob
 import gzip
 import os
-import re
 import resource
 import shutil
 import struct

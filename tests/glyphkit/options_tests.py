@@ -9,7 +9,6 @@ the summary of --help.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest

@@ -20,6 +20,9 @@ TEST(ParseWindowSettings, TakesTheKnownKeysAndSkipsCommentsAndBlanks) {
       {"# kept by glyphora\n\n  aspect=square  \r\nscale = 8",
        {std::nullopt, PictureAspect::kSquare, 8}},
       {"scale = 1\nscale = 2\n", {std::nullopt, std::nullopt, 2}},  // the last one counts
+      {"guides = yes\n", {std::nullopt, std::nullopt, std::nullopt, true}},
+      {"guides = no\naspect = 4:3\n",
+       {std::nullopt, PictureAspect::kFourThree, std::nullopt, false}},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseWindowSettings(c.text);
@@ -27,6 +30,7 @@ TEST(ParseWindowSettings, TakesTheKnownKeysAndSkipsCommentsAndBlanks) {
     EXPECT_EQ(parsed.settings.fullscreen, c.expected.fullscreen) << c.text;
     EXPECT_EQ(parsed.settings.aspect, c.expected.aspect) << c.text;
     EXPECT_EQ(parsed.settings.scale, c.expected.scale) << c.text;
+    EXPECT_EQ(parsed.settings.guides, c.expected.guides) << c.text;
   }
 }
 
@@ -45,6 +49,7 @@ TEST(ParseWindowSettings, RefusesTheWholeTextAtTheFirstDamagedLine) {
       {"scale = ", "line 1: \"scale =\""},
       {"colour = red", "line 1: \"colour = red\""},
       {"fullscreen yes", "line 1: \"fullscreen yes\""},
+      {"guides = on", "line 1: \"guides = on\""},
       {"\x89PNG\r\n", "line 1: \"\x89PNG\""},
   };
   for (const auto& c : cases) {
@@ -56,13 +61,14 @@ TEST(ParseWindowSettings, RefusesTheWholeTextAtTheFirstDamagedLine) {
 }
 
 TEST(FormatWindowSettings, WritesWhatTheParserReadsBack) {
-  const WindowSettings settings{true, PictureAspect::kFourThree, 5};
+  const WindowSettings settings{true, PictureAspect::kFourThree, 5, true};
   const std::string text = window::FormatWindowSettings(settings);
-  EXPECT_EQ(text, "fullscreen = yes\naspect = 4:3\nscale = 5\n");
+  EXPECT_EQ(text, "fullscreen = yes\naspect = 4:3\nscale = 5\nguides = yes\n");
   const auto parsed = ParseWindowSettings(text);
   EXPECT_EQ(parsed.settings.fullscreen, true);
   EXPECT_EQ(parsed.settings.aspect, PictureAspect::kFourThree);
   EXPECT_EQ(parsed.settings.scale, 5);
+  EXPECT_EQ(parsed.settings.guides, true);
   EXPECT_EQ(window::FormatWindowSettings({}), "");
 }
 
