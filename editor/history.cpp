@@ -89,8 +89,7 @@ void EndGesture() {
 
 std::optional<std::string> StepBack() {
   History& history = TheHistory();
-  std::optional<std::string> name = MoveStep(history.back, history.forth);
-  return name;
+  return MoveStep(history.back, history.forth);
 }
 
 std::optional<std::string> StepForth() {

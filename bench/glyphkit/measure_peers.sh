@@ -9,7 +9,8 @@
 #
 #   bench/glyphkit/measure_peers.sh [BUILD_DIR] [RUNS]
 #
-# Goals: every job within 1 x its peer's time; the TTF within 1.1 x
+# Goals: every job within 1 x its peer's time (the medians, which a machine
+# busy with other work spoils least); the TTF within 1.1 x
 # FontForge's size and the OTB within 1.2 x fonttosfnt's. Prints Markdown
 # tables with the ratios; exit status 1 when a goal is missed, 2 when a tool
 # is missing. The peers are Debian packages: the script names the apt-get
@@ -92,10 +93,10 @@ import json, os, sys
 names = sys.argv[1:]
 results = json.load(open("times.json"))["results"]
 missed = 0
-print("| job | peer | glyphkit convert | × peer |")
+print("| job (median of the runs) | peer | glyphkit convert | × peer |")
 print("|:---|---:|---:|---:|")
 for i, name in enumerate(names):
-    peer, ours = results[2 * i]["mean"], results[2 * i + 1]["mean"]
+    peer, ours = results[2 * i]["median"], results[2 * i + 1]["median"]
     missed += ours > peer
     print(f"| {name} | {peer * 1000:.2f} ms | {ours * 1000:.2f} ms | {ours / peer:.2f} |")
 print()

@@ -3,7 +3,8 @@
 // mobile preset (a phone, a slow network and a slow processor simulated) and
 // its desktop preset. Each run prints its scores.
 import assert from 'node:assert/strict';
-import {readdirSync} from 'node:fs';
+import {readFileSync, readdirSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {test} from 'node:test';
@@ -11,7 +12,7 @@ import {test} from 'node:test';
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 
-import {browser, site, useBrowser} from './harness.mjs';
+import {browser, site, useBrowser, waitForProgram} from './harness.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const pages = readdirSync(join(root, 'build', 'web', 'site')).filter(name => name.endsWith('.html')).sort();
@@ -47,4 +48,28 @@ for (const name of pages) {
            }
          });
   }
+}
+
+// Lighthouse sees the browser's default scheme: the contrast of the page's
+// text in the light and the dark scheme alike, by the same checker
+// (axe-core, which Lighthouse brings), once the program has started.
+const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+for (const name of pages) {
+  test(`${name}: its text stands out at 4.5:1 or more in the light and the dark scheme`, async () => {
+    for (const scheme of ['light', 'dark']) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+      await page.setViewport({width: 1280, height: 800});
+      await page.goto(`${site}/${name}`, {waitUntil: 'load'});
+      if (await page.evaluate(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state !== undefined)) await waitForProgram(page);
+      await page.evaluate(axe);
+      const found = await page.evaluate(async () => {
+        const result = await self.axe.run(document, {runOnly: ['color-contrast']});
+        return result.violations.flatMap(violation => violation.nodes.map(node => `${node.target.join(' ')}: ${node.failureSummary}`));
+      });
+      assert.deepEqual(found, [], `${scheme} scheme`);
+      await context.close();
+    }
+  });
 }

@@ -4,11 +4,14 @@
 // Tab goes through the header, the screen and the side panel, then out of
 // the page, showing where the focus is.
 import assert from 'node:assert/strict';
+import {readdirSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {describe, test} from 'node:test';
 
 import {
   browser, click, closeProgram, expectScreen, kBannerDismiss, kStart, openProgram, pictureBounds, playHeadless, press,
-  settle, useBrowser,
+  settle, site, useBrowser, waitForProgram,
 } from './harness.mjs';
 
 useBrowser();
@@ -32,17 +35,30 @@ function recordShifts() {
   }).observe({type: 'layout-shift', buffered: true});
 }
 
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const pages = readdirSync(join(root, 'build', 'web', 'site')).filter(name => name.endsWith('.html')).sort();
+
 describe('nothing moves', () => {
-  for (const program of ['glyphora', 'glyphora09', 'glyphcut']) {
-    test(`${program}: no layout shift at any size, through the start and the offline copy's filling`, async () => {
-      for (const size of kSizes) {
-        const page = await openProgram(browser, program, null, recordShifts, size);
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await settle(page);
-        assert.deepEqual(await page.evaluate(() => window.glyphShifts), [], `${size.width} x ${size.height}`);
-        await closeProgram(page);
-      }
-    });
+  for (const name of pages) {
+    test(`${name}: no layout shift at any size, through the start and, at the first size, the offline copy's filling`,
+         async () => {
+           for (const [i, size] of kSizes.entries()) {
+             const context = await browser.createBrowserContext();
+             const page = await context.newPage();
+             await page.evaluateOnNewDocument(recordShifts);
+             await page.setViewport(size);
+             await page.goto(`${site}/${name}`, {waitUntil: 'load'});
+             if (await page.evaluate(() => typeof GlyphWeb !== 'undefined' && GlyphWeb.state !== undefined)) {
+               await waitForProgram(page);
+             } else {
+               await new Promise(resolve => setTimeout(resolve, 300));
+             }
+             if (i === 0) await page.evaluate(() => navigator.serviceWorker.ready);
+             await new Promise(resolve => setTimeout(resolve, 100));
+             assert.deepEqual(await page.evaluate(() => window.glyphShifts), [], `${size.width} x ${size.height}`);
+             await context.close();
+           }
+         });
   }
 });
 
