@@ -20,7 +20,7 @@ std::uint8_t AskSize(std::string_view prompt, int largest, std::string_view refu
   pc::ConsoleWriteLine("");
   pc::ConsoleWriteLine(prompt);
   const pc::ConsoleNumber number = pc::ConsoleReadNumber();
-  if (number.fault != 0) pc::RunTimeError(number.fault, "read number", "console");
+  if (number.error_number != 0) pc::RunTimeError(number.error_number, "read number", "console");
   const std::int64_t value = number.value;
   if (value < 1 || value > largest) Refuse(refusal);
   return static_cast<std::uint8_t>(value);

@@ -29,12 +29,12 @@ void RunProgram() {
   const std::string sheet_path = fonts::TextToUtf8(name);
   RefuseMissingSheet(sheet_path);
   SheetRead sheet = ReadSheetFile(sheet_path);
-  if (sheet.fault && faults::IsSystemFault(*sheet.fault)) {
+  if (!sheet.ok() && faults::IsSystemFault(*sheet.fault)) {
     pc::RunTimeError(faults::ErrorNumberOf(*sheet.fault),
                      sheet.fault->kind == faults::FaultKind::kOpen ? "open bitmap" : "read bitmap",
                      sheet_path);
   }
-  if (sheet.fault) Refuse(sheet.fault->text);
+  if (!sheet.ok()) Refuse(sheet.fault->text);
   const std::uint8_t width = AskFontWidth();
   const std::uint8_t height = AskFontHeight();
   const std::string font_path = fonts::TextToUtf8(OutputName(name));

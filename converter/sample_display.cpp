@@ -30,7 +30,7 @@ void ResetState() {
 
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
-  if (file.fault) {
+  if (!file.ok()) {
     const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
     pc::RunTimeError(fault.code, fault.operation, font_path);
   }

@@ -15,16 +15,15 @@ constexpr std::string_view kNotASheet = "This isn't a 320x200 256-colour BMP fil
 constexpr std::size_t kMaxSheetFileBytes = pictures::kMaxPictureFileBytes;
 
 SheetRead Refusal(std::string_view what) {
-  return faults::Failed<pictures::IndexedImage>(
-      faults::ContentFault(std::string(kNotASheet) + std::string(what) + "."));
+  return faults::ContentFault(std::string(kNotASheet) + std::string(what) + ".");
 }
 
 }  // namespace
 
 SheetRead ReadSheetFile(const std::string& path) {
   // One byte more than the largest sheet file tells a larger file.
-  const faults::Result<files::FileFront> file = files::ReadFileFront(path, kMaxSheetFileBytes + 1);
-  if (!file.ok()) return faults::Failed<pictures::IndexedImage>(*file.fault);
+  faults::Result<files::FileFront> file = files::ReadFileFront(path, kMaxSheetFileBytes + 1);
+  if (!file.ok()) return faults::PassOn(std::move(file));
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
   if (bytes.size() > kMaxSheetFileBytes) {
     return Refusal("it is larger than " + std::to_string(kMaxSheetFileBytes) + " bytes");

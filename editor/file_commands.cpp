@@ -85,12 +85,12 @@ void ReadPaletteNamed(const std::string& path) {
     return;
   }
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
-  if (file.fault && !faults::IsSystemFault(*file.fault)) {
+  if (!file.ok() && !faults::IsSystemFault(*file.fault)) {
     ReportFileFault("load", path, "shorter than a palette");
     ShowMessage("Soubor není typu PAL");
     return;
   }
-  if (file.fault) {
+  if (!file.ok()) {
     ReportFileFault("load", path, file.fault->text);
     ShowMessage("DosError");
     return;

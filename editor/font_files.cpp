@@ -78,7 +78,7 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   options.palette = Editor().palette;
   options.advice_for_editor = true;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
-  if (result.fault) {
+  if (!result.ok()) {
     ReportFileFault("load", path, result.fault->text);
     return " Not a font file ";
   }
@@ -102,11 +102,11 @@ std::optional<std::string_view> LoadEditedFont(const std::string& path) {
     return ImportEditedFont(path);
   }
   fonts::FontFileResult file = fonts::ReadFontFile(path);
-  if (file.fault && !faults::IsSystemFault(*file.fault)) {
+  if (!file.ok() && !faults::IsSystemFault(*file.fault)) {
     ReportFileFault("load", path, "not a font file");
     return " Not a font file ";
   }
-  if (file.fault) {
+  if (!file.ok()) {
     ReportFileFault("load", path, file.fault->text);
     return " DosError ";
   }

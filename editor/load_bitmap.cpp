@@ -60,12 +60,12 @@ std::optional<std::string> CutNamedSheet(const std::string& path, int width, int
     return std::string(FontSearchMessage(search));
   }
   faults::Result<pictures::IndexedImage> sheet = fonts::ReadSheetFile(path);
-  if (sheet.fault) {
+  if (!sheet.ok()) {
     ReportFileFault("load", path, sheet.fault->text);
     return faults::IsSystemFault(*sheet.fault) ? " DosError " : " Not a BMP or PNG sheet ";
   }
   faults::Result<fonts::Font> font = fonts::CutSheet(sheet.value, width, height);
-  if (font.fault) {
+  if (!font.ok()) {
     ReportFileFault("load", path, font.fault->text);
     return " The sheet is too small ";
   }

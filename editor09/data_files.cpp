@@ -22,19 +22,17 @@ bool IsPictureSize(int width, int height) {
 
 PictureFileResult ReadPictureFile(const std::string& path, std::size_t offset) {
   const std::size_t most = offset + kPictureHeaderBytes + kMaxPictureWidth * kMaxPictureHeight;
-  const faults::Result<files::FileFront> front = files::ReadFileFront(path, most);
-  if (!front.ok()) return faults::Failed<Picture>(*front.fault);
-  const auto short_file = [] {
-    return faults::Failed<Picture>(faults::ShortFault("it ends before its picture does"));
-  };
+  faults::Result<files::FileFront> front = files::ReadFileFront(path, most);
+  if (!front.ok()) return faults::PassOn(std::move(front));
+  const auto short_file = [] { return faults::ShortFault("it ends before its picture does"); };
   const auto& bytes = front.value.bytes;
   if (bytes.size() < offset + kPictureHeaderBytes) return short_file();
   const std::uint16_t width = Little16(bytes[offset], bytes[offset + 1]);
   const std::uint16_t height = Little16(bytes[offset + 2], bytes[offset + 3]);
   if (!IsPictureSize(width, height)) {
-    return faults::Failed<Picture>(faults::ContentFault(
+    return faults::ContentFault(
         "its picture is " + std::to_string(width) + " x " + std::to_string(height) + ", not 1.." +
-        std::to_string(kMaxPictureWidth) + " x 1.." + std::to_string(kMaxPictureHeight)));
+        std::to_string(kMaxPictureWidth) + " x 1.." + std::to_string(kMaxPictureHeight));
   }
   const std::size_t first = offset + kPictureHeaderBytes;
   const std::size_t size = static_cast<std::size_t>(width) * height;

@@ -66,10 +66,10 @@ std::string FindDataFile(const char* name, const std::vector<std::string>& direc
 
 void ReadPalette(const std::string& path) {
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(path);
-  if (file.fault && faults::IsSystemFault(*file.fault)) {
+  if (!file.ok() && faults::IsSystemFault(*file.fault)) {
     pc::RunTimeError(faults::ErrorNumberOf(*file.fault), "read palette", path);
   }
-  if (file.fault) pc::RunTimeError(faults::kErrorReadShort, "read palette (too short)", path);
+  if (!file.ok()) pc::RunTimeError(faults::kErrorReadShort, "read palette (too short)", path);
   Editor().palette = file.value;
 }
 
@@ -78,7 +78,7 @@ void ReadPalette(const std::string& path) {
 void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
   fonts::FontFileResult file = fonts::ReadFontFile(path);
-  if (file.fault) {
+  if (!file.ok()) {
     const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
     pc::RunTimeError(fault.code, fault.operation, path);
   }
@@ -99,7 +99,7 @@ void AllocateUndoCopy() {
 void ReadPicture(const std::string& path) {
   const std::size_t offset = fonts::FontBytes(fonts::CurrentWidth(), fonts::CurrentHeight());
   PictureFileResult file = ReadPictureFile(path, offset);
-  if (file.fault) {
+  if (!file.ok()) {
     switch (file.fault->kind) {
       case faults::FaultKind::kShort:
         pc::RunTimeError(faults::kErrorReadShort, "read picture (too short)", path);

@@ -42,19 +42,27 @@ bool IsSystemFault(const Fault& fault);
 
 // What a reader gives: its value, or the fault that kept it from one. A
 // failed read leaves `value` as its reader says (empty, unless the reader
-// tells more).
+// tells more). A fault is a failed result as it stands, so a reader returns
+// either its value or its fault; ok() is the one question to ask of it.
 template <typename T>
-struct Result {
+struct [[nodiscard]] Result {
   T value{};
   std::optional<Fault> fault;
+
+  Result() = default;
+  // Not explicit: a reader returns its value or its fault as its result.
+  Result(T made, std::optional<Fault> failed = std::nullopt)
+      : value(std::move(made)), fault(std::move(failed)) {}
+  Result(Fault failed) : fault(std::move(failed)) {}
 
   bool ok() const { return !fault.has_value(); }
 };
 
-// A failed read of a T.
+// The fault of a failed result, passed on as the caller's own:
+//   if (!front.ok()) return faults::PassOn(std::move(front));
 template <typename T>
-Result<T> Failed(Fault fault) {
-  return {T{}, std::optional<Fault>(std::move(fault))};
+Fault PassOn(Result<T>&& failed) {
+  return std::move(*failed.fault);
 }
 
 // The fault's words; empty when there is none.

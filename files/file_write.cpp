@@ -119,7 +119,7 @@ constexpr const char* kKeptPrefix = ".kept-";
 // All the old bytes, for a caller that may have to put them back.
 int CopyOldBytes(const std::string& target, KeptFile& kept) {
   faults::Result<FileFront> front = ReadFileFront(target, SIZE_MAX);
-  if (front.fault) return front.fault->error_number;
+  if (!front.ok()) return front.fault->error_number;
   kept.old_bytes = std::move(front.value.bytes);
   kept.how = KeptFile::How::kCopied;
   return 0;

@@ -78,7 +78,7 @@ void PadForFreeType(Bytes& woff2) {
 
 Woff2Result Woff2Bytes(const Bytes& true_type) {
   static const Woff2Encoder encoder = LoadWoff2Encoder();
-  if (!encoder.fault.empty()) return faults::Failed<Bytes>(faults::EncodeFault(encoder.fault));
+  if (!encoder.reason.empty()) return faults::EncodeFault(encoder.reason);
   Woff2Result result;
   result.value.resize(encoder.max_size(true_type.data(), true_type.size()));
   std::size_t length = result.value.size();
@@ -88,7 +88,7 @@ Woff2Result Woff2Bytes(const Bytes& true_type) {
     converted = encoder.convert(true_type.data(), true_type.size(), result.value.data(), &length);
   }
   if (!converted) {
-    return faults::Failed<Bytes>(faults::EncodeFault("the WOFF2 encoder refused the font"));
+    return faults::EncodeFault("the WOFF2 encoder refused the font");
   }
   result.value.resize(length);
   PadForFreeType(result.value);

@@ -12,7 +12,7 @@ namespace font_exports {
 struct Woff2Encoder {
   std::size_t (*max_size)(const std::uint8_t*, std::size_t) = nullptr;
   bool (*convert)(const std::uint8_t*, std::size_t, std::uint8_t*, std::size_t*) = nullptr;
-  std::string fault;  // why there is no encoder; empty when both are set
+  std::string reason;  // why there is no encoder; empty when both are set
 };
 
 // The encoder, or why there is none; called once, on the first WOFF2 font.

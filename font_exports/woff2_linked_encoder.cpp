@@ -21,7 +21,7 @@ bool Convert(const std::uint8_t* data, std::size_t length, std::uint8_t* result,
 }  // namespace
 
 Woff2Encoder LoadWoff2Encoder() {
-  return {.max_size = MaxSize, .convert = Convert, .fault = {}};
+  return {.max_size = MaxSize, .convert = Convert, .reason = {}};
 }
 
 }  // namespace font_exports

@@ -28,14 +28,14 @@ Woff2Encoder LoadWoff2Encoder() {
   void* library = dlopen(GLYPH_WOFF2ENC_SONAME, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* why = dlerror();
-    encoder.fault = std::string("the WOFF2 encoder cannot be loaded: ") +
-                    (why != nullptr ? why : GLYPH_WOFF2ENC_SONAME);
+    encoder.reason = std::string("the WOFF2 encoder cannot be loaded: ") +
+                     (why != nullptr ? why : GLYPH_WOFF2ENC_SONAME);
     return encoder;
   }
   encoder.max_size = reinterpret_cast<MaxSizeFunction>(dlsym(library, kMaxSizeSymbol));
   encoder.convert = reinterpret_cast<ConvertFunction>(dlsym(library, kConvertSymbol));
   if (encoder.max_size == nullptr || encoder.convert == nullptr) {
-    encoder.fault = std::string(GLYPH_WOFF2ENC_SONAME) + " lacks the WOFF2 encoder's functions";
+    encoder.reason = std::string(GLYPH_WOFF2ENC_SONAME) + " lacks the WOFF2 encoder's functions";
   }
   return encoder;
 }

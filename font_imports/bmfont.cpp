@@ -257,7 +257,7 @@ struct Parsed {
   // choose, so a file of any number of char lines keeps a few hundred.
   std::vector<CharLine> chars;
   std::array<CodesTaken, 3> taken_in_encoding;
-  std::string fault;
+  std::string reason;  // why the text is refused; empty while it is sound
 };
 
 constexpr std::array<Encoding, 3> kCharEncodings = {Encoding::kUnicode, Encoding::kIso8859_1,
@@ -280,7 +280,7 @@ void KeepIfItTakesACode(const CharLine& c, Parsed& parsed) {
 Parsed ParseText(std::string_view text) {
   Parsed parsed;
   std::size_t start = 0;
-  while (start < text.size() && parsed.fault.empty()) {
+  while (start < text.size() && parsed.reason.empty()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     Line line = ParseLine(text.substr(start, end - start));
@@ -293,14 +293,14 @@ Parsed ParseText(std::string_view text) {
       const std::optional<int> id = Number(line.fields, "id");
       const auto file = line.fields.find("file");
       if (!id || file == line.fields.end() || file->second.empty()) {
-        parsed.fault = "a page line has no id or no file";
+        parsed.reason = "a page line has no id or no file";
       } else {
         parsed.page_lines.emplace_back(*id, file->second);
       }
     } else if (line.tag == "char") {
       CharLine c;
-      parsed.fault = ParseChar(line, c);
-      if (parsed.fault.empty()) KeepIfItTakesACode(c, parsed);
+      parsed.reason = ParseChar(line, c);
+      if (parsed.reason.empty()) KeepIfItTakesACode(c, parsed);
     }
   }
   return parsed;
@@ -323,7 +323,7 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
                       const std::array<std::uint8_t, 768>& palette) {
   const Parsed parsed =
       ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!parsed.fault.empty()) return SourceFault(parsed.fault);
+  if (!parsed.reason.empty()) return SourceFault(parsed.reason);
   const std::optional<int> line_height = Number(parsed.common, "lineHeight");
   const std::optional<int> base = Number(parsed.common, "base");
   if (!line_height || !base) return SourceFault("its common line has no lineHeight or base");

@@ -142,7 +142,7 @@ std::string TooLargeFault(const SourceFont& source, const Box& box, bool for_edi
 }  // namespace
 
 ImportResult RefusedImport(std::string why) {
-  return faults::Failed<ImportedFont>(faults::ContentFault(std::move(why)));
+  return faults::ContentFault(std::move(why));
 }
 
 ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& options) {

@@ -22,7 +22,7 @@ struct Inflater {
 };
 
 Unpacked UnpackFault(std::string fault) {
-  return faults::Failed<std::vector<std::uint8_t>>(faults::ContentFault(std::move(fault)));
+  return faults::ContentFault(std::move(fault));
 }
 
 }  // namespace

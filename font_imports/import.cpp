@@ -33,7 +33,7 @@ SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& pa
 
 ImportResult ImportFontFile(const std::string& path, const ImportOptions& options) {
   faults::Result<files::FileFront> front = files::ReadFileFront(path, kMaxSourceBytes + 1);
-  if (!front.ok()) return faults::Failed<ImportedFont>(std::move(*front.fault));
+  if (!front.ok()) return faults::PassOn(std::move(front));
   if (front.value.bytes.size() > kMaxSourceBytes) {
     return RefusedImport("it is larger than " + std::to_string(kMaxSourceBytes) + " bytes");
   }
@@ -44,12 +44,12 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string&
                              const ImportOptions& options) {
   if (LooksLikeGzip(bytes)) {
     Unpacked unpacked = Gunzip(bytes, kMaxUnpackedBytes);
-    if (!unpacked.ok()) return faults::Failed<ImportedFont>(std::move(*unpacked.fault));
+    if (!unpacked.ok()) return faults::PassOn(std::move(unpacked));
     bytes = std::move(unpacked.value);
   }
   if (bytes.empty()) return RefusedImport("it is empty");
   SourceRead read = ReadSource(bytes, path, options);
-  if (!read.ok()) return faults::Failed<ImportedFont>(std::move(*read.fault));
+  if (!read.ok()) return faults::PassOn(std::move(read));
   return FitSourceFont(read.value, options);
 }
 

@@ -5,7 +5,7 @@
 namespace font_imports {
 
 ImportResult ImportFontFile(const std::string& /*path*/, const ImportOptions& /*options*/) {
-  return faults::Failed<ImportedFont>(faults::ContentFault("this build imports no fonts"));
+  return faults::ContentFault("this build imports no fonts");
 }
 
 ImportResult ImportFontBytes(std::vector<std::uint8_t> /*bytes*/, const std::string& path,

@@ -9,7 +9,7 @@
 namespace font_imports {
 
 SourceRead SourceFault(std::string fault) {
-  return faults::Failed<SourceFont>(faults::ContentFault(std::move(fault)));
+  return faults::ContentFault(std::move(fault));
 }
 
 void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {

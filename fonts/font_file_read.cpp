@@ -35,9 +35,9 @@ std::optional<faults::Fault> NotAFont(std::span<const std::uint8_t> bytes) {
 FontFileResult ReadFontFile(const std::string& path) {
   faults::Result<files::FileFront> front =
       files::ReadFileFront(path, FontBytes(kMaxWidth, kMaxHeight));
-  if (!front.ok()) return faults::Failed<Font>(std::move(*front.fault));
+  if (!front.ok()) return faults::PassOn(std::move(front));
   std::vector<std::uint8_t>& bytes = front.value.bytes;
-  if (auto fault = NotAFont(bytes)) return faults::Failed<Font>(std::move(*fault));
+  if (auto fault = NotAFont(bytes)) return std::move(*fault);
   bytes.resize(FontBytes(bytes[0], bytes[1]));  // bytes after the font are not part of it
   FontFileResult result;
   result.value.bytes = std::move(bytes);

@@ -13,7 +13,7 @@ void RunCut(const CutOptions& options) {
   RefuseClashingOutputs(output_paths, {options.sheet});
   const pictures::IndexedImage sheet = ReadSheet(options.sheet);
   faults::Result<fonts::Font> cut = fonts::CutSheet(sheet, options.width, options.height);
-  if (cut.fault) Fail(options.sheet, *cut.fault);
+  if (!cut.ok()) Fail(options.sheet, *cut.fault);
   const fonts::Font& font = cut.value;
   std::vector<OutputFile> outputs = {{options.font, font.bytes}};
   if (options.palette_out) {

@@ -79,7 +79,7 @@ std::vector<std::uint8_t> Woff2File(const ExportOptions& options, const fonts::F
                                     const pictures::Palette& palette) {
   font_exports::Woff2Result woff2 = font_exports::Woff2Bytes(
       font_exports::TrueTypeBytes(font, rules, FontNames(options), options.colour, palette));
-  if (woff2.fault) Fail(options.out, *woff2.fault);
+  if (!woff2.ok()) Fail(options.out, *woff2.fault);
   return std::move(woff2.value);
 }
 

@@ -26,20 +26,20 @@ void Warn(const std::string& name, const std::string& reason) {
 
 fonts::Font ReadFont(const std::string& path) {
   fonts::FontFileResult result = fonts::ReadFontFile(path);
-  if (result.fault) Fail(path, *result.fault);
+  if (!result.ok()) Fail(path, *result.fault);
   return std::move(result.value);
 }
 
 pictures::Palette ReadPalette(const std::optional<std::string>& path) {
   if (!path) return editor::DefaultPalette();
   const fonts::PaletteFileResult file = fonts::ReadPaletteFile(*path);
-  if (file.fault) Fail(*path, *file.fault);
+  if (!file.ok()) Fail(*path, *file.fault);
   return file.value;
 }
 
 pictures::IndexedImage ReadSheet(const std::string& path) {
   faults::Result<pictures::IndexedImage> read = fonts::ReadSheetFile(path);
-  if (read.fault) Fail(path, *read.fault);
+  if (!read.ok()) Fail(path, *read.fault);
   return std::move(read.value);
 }
 

@@ -37,7 +37,7 @@ font_imports::ImportedFont ImportFont(const ImportOptions& options,
   if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
   how.palette = palette;
   font_imports::ImportResult result = font_imports::ImportFontFile(options.source, how);
-  if (result.fault) Fail(options.source, *result.fault);
+  if (!result.ok()) Fail(options.source, *result.fault);
   return std::move(result.value);
 }
 

@@ -3,7 +3,7 @@
 namespace pictures {
 
 PictureRead Refused(std::string fault) {
-  return faults::Failed<IndexedImage>(faults::ContentFault(std::move(fault)));
+  return faults::ContentFault(std::move(fault));
 }
 
 std::string SizeFault(std::int64_t width, std::int64_t height) {

@@ -344,9 +344,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
 
 faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
                                           const PngRowSink& sink) {
-  const auto refused = [](std::string text) {
-    return faults::Failed<PngRowsHeader>(faults::ContentFault(std::move(text)));
-  };
+  const auto refused = [](std::string text) { return faults::ContentFault(std::move(text)); };
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   ReadState state{bytes};
   PngReader reader(state);

@@ -8,7 +8,7 @@ namespace pc {
 ConsoleNumber ConsoleReadNumber() {
   for (;;) {
     const auto line = ConsoleReadLine();
-    if (!line) return {.fault = faults::kErrorReadShort};
+    if (!line) return {.error_number = faults::kErrorReadShort};
     const auto start = line->find_first_not_of(" \t");
     if (start == std::string::npos) continue;  // an empty line: wait for the next
     auto end = line->find_first_of(" \t", start);
@@ -18,7 +18,7 @@ ConsoleNumber ConsoleReadNumber() {
     if (*first == '+' && last - first > 1) ++first;
     std::int64_t value = 0;
     const auto [stop, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || stop != last) return {.fault = faults::kErrorInvalidNumber};
+    if (error != std::errc{} || stop != last) return {.error_number = faults::kErrorInvalidNumber};
     return {.value = value};
   }
 }

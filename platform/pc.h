@@ -163,11 +163,11 @@ std::optional<std::string> ConsoleReadLine();
 // Reads one whole number as the console's number read does: blanks and empty
 // lines before it are skipped, the number ends at the next blank or the end of
 // the line, and the rest of the line is dropped. Anything that is not a whole
-// number is fault 106, the end of input fault 100: the run-time error that
-// the program may end with. Fault 0: value holds the number.
+// number is error 106, the end of input error 100: the run-time error that
+// the program may end with. Error 0: value holds the number.
 struct ConsoleNumber {
   std::int64_t value = 0;
-  int fault = 0;
+  int error_number = 0;
 };
 ConsoleNumber ConsoleReadNumber();
 

@@ -101,7 +101,7 @@ int Play(const Invocation& invocation) {
     return Usage();
   }
   const glyphplay::ScriptFile file = glyphplay::ReadScriptFile(invocation.script);
-  if (file.fault) {
+  if (!file.ok()) {
     std::cerr << "glyphplay: cannot read script " << invocation.script << ": " << file.fault->text
               << "\n";
     return kStatusMalformed;

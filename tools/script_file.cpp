@@ -15,14 +15,14 @@ std::string TooLarge() {
 
 ScriptFile ReadScriptFile(const std::string& path) {
   // One byte more than a script may hold tells a larger file.
-  const faults::Result<files::FileFront> read = files::ReadFileFront(path, kMaxScriptBytes + 1);
+  faults::Result<files::FileFront> read = files::ReadFileFront(path, kMaxScriptBytes + 1);
   const files::FileFront& front = read.value;
   if (front.kind != files::FileKind::kUnknown && front.kind != files::FileKind::kRegular) {
-    return faults::Failed<std::string>(faults::ContentFault(files::NotARegularFile(front.kind)));
+    return faults::ContentFault(files::NotARegularFile(front.kind));
   }
-  if (read.fault) return faults::Failed<std::string>(*read.fault);
+  if (!read.ok()) return faults::PassOn(std::move(read));
   if (front.bytes.size() > kMaxScriptBytes) {
-    return faults::Failed<std::string>(faults::ContentFault(TooLarge()));
+    return faults::ContentFault(TooLarge());
   }
   return {std::string(front.bytes.begin(), front.bytes.end()), std::nullopt};
 }

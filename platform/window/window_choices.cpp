@@ -33,7 +33,7 @@ WindowSettings ReadKeptSettings() {
   const std::string path = ThisSettingsPath();
   if (path.empty()) return {};
   const faults::Result<files::FileFront> file = files::ReadFileFront(path, kSettingsFileLimit + 1);
-  if (file.fault) {
+  if (!file.ok()) {
     const int error = file.fault->error_number;
     if (error != ENOENT && error != ENOTDIR) {
       Warn("ignoring the settings in " + path + ": " + file.fault->text);
@@ -45,7 +45,8 @@ WindowSettings ReadKeptSettings() {
   const ParsedSettings parsed = bytes.size() > kSettingsFileLimit
                                     ? ParsedSettings{{}, "longer than a settings file"}
                                     : ParseWindowSettings(text);
-  if (!parsed.fault.empty()) Warn("ignoring the damaged settings in " + path + ": " + parsed.fault);
+  if (!parsed.damage.empty())
+    Warn("ignoring the damaged settings in " + path + ": " + parsed.damage);
   return parsed.settings;
 }
 

@@ -23,12 +23,12 @@ struct WindowSettings {
 
 struct ParsedSettings {
   WindowSettings settings;
-  std::string fault;  // empty when the text was sound; else what was wrong, with its line
+  std::string damage;  // empty when the text was sound; else what was wrong, with its line
 };
 
 // Reads the lines "fullscreen = yes|no", "aspect = square|4:3",
 // "scale = 1..8" and "guides = yes|no"; blank lines and lines starting with "#" are skipped. Any
-// other line, key or value makes the whole text a fault: no setting of it is
+// other line, key or value damages the whole text: no setting of it is
 // taken.
 ParsedSettings ParseWindowSettings(std::string_view text);
 

@@ -26,7 +26,7 @@ TEST(Fault, ContentFaultsCarryTheReadersWordsAndNoErrno) {
 TEST(Fault, AResultIsGoodUntilItHasAFault) {
   faults::Result<int> read{7, std::nullopt};
   EXPECT_TRUE(read.ok());
-  const auto failed = faults::Failed<int>(faults::ContentFault("no"));
+  const faults::Result<int> failed = faults::ContentFault("no");
   EXPECT_FALSE(failed.ok());
   EXPECT_EQ(failed.value, 0);
 }

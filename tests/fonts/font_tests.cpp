@@ -103,7 +103,7 @@ TEST(FontFile, DamagedFilesAreRefused) {
   for (const auto& c : cases) {
     WriteBytes(TempPath("bad.fon"), c.bytes);
     const fonts::FontFileResult read = fonts::ReadFontFile(TempPath("bad.fon"));
-    ASSERT_TRUE(read.fault.has_value()) << c.what;
+    ASSERT_TRUE(!read.ok()) << c.what;
     EXPECT_EQ(read.fault->kind, c.kind) << c.what;
     EXPECT_TRUE(read.fault->text.starts_with("it is not a font file: ")) << read.fault->text;
     EXPECT_TRUE(read.value.bytes.empty()) << c.what;
@@ -111,11 +111,11 @@ TEST(FontFile, DamagedFilesAreRefused) {
   // The system's faults: nothing of that name, and a directory, which opens
   // and cannot be read.
   const fonts::FontFileResult none = fonts::ReadFontFile(TempPath("none.fon"));
-  ASSERT_TRUE(none.fault.has_value());
+  ASSERT_TRUE(!none.ok());
   EXPECT_EQ(none.fault->kind, FaultKind::kOpen);
   EXPECT_EQ(none.fault->error_number, ENOENT);
   const fonts::FontFileResult directory = fonts::ReadFontFile(::testing::TempDir());
-  ASSERT_TRUE(directory.fault.has_value());
+  ASSERT_TRUE(!directory.ok());
   EXPECT_EQ(directory.fault->kind, FaultKind::kRead);
   EXPECT_EQ(directory.fault->error_number, EISDIR);
 }

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto file = input.subspan(1);
   const font_imports::ImportResult result =
       font_imports::ImportFontBytes({file.begin(), file.end()}, FontPath(), options);
-  if (result.fault) {
+  if (!result.ok()) {
     fuzz::Check(result.value.font.bytes.empty(), "a refusal gives no font");
     return 0;
   }

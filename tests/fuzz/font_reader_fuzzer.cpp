@@ -38,7 +38,7 @@ void CheckReadFontFile(const std::optional<std::vector<std::uint8_t>>& expected)
     fuzz::Check(result.ok(), "a whole font reads");
     fuzz::Check(result.value.bytes == *expected, "the font read is the file's font prefix");
   } else {
-    fuzz::Check(result.fault && !faults::IsSystemFault(*result.fault),
+    fuzz::Check(!result.ok() && !faults::IsSystemFault(*result.fault),
                 "anything else is not a font");
     fuzz::Check(result.value.bytes.empty(), "a file that is not a font gives no font");
   }

@@ -31,7 +31,7 @@ void CheckReadPaletteFile(std::span<const std::uint8_t> bytes) {
     fuzz::Check(result.ok(), "768 bytes or more read");
     fuzz::Check(SamePalette(result.value, bytes), "the palette is the file's first 768 bytes");
   } else {
-    fuzz::Check(result.fault && result.fault->kind == faults::FaultKind::kShort,
+    fuzz::Check(!result.ok() && result.fault->kind == faults::FaultKind::kShort,
                 "fewer than 768 bytes are too short");
   }
 }

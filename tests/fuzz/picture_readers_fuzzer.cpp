@@ -31,7 +31,7 @@ void CheckWrittenBack(const pictures::IndexedImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const pictures::PictureRead read = pictures::ReadPicture(bytes);
-  if (read.fault) {
+  if (!read.ok()) {
     fuzz::Check(read.value.indices.empty() && read.value.width == 0, "a refusal has no picture");
     return 0;
   }

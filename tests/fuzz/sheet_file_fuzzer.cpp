@@ -83,7 +83,7 @@ bool PaletteIsColourTable(std::span<const std::uint8_t> bytes,
 
 void CheckReadSheetFile(std::span<const std::uint8_t> bytes, const glyphcut::SheetRead& read) {
   const pictures::IndexedImage& picture = read.value;
-  if (read.fault) {
+  if (!read.ok()) {
     fuzz::Check(picture.indices.empty(), "a refused sheet gives no picture");
     return;
   }
@@ -149,7 +149,7 @@ void CheckConverter(std::span<const std::uint8_t> bytes, const glyphcut::SheetRe
   headless::Reset();
   headless::Schedule(ConverterSteps(width, height));
   const fuzz::RunResult run = fuzz::Run([] { glyphcut::RunProgram(); });
-  const bool refused = read.fault.has_value() || !fonts::IsFontSize(width, height);
+  const bool refused = !read.ok() || !fonts::IsFontSize(width, height);
   fuzz::Check(run.ending == fuzz::Ending::kProgramEnded && run.exit_code == (refused ? 1 : 0),
               "the converter ends in order: status 1 after a refusal, else 0");
   const auto font = fuzz::ReadFile(kFontName);

@@ -122,10 +122,10 @@ TEST(HeadlessPc, ExtendedKeysArriveAsZeroAndScanCode) {
 TEST(HeadlessPc, ConsoleNumbersSkipBlanksAndEmptyLines) {
   Play("line\nline    42 and the rest\nline +7\nline 12abc\n");
   const pc::ConsoleNumber first = pc::ConsoleReadNumber();
-  EXPECT_EQ(first.fault, 0);
+  EXPECT_EQ(first.error_number, 0);
   EXPECT_EQ(first.value, 42);
   EXPECT_EQ(pc::ConsoleReadNumber().value, 7);
-  EXPECT_EQ(pc::ConsoleReadNumber().fault, faults::kErrorInvalidNumber);
+  EXPECT_EQ(pc::ConsoleReadNumber().error_number, faults::kErrorInvalidNumber);
   EXPECT_EQ(headless::ErrorReports(), "");  // the reader reports nothing itself
 }
 

@@ -26,7 +26,7 @@ TEST(ParseWindowSettings, TakesTheKnownKeysAndSkipsCommentsAndBlanks) {
   };
   for (const auto& c : cases) {
     const auto parsed = ParseWindowSettings(c.text);
-    EXPECT_EQ(parsed.fault, "") << c.text;
+    EXPECT_EQ(parsed.damage, "") << c.text;
     EXPECT_EQ(parsed.settings.fullscreen, c.expected.fullscreen) << c.text;
     EXPECT_EQ(parsed.settings.aspect, c.expected.aspect) << c.text;
     EXPECT_EQ(parsed.settings.scale, c.expected.scale) << c.text;
@@ -54,7 +54,7 @@ TEST(ParseWindowSettings, RefusesTheWholeTextAtTheFirstDamagedLine) {
   };
   for (const auto& c : cases) {
     const auto parsed = ParseWindowSettings(c.text);
-    EXPECT_EQ(parsed.fault, c.fault) << c.text;
+    EXPECT_EQ(parsed.damage, c.fault) << c.text;
     EXPECT_FALSE(parsed.settings.fullscreen || parsed.settings.aspect || parsed.settings.scale)
         << c.text;
   }
