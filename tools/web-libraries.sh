@@ -90,13 +90,14 @@ jobs=$(nproc)
 quietly() {
   "$@" >"$dir/log" 2>&1 || { cat "$dir/log" >&2; echo "Failed: $*" >&2; return 1; }
 }
-cmake_options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF)
+# Built for size: the page sends the module; the code computes the same at any level.
+cmake_options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF)
 
 build_zlib() {
   # Debian's zlib source has no win32/ folder, which its CMake file reads.
   local source
   source=$(unpack zlib)
-  (cd "$source" && quietly emconfigure ./configure --static --prefix="$prefix" &&
+  (cd "$source" && CFLAGS=-Os quietly emconfigure ./configure --static --prefix="$prefix" &&
    quietly emmake make -j"$jobs" libz.a && quietly emmake make install)
 }
 

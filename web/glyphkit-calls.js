@@ -20,18 +20,23 @@ Object.assign(GlyphWeb, (function () {
   // of these endings (and a .gz after it), as the command line and LOAD do.
   const kImportedExtensions = ['.bdf', '.pcf', '.psf', '.fnt', '.ttf', '.otf'];
 
-  let worker = null;
+  // A worker for each lane: the page's calls take the first, and work the
+  // page does in the background (the preview's WOFF2) another, so that it
+  // never holds up what the person waits for.
+  const lanes = new Map();  // lane -> {worker, waiting: Map(id -> {resolve, reject})}
   let lastId = 0;
-  const waiting = new Map();  // id -> {resolve, reject}
 
-  function failAll(why) {
+  function stopLane(lane, why) {
+    const {worker, waiting} = lanes.get(lane);
+    worker.terminate();
+    lanes.delete(lane);
     for (const {reject} of waiting.values()) reject(new Error(why));
-    waiting.clear();
-    worker = null;
   }
 
-  function startWorker() {
-    worker = new Worker('glyphkit-worker.js');
+  function startLane(lane) {
+    const worker = new Worker('glyphkit-worker.js');
+    const waiting = new Map();
+    lanes.set(lane, {worker, waiting});
     worker.onmessage = event => {
       const {id, answer, error} = event.data;
       const call = waiting.get(id);
@@ -39,26 +44,24 @@ Object.assign(GlyphWeb, (function () {
       waiting.delete(id);
       if (error !== undefined) {
         // The module stopped (out of memory, a fault): the next call starts a new one.
-        worker.terminate();
-        failAll(`glyphkit stopped: ${error}`);
         call.reject(new Error(`glyphkit stopped: ${error}`));
+        stopLane(lane, `glyphkit stopped: ${error}`);
       } else {
         call.resolve(answer);
       }
     };
     worker.onerror = event => {
       event.preventDefault();
-      const why = event.message || 'its worker failed';
-      worker.terminate();
-      failAll(`glyphkit could not run: ${why}`);
+      stopLane(lane, `glyphkit could not run: ${event.message || 'its worker failed'}`);
     };
+    return lanes.get(lane);
   }
 
   // Runs `glyphkit ARGS...` on the files given ({name, bytes}): a promise of
   // {code, stdout, stderr, files}, the lines it printed and the files it
   // wrote. The files are copied to the worker; the caller's stay as they are.
-  function glyphkit(args, files = []) {
-    if (!worker) startWorker();
+  function glyphkit(args, files = [], lane = 'page') {
+    const {worker, waiting} = lanes.get(lane) || startLane(lane);
     const id = ++lastId;
     return new Promise((resolve, reject) => {
       waiting.set(id, {resolve, reject});
@@ -149,8 +152,9 @@ Object.assign(GlyphWeb, (function () {
   // (sheet FONT OUT, render FONT OUT TEXT...) with the options: a promise of
   // {files: [{name, bytes}], message}. OUT is the font's name with the
   // format's extension unless options.out names it; render draws
-  // options.text (a string of lines, or an array of them).
-  async function exportFont(format, options = {}) {
+  // options.text (a string of lines, or an array of them). `lane` names the
+  // worker (the page's own background work has one of its own).
+  async function exportFont(format, options = {}, lane = 'page') {
     const font = documentNow();
     const fontName = baseName(font.name);
     const inputs = [{name: fontName, bytes: font.bytes}];
@@ -170,7 +174,7 @@ Object.assign(GlyphWeb, (function () {
     }
     taken.add(out);
     args.push(...optionArguments(options, inputs, taken));
-    return outcome(await glyphkit(args, inputs), out);
+    return outcome(await glyphkit(args, inputs, lane), out);
   }
 
   // `glyphkit import FILE NAME.fon` of the bytes with the options: a

@@ -1,16 +1,20 @@
 // The live preview of the editors' pages: a line the person types, under the
 // screen, in the font being edited as real web text. The page exports the
-// font to WOFF2 (colour layers on) whenever it changes, unsaved edits
-// included, and sets it through the FontFace API at a whole multiple of its
-// height in device pixels, on the font's background colour; beside it the
-// CSS that draws it so. It starts off: until it is switched on, nothing of
-// glyphkit is loaded.
+// font whenever it changes, unsaved edits included, and sets it through the
+// FontFace API at a whole multiple of its height in device pixels, on the
+// font's background colour; beside it the CSS that draws it so. A change is
+// shown at once through the TrueType export (colour layers on), and once the
+// font has rested a moment, through its WOFF2, the same tables packed by
+// brotli at the command line's quality (which takes half a second for a
+// dense 14 x 17 font of 256 colours). It starts off: until it is switched
+// on, nothing of glyphkit is loaded.
 (function () {
   'use strict';
 
   const program = document.body.dataset.program;
   if (program !== 'glyphora' && program !== 'glyphora09') return;
   const kCheckMs = 100;  // how often the font is compared with the one shown
+  const kRestMs = 700;  // how long the font stays unchanged before its WOFF2 is made
   const kSetting = 'glyphora-preview-line';
   const toggle = document.getElementById('preview-toggle');
 
@@ -19,9 +23,10 @@
   let shownBytes = null;  // the font bytes the preview shows (or is making)
   let face = null;
   let generation = 0;
+  let restTimer = null;
   // What tests and the page benchmark can see: the font version shown, and
   // when each became visible.
-  const state = {updates: 0, updating: false, lastUpdateMs: null, family: null, problem: null};
+  const state = {updates: 0, updating: false, lastUpdateMs: null, family: null, format: null, problem: null};
 
   function element(tag, properties = {}, children = []) {
     const made = Object.assign(document.createElement(tag), properties);
@@ -102,12 +107,13 @@
     return `rgb(${r}, ${g}, ${b})`;
   }
 
-  async function update() {
-    const mine = ++generation;
+  // Shows the font as `format` (ttf or woff2) unless a newer change came.
+  async function update(format) {
+    const mine = format === 'ttf' ? ++generation : generation;
     state.updating = true;
     try {
-      const [{files}, background] = await Promise.all([GlyphWeb.exportFont('woff2', {colour: 'on'}), backgroundColour()]);
-      const family = `glyphora-preview-${mine}`;
+      const [{files}, background] = await Promise.all([GlyphWeb.exportFont(format, {colour: 'on'}, format === 'woff2' ? 'preview' : 'page'), backgroundColour()]);
+      const family = `glyphora-preview-${mine}-${format}`;
       const next = new FontFace(family, files[0].bytes);
       await next.load();
       if (mine !== generation) return;  // a newer change is on its way
@@ -119,6 +125,7 @@
       panel.text.style.background = background;
       showText();
       state.family = family;
+      state.format = format;
       state.problem = null;
       state.lastUpdateMs = performance.now();
       ++state.updates;
@@ -141,7 +148,9 @@
     const document_ = GlyphWeb.document();
     if (!document_ || sameBytes(document_.bytes, shownBytes)) return;
     shownBytes = document_.bytes;
-    update();
+    update('ttf');
+    clearTimeout(restTimer);
+    restTimer = setTimeout(() => update('woff2'), kRestMs);
   }
 
   function switchPreview(on) {
@@ -154,6 +163,7 @@
       timer = setInterval(check, kCheckMs);
     } else {
       clearInterval(timer);
+      clearTimeout(restTimer);
       timer = null;
       if (panel) panel.section.hidden = true;
       document.body.classList.remove('previewing');

@@ -138,12 +138,12 @@
     const now = twoFingers();
     const box = canvas.getBoundingClientRect();
     const {width, height} = layoutSize();
-    // The canvas point (0..1) under the fingers' middle.
+    const shift = view.zoom > 1 ? translation(view.zoom, view.middleX, view.middleY) : {x: 0, y: 0};
+    // The canvas point (0..1) under the fingers' middle, and where the
+    // canvas's own box lies.
     gesture = {distance: now.distance, zoom: view.zoom,
                pointX: (now.x - box.left) / box.width, pointY: (now.y - box.top) / box.height,
-               layoutLeft: box.left - (view.zoom > 1 ? translation(view.zoom, view.middleX, view.middleY).x : 0),
-               layoutTop: box.top - (view.zoom > 1 ? translation(view.zoom, view.middleX, view.middleY).y : 0),
-               width, height, shown: view.zoom};
+               layoutLeft: box.left - shift.x, layoutTop: box.top - shift.y, width, height};
   }
 
   // The zoom follows the fingers' spread, and the point under their middle

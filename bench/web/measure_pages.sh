@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench/web/measure_pages.sh: builds the pages, serves them on a loopback
-# port and measures them in chromium (bench/web/measure_pages.mjs).
+# port and measures them in chromium (bench/web/measure_pages.mjs), and
+# glyphkit in them (bench/web/measure_toolset.mjs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/tools/web-build.sh" "$root/build/web" >/dev/null
@@ -8,3 +9,4 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/serve-site.sh"
 serve_site "$root/build/web/site"
 node "$root/bench/web/measure_pages.mjs" "$SITE_URL" "$root/build/web/site"
+node "$root/bench/web/measure_toolset.mjs" "$SITE_URL" "$root/build/web/site"

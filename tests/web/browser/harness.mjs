@@ -198,7 +198,7 @@ export async function canvasScreen(page) {
   const rgb = await page.evaluate(({scale, left, top}) => {
     const canvas = GlyphWeb.canvas;
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const out = new Array(320 * 200 * 3);
+    const out = new Uint8Array(320 * 200 * 3);
     const half = Math.floor(scale / 2);
     for (let y = 0; y < 200; ++y) {
       for (let x = 0; x < 320; ++x) {
@@ -209,9 +209,12 @@ export async function canvasScreen(page) {
         out[to + 2] = pixels[at + 2];
       }
     }
-    return out;
+    // As base64: a string crosses to the test far faster than an array.
+    let binary = '';
+    for (let at = 0; at < out.length; at += 0x8000) binary += String.fromCharCode(...out.subarray(at, at + 0x8000));
+    return btoa(binary);
   }, box);
-  return Uint8Array.from(rgb);
+  return new Uint8Array(Buffer.from(rgb, 'base64'));
 }
 
 // Runs the program on the headless PC in a fresh directory holding `files`

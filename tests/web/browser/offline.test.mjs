@@ -187,6 +187,12 @@ describe('installable and offline', () => {
       await allowDownloads(page, downloads);
       await page.click('button[data-file="AWAY.fon"]');
       assert.deepEqual(await waitForFile(join(downloads, 'AWAY.fon')), readFileSync(join(dir, 'AWAY.fon')));
+      // glyphkit's module comes from the cache too: an export works offline.
+      const exported = await page.evaluate(async () => {
+        const {files} = await GlyphWeb.exportFont('woff2');
+        return [files[0].name, String.fromCharCode(...files[0].bytes.subarray(0, 4))];
+      });
+      assert.deepEqual(exported, ['AWAY.woff2', 'wOF2']);
 
       // The link to the chooser (the font is saved: nothing to ask).
       await Promise.all([page.waitForNavigation(), page.click('a.home')]);

@@ -89,7 +89,7 @@ describe('Export… and Import…', () => {
   });
 });
 
-// The device pixels of the preview's text, as RGB rows.
+// The device pixels of the preview's text, as RGB rows (width, height, rgb).
 async function previewPixels(page) {
   await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const box = await page.$eval('#preview-text', e => {
@@ -135,6 +135,13 @@ describe('live preview', () => {
       }
       assert.equal(changed, n * n, `${n} ×: one font pixel changed`);
     }
+    // Once the font rests, the preview draws it from its WOFF2: the same pixels.
+    await page.waitForFunction(() => GlyphWeb.preview.format === 'woff2' && !GlyphWeb.preview.updating, {polling: 50});
+    const font = await documentNow(page);
+    const rendered = commandLine({[font.name]: font.bytes}, ['render', font.name, 'line.png', 'AB{', '--scale', '3']);
+    const expected = readPngRgb(readFileSync(join(rendered.dir, 'line.png')));
+    const shown = await previewPixels(page);
+    assert.ok(Buffer.from(shown.rgb).equals(Buffer.from(expected.rgb)), 'the WOFF2 draws render\'s pixels');
     await closeProgram(page);
   });
 });
