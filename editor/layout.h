@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "fonts/font.h"
+
 namespace editor {
 
 // A rectangle of screen pixels, its edges included.
@@ -67,7 +69,7 @@ inline constexpr Panel kColourBox = {{251, 73, 272, 87}, {252, 73, 271, 85}};
 inline constexpr Panel kWidthBar = {{202, 95, 276, 104}, {203, 94, 275, 103}};
 inline constexpr int kWidthBlockWidth = 4;
 inline constexpr int kWidthBlockStep = 5;
-inline constexpr int kWidthBarBlocks = 15;
+inline constexpr int kWidthBarBlocks = fonts::kMaxAdvance;  // a block a pixel of advance
 
 // The palette swatches: 8 columns of 32 swatches of 4 x 4, a column every 5
 // pixels, colour 32j + k at column j, row k. Presses below the last row count

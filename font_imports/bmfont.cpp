@@ -320,7 +320,7 @@ bool LooksLikeBmFontBinary(std::span<const std::uint8_t> bytes) {
 }
 
 SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& path,
-                      const std::array<std::uint8_t, 768>& palette) {
+                      const pictures::Palette& palette) {
   const Parsed parsed =
       ParseText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!parsed.reason.empty()) return SourceFault(parsed.reason);

@@ -9,13 +9,11 @@
 #include <algorithm>
 
 #include "fonts/czech_letters.h"
+#include "fonts/font.h"
 
 namespace font_imports {
 
 namespace {
-
-constexpr int kMinAdvance = 1;
-constexpr int kMaxAdvance = 15;
 
 struct Box {
   int left = 0;    // columns left of the pen (0 or negative)
@@ -192,13 +190,14 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
       continue;
     }
     PlaceGlyph(*glyph, box, width, height, source.coloured, options.ink, background, cell);
-    const int advance = std::clamp(glyph->advance, kMinAdvance, kMaxAdvance);
+    const int advance = std::clamp(glyph->advance, fonts::kMinAdvance, fonts::kMaxAdvance);
     if (advance != glyph->advance) clamped.push_back(std::to_string(code));
     fonts::SetAdvanceWidth(imported.font, code, static_cast<std::uint8_t>(advance));
   }
   if (!clamped.empty()) {
-    imported.warnings.push_back(std::to_string(clamped.size()) +
-                                " advance widths outside 1..15 were clamped to it");
+    imported.warnings.push_back(std::to_string(clamped.size()) + " advance widths outside " +
+                                std::to_string(fonts::kMinAdvance) + ".." +
+                                std::to_string(fonts::kMaxAdvance) + " were clamped to it");
   }
   if (options.fill_czech) {
     std::vector<int> still_missing;

@@ -11,6 +11,7 @@
 
 #include "faults/fault.h"
 #include "fonts/font.h"
+#include "pictures/palette.h"
 
 namespace font_imports {
 
@@ -27,8 +28,8 @@ struct ImportOptions {
   bool crop = false;              // cut a larger box to 14 x 17 from its top left
   bool fill_czech = false;        // missing Czech letters copied from their base letters
   std::uint8_t ink = kDefaultInk;
-  std::optional<std::uint8_t> background;   // default: the source's own, else kDefaultBackground
-  std::array<std::uint8_t, 768> palette{};  // what a true-colour BMFont page is matched to
+  std::optional<std::uint8_t> background;  // default: the source's own, else kDefaultBackground
+  pictures::Palette palette{};             // what a true-colour BMFont page is matched to
   // Who reads the refusals: glyphkit's user, who can give --size and --crop,
   // or the editor's, who can only run glyphkit import with them.
   bool advice_for_editor = false;

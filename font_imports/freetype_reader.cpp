@@ -121,7 +121,7 @@ std::vector<int> FittingStrikes(FT_Face face) {
 }
 
 // Selects the strike or outline size; the fault when there is none to give.
-std::string ChooseSize(FT_Face face, const FreeTypeChoice& size) {
+std::string ChooseSize(FT_Face face, const ImportOptions& size) {
   const bool scalable = FT_IS_SCALABLE(face);
   if (size.size_px) {
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
@@ -331,7 +331,7 @@ void PaintLayer(const SourceGlyph& layer, std::uint16_t value, SourceGlyph& glyp
 // The glyph drawn from its colour layers, bottom first; false when it has
 // none (it is then drawn in ink) or a layer cannot be loaded.
 bool TakeColourLayers(FT_Face face, FT_UInt index, const std::vector<FT_Color>& colours,
-                      const FreeTypeChoice& choice, SourceGlyph& glyph, std::string& fault) {
+                      const ImportOptions& choice, SourceGlyph& glyph, std::string& fault) {
   FT_LayerIterator iterator{};
   FT_UInt layer_index = 0;
   FT_UInt colour_index = 0;
@@ -365,7 +365,7 @@ std::string FontKind(FT_Face face) {
 
 }  // namespace
 
-SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeChoice& choice,
+SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOptions& choice,
                             bool& recognised) {
   FreeTypeFace loaded(bytes);
   recognised = loaded.face != nullptr;

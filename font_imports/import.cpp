@@ -19,8 +19,7 @@ SourceRead ReadSource(std::span<const std::uint8_t> bytes, const std::string& pa
     return SourceFault("it is a binary BMFont file; save it in the text format");
   }
   bool recognised = false;
-  SourceRead read = ReadWithFreeType(
-      bytes, {options.size_px, options.outline_px, options.ink, options.palette}, recognised);
+  SourceRead read = ReadWithFreeType(bytes, options, recognised);
   if (!recognised) {
     return SourceFault(
         "it is not a font that can be imported (BDF, PCF, PSF, BMFont text, TrueType, OpenType, "

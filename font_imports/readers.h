@@ -9,8 +9,10 @@
 #include <span>
 #include <string>
 
+#include "font_imports/font_imports.h"
 #include "font_imports/source_font.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 
 namespace font_imports {
 
@@ -34,22 +36,17 @@ bool LooksLikeBmFontBinary(std::span<const std::uint8_t> bytes);
 // indices, its transparent one the background; a true-colour page takes the
 // nearest colour of the palette as the display shows it, alpha 0 clear.
 SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& path,
-                      const std::array<std::uint8_t, 768>& palette);
+                      const pictures::Palette& palette);
 
 // ---- Fonts FreeType reads: BDF, PCF, TrueType, OpenType, WOFF, WOFF2 ---------------
 
-struct FreeTypeChoice {
-  std::optional<int> size_px;     // the strike, or the size outlines are drawn at
-  std::optional<int> outline_px;  // without size_px: the size for an outline font
-  // A font with colour layers (COLR and CPAL) is read in colour: each layer
-  // in the nearest colour of the palette, the glyphs without layers in ink.
-  std::uint8_t ink = 15;
-  std::array<std::uint8_t, 768> palette{};
-};
-// The bytes as FreeType reads them; a refusal when FreeType does not know them
-// or has no size to give. `recognised` tells whether FreeType took the bytes
+// The bytes as FreeType reads them, at the options' size_px or outline_px; a
+// font with colour layers (COLR and CPAL) is read in colour: each layer in
+// the nearest colour of the options' palette, the glyphs without layers in
+// their ink. A refusal when FreeType does not know them or has no size to
+// give. `recognised` tells whether FreeType took the bytes
 // as a font at all.
-SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const FreeTypeChoice& choice,
+SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOptions& choice,
                             bool& recognised);
 
 }  // namespace font_imports

@@ -34,7 +34,7 @@ bool TakesNewCode(CodesTaken& taken, const SourceGlyph& codes) {
 }
 
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                                   const std::array<std::uint8_t, 768>& palette) {
+                                   const pictures::Palette& palette) {
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 256; ++i) {
@@ -53,7 +53,7 @@ std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::ui
   return static_cast<std::uint16_t>(best + 1);
 }
 
-NearestColours::NearestColours(const std::array<std::uint8_t, 768>& palette)
+NearestColours::NearestColours(const pictures::Palette& palette)
     : cells_(static_cast<std::size_t>(kCellsASide * kCellsASide * kCellsASide)),
       cell_made_(cells_.size(), false),
       colours_(kSlots, kEmpty),

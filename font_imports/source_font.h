@@ -13,6 +13,7 @@
 #include "faults/fault.h"
 #include "font_imports/code_pages.h"
 #include "fonts/font.h"
+#include "pictures/palette.h"
 
 namespace font_imports {
 
@@ -86,7 +87,7 @@ bool TakesNewCode(CodesTaken& taken, const SourceGlyph& codes);
 // The palette entry + 1 whose colour as the display shows it is nearest to
 // red, green, blue (the lowest of equals).
 std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                                   const std::array<std::uint8_t, 768>& palette);
+                                   const pictures::Palette& palette);
 
 // NearestPaletteColour for many pixels, the same answers at a cost that does
 // not grow with the palette: the colour cube is cut into cells of 8 x 8 x 8,
@@ -96,7 +97,7 @@ std::uint16_t NearestPaletteColour(std::uint8_t red, std::uint8_t green, std::ui
 // against those alone. The last colours matched are kept as well.
 class NearestColours {
  public:
-  explicit NearestColours(const std::array<std::uint8_t, 768>& palette);
+  explicit NearestColours(const pictures::Palette& palette);
   std::uint16_t Nearest(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
  private:

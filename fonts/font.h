@@ -23,6 +23,9 @@ inline constexpr int kHeaderBytes = 140;  // W, H and the 138 advance widths
 inline constexpr int kGlyphsOffset = 140;
 inline constexpr int kMaxWidth = 14;
 inline constexpr int kMaxHeight = 17;
+// The advance widths a font gives its codes: 1..15 pixels.
+inline constexpr int kMinAdvance = 1;
+inline constexpr int kMaxAdvance = 15;
 
 struct Font {
   std::vector<std::uint8_t> bytes;
