@@ -74,6 +74,8 @@ namespace {
 std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   font_imports::ImportOptions options;
   options.outline_px = font_imports::kDefaultOutlinePixels;
+  // A true-colour page takes the nearest colours of the palette in force.
+  options.palette = Editor().palette;
   options.advice_for_editor = true;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
   if (!result.ok()) {

@@ -25,6 +25,21 @@ FileKind KindOf(mode_t mode) {
 
 }  // namespace
 
+std::string NotARegularFile(FileKind kind) {
+  switch (kind) {
+    case FileKind::kDirectory:
+      return "not a regular file (a directory)";
+    case FileKind::kDevice:
+      return "not a regular file (a device)";
+    case FileKind::kPipe:
+      return "not a regular file (a named pipe)";
+    case FileKind::kSocket:
+      return "not a regular file (a socket)";
+    default:
+      return "not a regular file";
+  }
+}
+
 FileKind KindOf(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? KindOf(info.st_mode) : FileKind::kUnknown;
@@ -74,6 +89,7 @@ faults::Result<FileFront> ReadFileFront(const std::string& path, std::size_t max
   const int fd = OpenForReading(path, front.kind, error);
   if (fd < 0) {
     read.fault = faults::SystemFault(faults::FaultKind::kOpen, error);
+    if (front.kind != FileKind::kUnknown) read.fault->text = NotARegularFile(front.kind);
     return read;
   }
   front.bytes.resize(FirstReadSize(fd, max_bytes));

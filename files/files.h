@@ -27,6 +27,10 @@ enum class FileKind : std::uint8_t {
   kOther,
 };
 
+// Why a name that is not a regular file is not read: "not a regular file (a
+// named pipe)", "(a device)", "(a directory)", "(a socket)".
+std::string NotARegularFile(FileKind kind);
+
 struct FileFront {
   std::vector<std::uint8_t> bytes;  // at most the bytes asked for; fewer if the file is shorter
   FileKind kind = FileKind::kUnknown;
@@ -35,8 +39,9 @@ struct FileFront {
 // Reads at most max_bytes from the start of the file, opened read-only and
 // without waiting: a named pipe or a device, whose open or read could hold the
 // program forever, is refused as an open with EACCES (its kind still told), as
-// a file the program may not read. A directory opens, and reading it fails
-// (a read fault). A fault leaves no bytes.
+// a file the program may not read, in the words of NotARegularFile. A
+// directory opens, and reading it fails (a read fault). A fault leaves no
+// bytes.
 faults::Result<FileFront> ReadFileFront(const std::string& path, std::size_t max_bytes);
 
 // ---- Writing ----------------------------------------------------------------

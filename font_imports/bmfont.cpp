@@ -22,10 +22,11 @@ namespace {
 constexpr std::string_view kBinaryMagic = "BMF";
 constexpr int kMaxValue = 1 << 20;
 
-using Fields = std::map<std::string, std::string, std::less<>>;
+// The values are views into the file's text, which outlives them.
+using Fields = std::map<std::string, std::string_view, std::less<>>;
 
 struct Line {
-  std::string tag;
+  std::string_view tag;
   Fields fields;
 };
 
@@ -36,28 +37,30 @@ Line ParseLine(std::string_view text) {
   const auto skip_blanks = [&] {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
   };
+  const auto take_while = [&](auto keeps) {
+    const std::size_t from = at;
+    while (at < text.size() && keeps(text[at])) ++at;
+    return text.substr(from, at - from);
+  };
   skip_blanks();
-  while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
-    line.tag += text[at++];
+  line.tag = take_while([](char c) { return c != ' ' && c != '\t' && c != '\r'; });
   for (;;) {
     skip_blanks();
     if (at >= text.size()) break;
-    std::string key;
-    while (at < text.size() && text[at] != '=' && text[at] != ' ' && text[at] != '\t')
-      key += text[at++];
-    std::string value;
+    const std::string_view key =
+        take_while([](char c) { return c != '=' && c != ' ' && c != '\t'; });
+    std::string_view value;
     if (at < text.size() && text[at] == '=') {
       ++at;
       if (at < text.size() && text[at] == '"') {
         ++at;
-        while (at < text.size() && text[at] != '"') value += text[at++];
+        value = take_while([](char c) { return c != '"'; });
         if (at < text.size()) ++at;
       } else {
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
-          value += text[at++];
+        value = take_while([](char c) { return c != ' ' && c != '\t' && c != '\r'; });
       }
     }
-    line.fields[key] = value;
+    line.fields[std::string(key)] = value;
   }
   return line;
 }
@@ -66,7 +69,7 @@ Line ParseLine(std::string_view text) {
 std::optional<int> Number(const Fields& fields, std::string_view key) {
   const auto found = fields.find(key);
   if (found == fields.end()) return std::nullopt;
-  const std::string& text = found->second;
+  const std::string_view text = found->second;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < -kMaxValue ||
@@ -102,67 +105,136 @@ std::string ParseChar(const Line& line, CharLine& c) {
   return {};
 }
 
-// A page as pixels: an indexed picture, or a true-colour one matched to the
-// palette.
-struct Page {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint16_t> pixels;  // kClear or index + 1
-  std::optional<std::uint8_t> background;
+// A char the font takes: its line, and the glyph cut for it from its page.
+struct WantedChar {
+  CharLine line;
+  SourceGlyph glyph;
 };
 
-std::string ReadPage(const std::string& path, const pictures::Palette& palette, Page& page) {
-  const faults::Result<files::FileFront> file =
-      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (!file.ok()) return file.fault->text;
-  const std::vector<std::uint8_t>& bytes = file.value.bytes;
-  if (bytes.size() > pictures::kMaxPictureFileBytes) return "it is too large";
-  const pictures::PictureRead indexed = pictures::ReadPicture(bytes);
-  if (indexed.ok()) {
-    const pictures::IndexedImage& image = indexed.value;
-    page.width = image.width;
-    page.height = image.height;
-    page.background = image.transparent;
-    page.pixels.reserve(image.indices.size());
-    for (std::uint8_t index : image.indices) {
-      page.pixels.push_back(page.background == index ? kClear
-                                                     : static_cast<std::uint16_t>(index + 1));
+// The page pixel a glyph takes: an index (the page's transparent one clear),
+// or a colour matched to the palette (alpha 0 clear).
+struct PagePixels {
+  bool indexed = true;
+  std::optional<std::uint8_t> transparent;
+  NearestColours* colours = nullptr;
+
+  std::uint16_t At(std::span<const std::uint8_t> row, int x) const {
+    const auto column = static_cast<std::size_t>(x);
+    if (indexed) {
+      const std::uint8_t index = row[column];
+      return transparent == index ? kClear : static_cast<std::uint16_t>(index + 1);
     }
-    return {};
+    const std::uint8_t* pixel = &row[4 * column];
+    return pixel[3] == 0 ? kClear : colours->Nearest(pixel[0], pixel[1], pixel[2]);
   }
-  if (!pictures::LooksLikePng(bytes)) return indexed.fault->text;
-  const pictures::RgbaRead read = pictures::ReadPngAsRgba(bytes);
-  if (!read.ok()) return read.fault->text;
-  const pictures::RgbaPicture& rgba = read.value;
-  page.width = rgba.width;
-  page.height = rgba.height;
-  page.pixels.reserve(rgba.rgba.size() / 4);
-  for (std::size_t i = 0; i + 4 <= rgba.rgba.size(); i += 4) {
-    const std::uint8_t* pixel = &rgba.rgba[i];
-    page.pixels.push_back(
-        pixel[3] == 0 ? kClear : NearestPaletteColour(pixel[0], pixel[1], pixel[2], palette));
-  }
-  return {};
+};
+
+// Why a page gave no glyphs: what is wrong with the page file, or with a
+// char's rectangle on it.
+struct CutFault {
+  std::string text;
+  bool of_the_file = true;
+};
+
+CutFault OutsideFault(const CharLine& c) {
+  return {"char " + std::to_string(c.id) + "'s rectangle runs outside its page", false};
 }
 
-std::string CutGlyph(const CharLine& c, const Page& page, int base, SourceGlyph& glyph) {
-  if (c.x < 0 || c.y < 0 || c.x + c.width > page.width || c.y + c.height > page.height) {
-    return "char " + std::to_string(c.id) + "'s rectangle runs outside its page";
-  }
+bool Inside(const CharLine& c, int width, int height) {
+  return c.x >= 0 && c.y >= 0 && c.x + c.width <= width && c.y + c.height <= height;
+}
+
+void StartGlyph(const CharLine& c, int base, SourceGlyph& glyph) {
   glyph.width = c.width;
   glyph.height = c.height;
   glyph.left = c.xoffset;
   glyph.top = base - c.yoffset;
   glyph.advance = c.xadvance;
   glyph.pixels.reserve(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = 0; x < c.width; ++x) {
-      glyph.pixels.push_back(
-          page.pixels[static_cast<std::size_t>(c.y + y) * static_cast<std::size_t>(page.width) +
-                      static_cast<std::size_t>(c.x + x)]);
+}
+
+// Appends the part of page row y that the char covers to its glyph.
+void TakeRow(WantedChar& wanted, int y, std::span<const std::uint8_t> row,
+             const PagePixels& pixels) {
+  const CharLine& c = wanted.line;
+  if (y < c.y || y >= c.y + c.height) return;
+  for (int x = c.x; x < c.x + c.width; ++x) wanted.glyph.pixels.push_back(pixels.At(row, x));
+}
+
+// A PNG page, read a row at a time: only the rows its chars cover are
+// looked at, and only their rectangles kept.
+std::optional<CutFault> CutFromPng(std::span<const std::uint8_t> bytes,
+                                   std::span<WantedChar*> chars, int base, NearestColours& colours,
+                                   std::optional<std::uint8_t>& background) {
+  PagePixels pixels;
+  pixels.colours = &colours;
+  std::vector<bool> wanted_rows;
+  std::optional<CutFault> outside;
+  pictures::PngRowSink sink;
+  sink.header = [&](const pictures::PngRowsHeader& header) -> std::string {
+    for (WantedChar* wanted : chars) {
+      if (!Inside(wanted->line, header.width, header.height)) {
+        outside = OutsideFault(wanted->line);
+        return outside->text;
+      }
+      StartGlyph(wanted->line, base, wanted->glyph);
+    }
+    pixels.indexed = header.indexed;
+    pixels.transparent = header.transparent;
+    wanted_rows.assign(static_cast<std::size_t>(header.height), false);
+    for (const WantedChar* wanted : chars) {
+      for (int y = wanted->line.y; y < wanted->line.y + wanted->line.height; ++y) {
+        wanted_rows[static_cast<std::size_t>(y)] = true;
+      }
+    }
+    return {};
+  };
+  sink.wants = [&](int y) { return static_cast<bool>(wanted_rows[static_cast<std::size_t>(y)]); };
+  sink.row = [&](int y, std::span<const std::uint8_t> row) {
+    for (WantedChar* wanted : chars) TakeRow(*wanted, y, row, pixels);
+  };
+  const auto read = pictures::ReadPngRows(bytes, sink);
+  if (outside) return outside;
+  if (!read.ok()) return CutFault{read.fault->text};
+  background = read.value.transparent;
+  return std::nullopt;
+}
+
+// Any other page (a BMP) is read whole, as its indices.
+std::optional<CutFault> CutFromPicture(std::span<const std::uint8_t> bytes,
+                                       std::span<WantedChar*> chars, int base,
+                                       std::optional<std::uint8_t>& background) {
+  const pictures::PictureRead read = pictures::ReadPicture(bytes);
+  if (!read.ok()) return CutFault{read.fault->text};
+  const pictures::IndexedImage& image = read.value;
+  PagePixels pixels;
+  pixels.transparent = image.transparent;
+  for (WantedChar* wanted : chars) {
+    if (!Inside(wanted->line, image.width, image.height)) return OutsideFault(wanted->line);
+    StartGlyph(wanted->line, base, wanted->glyph);
+    for (int y = wanted->line.y; y < wanted->line.y + wanted->line.height; ++y) {
+      const std::span<const std::uint8_t> row(
+          image.indices.data() +
+              static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
+          static_cast<std::size_t>(image.width));
+      TakeRow(*wanted, y, row, pixels);
     }
   }
-  return {};
+  background = image.transparent;
+  return std::nullopt;
+}
+
+// Reads one page file and cuts from it the glyphs of every char on it.
+std::optional<CutFault> CutFromPage(const std::string& path, std::span<WantedChar*> chars, int base,
+                                    NearestColours& colours,
+                                    std::optional<std::uint8_t>& background) {
+  const faults::Result<files::FileFront> file =
+      files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
+  if (!file.ok()) return CutFault{file.fault->text};
+  const std::vector<std::uint8_t>& bytes = file.value.bytes;
+  if (bytes.size() > pictures::kMaxPictureFileBytes) return CutFault{"it is too large"};
+  if (pictures::LooksLikePng(bytes)) return CutFromPng(bytes, chars, base, colours, background);
+  return CutFromPicture(bytes, chars, base, background);
 }
 
 Encoding CharsetEncoding(const Fields& info) {
@@ -177,10 +249,33 @@ Encoding CharsetEncoding(const Fields& info) {
 struct Parsed {
   Fields info;
   Fields common;
-  std::map<int, std::string> pages;
+  // Every page line's id and file, in their order (a later line of an id
+  // holds); only the pages of the chars kept are looked up.
+  std::vector<std::pair<int, std::string_view>> page_lines;
+  // The char lines that may take a code: each takes one that no line before
+  // it took, in one of the encodings the info line (wherever it stands) can
+  // choose, so a file of any number of char lines keeps a few hundred.
   std::vector<CharLine> chars;
+  std::array<CodesTaken, 3> taken_in_encoding;
   std::string reason;  // why the text is refused; empty while it is sound
 };
+
+constexpr std::array<Encoding, 3> kCharEncodings = {Encoding::kUnicode, Encoding::kIso8859_1,
+                                                    Encoding::kPosition};
+
+SourceGlyph CodesOf(const CharLine& c, Encoding encoding) {
+  SourceGlyph codes;
+  AddSourceCode(codes, encoding, static_cast<std::uint32_t>(std::max(c.id, 0)));
+  return codes;
+}
+
+void KeepIfItTakesACode(const CharLine& c, Parsed& parsed) {
+  bool takes = false;
+  for (std::size_t i = 0; i < kCharEncodings.size(); ++i) {
+    takes = TakesNewCode(parsed.taken_in_encoding[i], CodesOf(c, kCharEncodings[i])) || takes;
+  }
+  if (takes) parsed.chars.push_back(c);
+}
 
 Parsed ParseText(std::string_view text) {
   Parsed parsed;
@@ -200,12 +295,12 @@ Parsed ParseText(std::string_view text) {
       if (!id || file == line.fields.end() || file->second.empty()) {
         parsed.reason = "a page line has no id or no file";
       } else {
-        parsed.pages[*id] = file->second;
+        parsed.page_lines.emplace_back(*id, file->second);
       }
     } else if (line.tag == "char") {
       CharLine c;
       parsed.reason = ParseChar(line, c);
-      parsed.chars.push_back(c);
+      if (parsed.reason.empty()) KeepIfItTakesACode(c, parsed);
     }
   }
   return parsed;
@@ -239,34 +334,54 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
   read.value.ascent = std::max(0, *base);
   read.value.descent = std::max(0, *line_height - *base);
   const std::filesystem::path directory = std::filesystem::path(path).parent_path();
-  std::map<int, Page> pages;
+  // The file each page line names, for the pages a kept char is on.
+  std::map<int, std::string_view> pages;
+  for (const CharLine& c : parsed.chars) pages.emplace(c.page, std::string_view());
+  for (const auto& [id, file] : parsed.page_lines) {
+    if (const auto page = pages.find(id); page != pages.end()) page->second = file;
+  }
+  std::erase_if(pages, [](const auto& page) { return page.second.empty(); });
+  // The chars the font takes, then their pages: each page file read once,
+  // one at a time, and only if a char taken is on it.
+  std::vector<WantedChar> wanted;
+  std::vector<std::string> page_files;  // each wanted char's
+  CodesTaken taken;
   for (const CharLine& c : parsed.chars) {
-    SourceGlyph glyph;
-    AddSourceCode(glyph, read.value.encoding, static_cast<std::uint32_t>(std::max(c.id, 0)));
-    if (glyph.font_codes.empty() && glyph.stand_in_codes.empty()) continue;
-    const auto page_name = parsed.pages.find(c.page);
-    if (page_name == parsed.pages.end()) {
+    SourceGlyph codes = CodesOf(c, read.value.encoding);
+    if (!TakesNewCode(taken, codes)) continue;
+    const auto page_name = pages.find(c.page);
+    if (page_name == pages.end()) {
       return SourceFault("char " + std::to_string(c.id) + " is on page " + std::to_string(c.page) +
                          ", which it does not list");
     }
-    if (!pages.contains(c.page)) {
-      const std::string page_path = (directory / page_name->second).string();
-      Page page;
-      if (std::string fault = ReadPage(page_path, palette, page); !fault.empty()) {
-        std::string why = "its page " + std::to_string(c.page) + " ";
-        why += page_path;
-        why += ": ";
-        why += fault;
-        return SourceFault(why);
-      }
-      if (page.background && !read.value.background) read.value.background = page.background;
-      pages.emplace(c.page, std::move(page));
+    wanted.push_back({c, std::move(codes)});
+    page_files.push_back((directory / page_name->second).string());
+    if (std::find(read.value.pages.begin(), read.value.pages.end(), page_files.back()) ==
+        read.value.pages.end()) {
+      read.value.pages.push_back(page_files.back());
     }
-    if (std::string fault = CutGlyph(c, pages.at(c.page), *base, glyph); !fault.empty()) {
-      return SourceFault(fault);
-    }
-    read.value.glyphs.push_back(std::move(glyph));
   }
+  NearestColours colours(palette);
+  std::vector<bool> cut(wanted.size(), false);
+  for (std::size_t first = 0; first < wanted.size(); ++first) {
+    if (cut[first]) continue;
+    std::vector<WantedChar*> on_page;
+    for (std::size_t i = first; i < wanted.size(); ++i) {
+      if (!cut[i] && (page_files[i] == page_files[first] ||
+                      files::SameFile(page_files[i], page_files[first]))) {
+        on_page.push_back(&wanted[i]);
+        cut[i] = true;
+      }
+    }
+    std::optional<std::uint8_t> background;
+    if (const auto fault = CutFromPage(page_files[first], on_page, *base, colours, background)) {
+      if (!fault->of_the_file) return SourceFault(fault->text);
+      return SourceFault("its page " + std::to_string(wanted[first].line.page) + " " +
+                         page_files[first] + ": " + fault->text);
+    }
+    if (background && !read.value.background) read.value.background = background;
+  }
+  for (WantedChar& taken_char : wanted) read.value.glyphs.push_back(std::move(taken_char.glyph));
   return read;
 }
 

@@ -148,6 +148,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   imported.kind = source.kind;
   imported.coloured = source.coloured;
   imported.warnings = source.warnings;
+  imported.pages = source.pages;
   imported.by_position_why = source.by_position_why;
   if (options.size_px && !source.sized) {
     imported.warnings.push_back("--size " + std::to_string(*options.size_px) + " is ignored: a " +

@@ -43,6 +43,9 @@ struct ImportedFont {
   std::vector<int> filled;      // missing Czech codes filled from their base letters
   std::string by_position_why;  // why the codes were taken by position, where they were
   std::vector<std::string> warnings;
+  // The files beside the source that the import read (a BMFont's pages):
+  // no output may be written over them.
+  std::vector<std::string> pages;
 };
 
 // The font, or the fault: the system's when the file cannot be read, else a

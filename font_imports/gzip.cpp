@@ -55,7 +55,18 @@ Unpacked Gunzip(std::span<const std::uint8_t> packed, std::size_t max_bytes) {
     }
     unpacked.value.insert(unpacked.value.end(), chunk.begin(),
                           chunk.begin() + static_cast<std::ptrdiff_t>(produced));
-    if (status == Z_STREAM_END) return unpacked;
+    if (status == Z_STREAM_END) {
+      // As gzip reads them: the members one after the other, and nothing
+      // after the last.
+      if (stream.avail_in == 0) return unpacked;
+      const std::span<const std::uint8_t> rest = packed.last(stream.avail_in);
+      if (!LooksLikeGzip(rest)) {
+        return UnpackFault("its gzip data is followed by " + std::to_string(rest.size()) +
+                           " bytes that are not gzip data");
+      }
+      if (inflateReset(&stream) != Z_OK) return UnpackFault("zlib could not go on");
+      continue;
+    }
     if (stream.avail_in == 0 && stream.avail_out != 0) {
       return UnpackFault("its gzip data ends before its end");
     }

@@ -42,7 +42,7 @@ ImportResult ImportFontFile(const std::string& path, const ImportOptions& option
 ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string& path,
                              const ImportOptions& options) {
   if (LooksLikeGzip(bytes)) {
-    Unpacked unpacked = Gunzip(bytes, kMaxSourceBytes);
+    Unpacked unpacked = Gunzip(bytes, kMaxUnpackedBytes);
     if (!unpacked.ok()) return faults::PassOn(std::move(unpacked));
     bytes = std::move(unpacked.value);
   }

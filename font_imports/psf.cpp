@@ -10,6 +10,7 @@
 
 #include "font_imports/readers.h"
 #include "fonts/codepage.h"
+#include "fonts/font.h"
 #include "fonts/psf_format.h"
 
 namespace font_imports {
@@ -70,47 +71,38 @@ std::string LayoutFault(const PsfLayout& layout, std::size_t size) {
   return {};
 }
 
-// The font codes of each glyph from a PSF1 table of 16-bit values. A table
-// that ends before its last glyph's list is a fault.
-bool ReadPsf1Table(std::span<const std::uint8_t> table, std::vector<SourceGlyph>& codes) {
-  std::size_t at = 0;
-  for (SourceGlyph& glyph_codes : codes) {
-    bool in_sequence = false;
-    for (;;) {
-      if (at + 2 > table.size()) return false;
-      const unsigned value = table[at] | table[at + 1] << 8;
-      at += 2;
-      if (value == kPsf1EndOfGlyph) break;
-      if (value == kPsf1StartOfSequence) {
-        in_sequence = true;
-      } else if (!in_sequence) {
-        AddSourceCode(glyph_codes, Encoding::kUnicode, value);
-      }
+// The font codes of one glyph from its list in a PSF1 table of 16-bit values,
+// read from `at` on; false when the table ends before the list does.
+bool ReadPsf1Entry(std::span<const std::uint8_t> table, std::size_t& at, SourceGlyph& codes) {
+  bool in_sequence = false;
+  for (;;) {
+    if (at + 2 > table.size()) return false;
+    const unsigned value = table[at] | table[at + 1] << 8;
+    at += 2;
+    if (value == kPsf1EndOfGlyph) return true;
+    if (value == kPsf1StartOfSequence) {
+      in_sequence = true;
+    } else if (!in_sequence) {
+      AddSourceCode(codes, Encoding::kUnicode, value);
     }
   }
-  return true;
 }
 
-bool ReadPsf2Table(std::span<const std::uint8_t> table, std::vector<SourceGlyph>& codes) {
-  std::size_t at = 0;
-  for (SourceGlyph& glyph_codes : codes) {
-    const std::size_t end = [&] {
-      std::size_t i = at;
-      while (i < table.size() && table[i] != kPsf2EndOfGlyph) ++i;
-      return i;
-    }();
-    if (end == table.size()) return false;
-    std::size_t sequences = at;
-    while (sequences < end && table[sequences] != kPsf2StartOfSequence) ++sequences;
-    const std::string_view utf8(reinterpret_cast<const char*>(table.data()) + at, sequences - at);
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-      const char32_t character = fonts::DecodeUtf8(utf8, pos);
-      if (character == 0xFFFD) continue;
-      AddSourceCode(glyph_codes, Encoding::kUnicode, character);
-    }
-    at = end + 1;
+// The same from a PSF2 table of UTF-8.
+bool ReadPsf2Entry(std::span<const std::uint8_t> table, std::size_t& at, SourceGlyph& codes) {
+  std::size_t end = at;
+  while (end < table.size() && table[end] != kPsf2EndOfGlyph) ++end;
+  if (end == table.size()) return false;
+  std::size_t sequences = at;
+  while (sequences < end && table[sequences] != kPsf2StartOfSequence) ++sequences;
+  const std::string_view utf8(reinterpret_cast<const char*>(table.data()) + at, sequences - at);
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t character = fonts::DecodeUtf8(utf8, pos);
+    if (character == 0xFFFD) continue;
+    AddSourceCode(codes, Encoding::kUnicode, character);
   }
+  at = end + 1;
   return true;
 }
 
@@ -186,28 +178,31 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
   const auto glyph_count = static_cast<std::size_t>(layout.glyphs);
   const auto glyph_bytes = static_cast<std::size_t>(layout.glyph_bytes);
   const auto data_offset = static_cast<std::size_t>(layout.data_offset);
-  const std::size_t table_offset = data_offset + glyph_count * glyph_bytes;
-  std::vector<SourceGlyph> codes(glyph_count);
-  if (layout.has_table) {
-    const auto table = bytes.subspan(table_offset);
-    const bool whole =
-        layout.utf8_table ? ReadPsf2Table(table, codes) : ReadPsf1Table(table, codes);
-    if (!whole) return SourceFault("its Unicode table ends before its last glyph's entry");
-  } else {
-    for (std::size_t i = 0; i < glyph_count; ++i) {
-      AddSourceCode(codes[i], Encoding::kPosition, static_cast<std::uint32_t>(i));
-    }
-  }
+  const auto table = bytes.subspan(data_offset + glyph_count * glyph_bytes);
   SourceRead read;
   read.value.kind = layout.kind;
   read.value.encoding = layout.has_table ? Encoding::kUnicode : Encoding::kPosition;
   read.value.ascent = static_cast<int>(layout.height);
+  // However many glyphs the header claims, only those that take a code are
+  // drawn and kept; without a table, no glyph past the last code takes one.
+  CodesTaken taken;
+  std::size_t at = 0;
   for (std::size_t i = 0; i < glyph_count; ++i) {
-    if (codes[i].font_codes.empty() && codes[i].stand_in_codes.empty()) continue;
+    SourceGlyph codes;
+    if (layout.has_table) {
+      const bool whole =
+          layout.utf8_table ? ReadPsf2Entry(table, at, codes) : ReadPsf1Entry(table, at, codes);
+      if (!whole) return SourceFault("its Unicode table ends before its last glyph's entry");
+    } else if (i > fonts::kLastCode) {
+      break;
+    } else {
+      AddSourceCode(codes, Encoding::kPosition, static_cast<std::uint32_t>(i));
+    }
+    if (!TakesNewCode(taken, codes)) continue;
     SourceGlyph glyph = PsfGlyph(bytes.subspan(data_offset + i * glyph_bytes, glyph_bytes),
                                  static_cast<int>(layout.width), static_cast<int>(layout.height));
-    glyph.font_codes = std::move(codes[i].font_codes);
-    glyph.stand_in_codes = std::move(codes[i].stand_in_codes);
+    glyph.font_codes = std::move(codes.font_codes);
+    glyph.stand_in_codes = std::move(codes.stand_in_codes);
     read.value.glyphs.push_back(std::move(glyph));
   }
   return read;

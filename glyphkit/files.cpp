@@ -43,12 +43,18 @@ pictures::IndexedImage ReadSheet(const std::string& path) {
   return std::move(read.value);
 }
 
+namespace {
+
+// Refuses an output that is one of the inputs: the same name, or another name
+// of the same file (a link, a path through another directory).
 void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
     if (files::SameFile(output, input))
       Fail(output, "it names the input " + input + "; nothing is written");
   }
 }
+
+}  // namespace
 
 void RefuseClashingOutputs(const std::vector<std::string>& outputs,
                            const std::vector<std::string>& inputs) {

@@ -40,12 +40,10 @@ pictures::Palette ReadPalette(const std::optional<std::string>& path);
 // A BMP or PNG picture, recognised by its first bytes.
 pictures::IndexedImage ReadSheet(const std::string& path);
 
-// Refuses an output that is one of the inputs: the same name, or another name
-// of the same file (a link, a path through another directory).
-void RefuseOutputOverInput(const std::string& output, const std::vector<std::string>& inputs);
-
 // Every check an output goes through before anything is written: each output
-// against the inputs, and the outputs against each other (the same name, a
+// against every file the command reads or a source names (the same name, or
+// another name of the same file: a link, a path through another directory),
+// and the outputs against each other (the same name, a
 // link to one another, one file by device and inode, or a dangling link that
 // would make the other).
 void RefuseClashingOutputs(const std::vector<std::string>& outputs,

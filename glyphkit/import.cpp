@@ -52,8 +52,10 @@ void WarnAndSum(const ImportOptions& options, const font_imports::ImportedFont& 
 void RunImport(const ImportOptions& options) {
   std::vector<std::string> inputs = {options.source};
   if (options.palette) inputs.push_back(*options.palette);
-  RefuseOutputOverInput(options.font, inputs);
+  RefuseClashingOutputs({options.font}, inputs);
   const font_imports::ImportedFont imported = ImportFont(options, ReadPalette(options.palette));
+  inputs.insert(inputs.end(), imported.pages.begin(), imported.pages.end());
+  RefuseClashingOutputs({options.font}, inputs);
   WriteOutputs({{options.font, imported.font.bytes}});
   WarnOfIgnoredColourOptions(options, imported);
   WarnAndSum(options, imported, stdout);

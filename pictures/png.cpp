@@ -227,6 +227,67 @@ std::string LibpngFault(const ReadState& state) {
   return "it is a damaged PNG (" + std::string(state.message.data()) + ")";
 }
 
+// ---- Reading row by row ----------------------------------------------------------------
+
+bool IsIndexed(const PngHeader& header) {
+  return header.colour_type == PNG_COLOR_TYPE_PALETTE ||
+         (header.colour_type == PNG_COLOR_TYPE_GRAY && header.bit_depth <= 8);
+}
+
+// Asks libpng for the rows in the form IsIndexed tells, and tells whether the
+// picture is interlaced and its first clear palette entry.
+bool SetRowForm(PngReader& reader, const PngHeader& header, int& passes, int& transparent) {
+  png_structp png = reader.png;
+  png_infop info = reader.info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  if (IsIndexed(header)) {
+    if (header.bit_depth < 8) png_set_packing(png);
+    transparent = ClearEntry(png, info, header);
+  } else {
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  }
+  passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const std::size_t pixel_bytes = IsIndexed(header) ? 1 : 4;
+  if (png_get_rowbytes(png, info) != header.width * pixel_bytes) {
+    png_error(png, "unexpected row size");
+  }
+  return true;
+}
+
+// Each row of a picture that is not interlaced, read into `scratch` and handed
+// on when it is wanted.
+bool ReadRowsInOrder(PngReader& reader, const PngHeader& header, const PngRowSink& sink,
+                     std::span<png_byte> scratch) {
+  png_structp png = reader.png;
+  if (setjmp(png_jmpbuf(png))) return false;
+  for (png_uint_32 y = 0; y < header.height; ++y) {
+    png_read_row(png, scratch.data(), nullptr);
+    const int row = static_cast<int>(y);
+    if (sink.wants(row)) sink.row(row, scratch);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// Every pass of an interlaced picture: each wanted row into its own buffer,
+// the others into `scratch`.
+bool ReadPasses(PngReader& reader, const PngHeader& header, int passes,
+                std::span<png_bytep> row_buffers, std::span<png_byte> scratch) {
+  png_structp png = reader.png;
+  if (setjmp(png_jmpbuf(png))) return false;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < header.height; ++y) {
+      png_read_row(png, row_buffers[y] != nullptr ? row_buffers[y] : scratch.data(), nullptr);
+    }
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 bool LooksLikePng(std::span<const std::uint8_t> bytes) {
@@ -281,27 +342,51 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   return read;
 }
 
-RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes) {
+faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
+                                          const PngRowSink& sink) {
   const auto refused = [](std::string text) { return faults::ContentFault(std::move(text)); };
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    return refused("it is a damaged PNG (" + std::string(image.message) + ")");
-  }
-  if (std::string fault = SizeFault(image.width, image.height); !fault.empty()) {
-    png_image_free(&image);
+  ReadState state{bytes};
+  PngReader reader(state);
+  if (reader.png == nullptr || reader.info == nullptr) return refused("out of memory");
+  PngHeader header;
+  if (!ReadHeader(reader, state, header)) return refused(LibpngFault(state));
+  if (std::string fault = SizeFault(header.width, header.height); !fault.empty()) {
     return refused(fault);
   }
-  image.format = PNG_FORMAT_RGBA;
-  RgbaRead read;
-  read.value.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, read.value.rgba.data(), 0, nullptr) == 0) {
-    return refused("it is a damaged PNG (" + std::string(image.message) + ")");
+  int passes = 1;
+  int transparent = -1;
+  if (!SetRowForm(reader, header, passes, transparent)) return refused(LibpngFault(state));
+  faults::Result<PngRowsHeader> told;
+  told.value = {static_cast<int>(header.width), static_cast<int>(header.height), IsIndexed(header),
+                passes > 1, std::nullopt};
+  if (transparent >= 0) told.value.transparent = static_cast<std::uint8_t>(transparent);
+  if (std::string fault = sink.header(told.value); !fault.empty()) return refused(fault);
+  const std::size_t row_bytes = header.width * (told.value.indexed ? 1u : 4u);
+  std::vector<png_byte> scratch(row_bytes);
+  if (passes == 1) {
+    if (!ReadRowsInOrder(reader, header, sink, scratch)) return refused(LibpngFault(state));
+    return told;
   }
-  read.value.width = static_cast<int>(image.width);
-  read.value.height = static_cast<int>(image.height);
-  return read;
+  std::vector<std::vector<png_byte>> kept(header.height);
+  std::vector<png_bytep> row_buffers(header.height, nullptr);
+  std::size_t kept_bytes = 0;
+  for (png_uint_32 y = 0; y < header.height; ++y) {
+    if (!sink.wants(static_cast<int>(y))) continue;
+    kept_bytes += row_bytes;
+    if (kept_bytes > kMaxInterlacedRowBytes) {
+      return refused("it is interlaced, and the rows wanted of it take more than " +
+                     std::to_string(kMaxInterlacedRowBytes >> 20) +
+                     " MiB; save it without interlacing");
+    }
+    kept[y].resize(row_bytes);
+    row_buffers[y] = kept[y].data();
+  }
+  if (!ReadPasses(reader, header, passes, row_buffers, scratch)) return refused(LibpngFault(state));
+  for (png_uint_32 y = 0; y < header.height; ++y) {
+    if (row_buffers[y] != nullptr) sink.row(static_cast<int>(y), kept[y]);
+  }
+  return told;
 }
 
 }  // namespace pictures

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,15 +31,32 @@ std::vector<std::uint8_t> PngBytes(const IndexedImage& image);
 // transparent index.
 PictureRead ReadPng(std::span<const std::uint8_t> bytes);
 
-// Any PNG as 8-bit red, green, blue and alpha, for pictures that hold colours
-// rather than indices; a damaged one or one larger than the readers accept is
-// refused.
-struct RgbaPicture {
+// A PNG read a row at a time, so that a picture of any size costs a row (and
+// the rows asked for, when it is interlaced) rather than all its pixels.
+struct PngRowsHeader {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // 4 bytes a pixel, row-major, top row first
+  // Rows of one byte a pixel: a palette image's indices, or the levels of a
+  // greyscale one of 8 bits or fewer; otherwise 4 bytes a pixel, red, green,
+  // blue and alpha.
+  bool indexed = false;
+  bool interlaced = false;
+  std::optional<std::uint8_t> transparent;  // as ReadPng tells it
 };
-using RgbaRead = faults::Result<RgbaPicture>;
-RgbaRead ReadPngAsRgba(std::span<const std::uint8_t> bytes);
+struct PngRowSink {
+  // Told once the header is read; a fault text stops the read with it.
+  std::function<std::string(const PngRowsHeader&)> header;
+  // Whether row y is wanted; the rows not wanted are not handed on.
+  std::function<bool(int y)> wants;
+  // Each wanted row, top row first, in the form the header says.
+  std::function<void(int y, std::span<const std::uint8_t> row)> row;
+};
+// The most an interlaced picture's wanted rows may take, since its rows are
+// whole only after the last pass: a larger one is refused.
+inline constexpr std::size_t kMaxInterlacedRowBytes = std::size_t{32} << 20;
+// Reads the PNG through `sink`; a damaged picture, one larger than the readers
+// accept, or the header's fault is the fault. Rows already handed on stay so.
+faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
+                                          const PngRowSink& sink);
 
 }  // namespace pictures

@@ -7,21 +7,6 @@ namespace glyphplay {
 
 namespace {
 
-std::string KindText(files::FileKind kind) {
-  switch (kind) {
-    case files::FileKind::kDirectory:
-      return "a directory";
-    case files::FileKind::kDevice:
-      return "a device";
-    case files::FileKind::kPipe:
-      return "a pipe";
-    case files::FileKind::kSocket:
-      return "a socket";
-    default:
-      return "not a regular file";
-  }
-}
-
 std::string TooLarge() {
   return "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB";
 }
@@ -33,7 +18,7 @@ ScriptFile ReadScriptFile(const std::string& path) {
   faults::Result<files::FileFront> read = files::ReadFileFront(path, kMaxScriptBytes + 1);
   const files::FileFront& front = read.value;
   if (front.kind != files::FileKind::kUnknown && front.kind != files::FileKind::kRegular) {
-    return faults::ContentFault(KindText(front.kind) + ", not a script file");
+    return faults::ContentFault(files::NotARegularFile(front.kind));
   }
   if (!read.ok()) return faults::PassOn(std::move(read));
   if (front.bytes.size() > kMaxScriptBytes) {

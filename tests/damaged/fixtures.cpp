@@ -1,10 +1,15 @@
 #include "fixtures.h"
 
+#include <stdlib.h>
+#include <zlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "bmp_writer.h"
+#include "font_imports/font_imports.h"
 #include "fonts/font.h"
 
 namespace damaged {
@@ -26,6 +31,38 @@ const Bytes& BuiltPaletteFile() {
 const Bytes& BuiltDataFile() {
   static const Bytes bytes = ReadWholeFile(std::string(GLYPHORA09_DATA_DIR) + "/glyphora.dat");
   return bytes;
+}
+
+Bytes ImportedAsLoaded(const std::vector<std::pair<std::string, Bytes>>& files,
+                       const std::string& source) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "damaged-import-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  const std::filesystem::path directory = pattern;
+  for (const auto& [name, bytes] : files) {
+    std::ofstream out(directory / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  font_imports::ImportOptions options;
+  options.outline_px = font_imports::kDefaultOutlinePixels;
+  const auto imported = font_imports::ImportFontFile((directory / source).string(), options);
+  std::filesystem::remove_all(directory);
+  return imported.ok() ? imported.value.font.bytes : Bytes{};
+}
+
+Bytes Gzipped(const Bytes& bytes) {
+  z_stream stream{};
+  // 16 more window bits: a gzip header and trailer.
+  if (deflateInit2(&stream, 1, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  Bytes packed(deflateBound(&stream, static_cast<uLong>(bytes.size())));
+  stream.next_in = const_cast<Bytef*>(bytes.data());
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = packed.data();
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int status = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return status == Z_STREAM_END ? packed : Bytes{};
 }
 
 Bytes InterfaceFont() {

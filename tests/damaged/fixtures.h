@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "row.h"
 
@@ -26,6 +28,14 @@ Bytes PaletteBytes(int seed, std::size_t size = 768);
 Bytes SheetFont();
 inline constexpr int kSheetFontWidth = 8;
 inline constexpr int kSheetFontHeight = 10;
+
+// What the editors' LOAD imports from `source` among `files` (written, for the
+// import to read, into a directory of their own): the font's bytes.
+Bytes ImportedAsLoaded(const std::vector<std::pair<std::string, Bytes>>& files,
+                       const std::string& source);
+
+// The bytes packed as one gzip member.
+Bytes Gzipped(const Bytes& bytes);
 
 Bytes Front(const Bytes& bytes, std::size_t count);
 Bytes Concatenated(Bytes bytes, const Bytes& more);

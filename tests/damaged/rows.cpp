@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bmp_writer.h"
@@ -668,6 +669,78 @@ Row RefusedImportRow(const std::string& name, const std::string& file, const Byt
   return row;
 }
 
+// The fonts of a few kilobytes that once took gigabytes, froze or ended the
+// editor: a PSF claiming 16 Mi glyphs, gzip that unpacks past its limit or
+// has bytes after it, a named pipe or a device as the font or its page. Each
+// is refused with the font kept; a BMFont of 137 page lines naming one page
+// and a gzip of two members load.
+void AddHostileImportRows(std::vector<Row>& rows) {
+  const Bytes good_psf = Joined(Psf2Header(2, 8, 8, 8), std::string(16, '\x81') +
+                                                            "A\xFF"
+                                                            "B\xFF");
+  Bytes bomb = Psf2Header(17u << 20, 1, 1, 1);
+  bomb.resize(bomb.size() + (17u << 20), 0x80);
+  rows.push_back(RefusedImportRow("psf_gzip_past_its_limit", "damaged.psf.gz", Gzipped(bomb),
+                                  "it unpacks to more than 16777216 bytes"));
+  rows.push_back(RefusedImportRow("psf_gzip_with_bytes_after", "damaged.psf.gz",
+                                  Joined(Gzipped(good_psf), "junk"),
+                                  "followed by 4 bytes that are not gzip data"));
+  Row pipe =
+      RefusedImportRow("psf_a_named_pipe", "damaged.psf", {}, "not a regular file (a named pipe)");
+  std::erase_if(pipe.files, [](const auto& file) { return file.first == "damaged.psf"; });
+  pipe.pipes = {"damaged.psf"};
+  ExpectLeft(pipe, {{"after.fon", PatternFont(5, 6)}});
+  rows.push_back(pipe);
+  const std::string fnt_head = "info face=\"x\" unicode=1\ncommon lineHeight=4 base=4 pages=1\n";
+  const auto char_line = [](int id, int x, int page) {
+    return "char id=" + std::to_string(id) + " x=" + std::to_string(x) +
+           " y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=" + std::to_string(page) +
+           "\n";
+  };
+  Row pipe_page =
+      RefusedImportRow("fnt_page_a_named_pipe", "damaged.fnt",
+                       Joined({}, fnt_head + "page id=0 file=\"pipe.png\"\n" + char_line(65, 0, 0)),
+                       "its page 0 pipe.png: not a regular file (a named pipe)");
+  pipe_page.pipes = {"pipe.png"};
+  ExpectLeft(pipe_page, {{"after.fon", PatternFont(5, 6)}});
+  rows.push_back(pipe_page);
+  rows.push_back(RefusedImportRow(
+      "fnt_page_a_device", "damaged.fnt",
+      Joined({}, fnt_head + "page id=0 file=\"/dev/zero\"\n" + char_line(65, 0, 0)),
+      "its page 0 /dev/zero: not a regular file (a device)"));
+
+  // 137 page lines naming one page of 2000 x 2000, a char on each.
+  pictures::IndexedImage page = pictures::MakeIndexedImage(2000, 2000, 5);
+  page.colours.assign(16, {});
+  std::string pages_fnt = fnt_head;
+  std::string chars;
+  for (int i = 0; i < 137; ++i) {
+    pages_fnt += "page id=" + std::to_string(i) + " file=\"big_0.png\"\n";
+    chars += char_line(33 + i % 90, 4 * i, i);
+  }
+  const std::vector<std::pair<std::string, Bytes>> pages_files = {
+      {"pages.fnt", Joined({}, pages_fnt + chars)}, {"big_0.png", pictures::PngBytes(page)}};
+  // A gzip of two members: the font's lines in two halves, which zcat joins.
+  std::string one_page = fnt_head + "page id=0 file=\"big_0.png\"\n";
+  for (int i = 0; i < 90; ++i) one_page += char_line(33 + i, 4 * i, 0);
+  const std::size_t half = one_page.size() / 2;
+  const std::vector<std::pair<std::string, Bytes>> two_files = {
+      {"two.fnt.gz", Concatenated(Gzipped(Joined({}, one_page.substr(0, half))),
+                                  Gzipped(Joined({}, one_page.substr(half))))},
+      {"big_0.png", pictures::PngBytes(page)}};
+  for (const auto& [name, files, source] :
+       {std::tuple{"fnt_137_pages_of_one_file", pages_files, "pages.fnt"},
+        std::tuple{"fnt_gzip_of_two_members", two_files, "two.fnt.gz"}}) {
+    Row row = EditorRow(Program::kGlyphora, std::string("glyphora_import_") + name);
+    row.files = files;
+    // The summary of what was imported waits in a message box.
+    row.script = glyphora::Start() + glyphora::LoadFont(source) + glyphora::DumpAndCloseMessage() +
+                 glyphora::Save("after", kEraseAll);
+    ExpectLeft(row, {{"after.fon", ImportedAsLoaded(files, source)}});
+    rows.push_back(row);
+  }
+}
+
 void AddImportRows(std::vector<Row>& rows) {
   const Bytes psf = Joined(Psf2Header(2, 8, 8, 8), std::string(16, '\x81') +
                                                        "A\xFF"
@@ -683,7 +756,7 @@ void AddImportRows(std::vector<Row>& rows) {
                                   "it ends inside its PSF2 header"));
   rows.push_back(RefusedImportRow("psf_huge", "damaged.psf",
                                   Joined(Psf2Header(1, 8, 0x7FFFFFFF, 0x7FFFFFFF), "A\xFF"),
-                                  "not 1..1024 on a side"));
+                                  "not 1..256 on a side"));
   rows.push_back(RefusedImportRow("psf_count_lies", "damaged.psf",
                                   Joined(Psf2Header(100000, 8, 8, 8), std::string(16, '\x81')),
                                   "it claims 100000 glyphs of 8 bytes but holds 16"));
@@ -723,6 +796,7 @@ std::vector<Row> AllRows() {
   AddGlyphcutNameRows(rows);
   AddGlyphcutSaveFaultRows(rows);
   AddImportRows(rows);
+  AddHostileImportRows(rows);
   return rows;
 }
 

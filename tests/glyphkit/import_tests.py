@@ -11,12 +11,14 @@ LOAD and SAVE through the glyphplay binary.
 import glob
 import gzip
 import os
+import resource
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 from fontTools.ttLib import TTFont
 from PIL import Image
@@ -307,7 +309,7 @@ class Refusals(Scratch):
         write_bytes("text.txt", b"hello, world\n")
         cases = [
             (["cut.psf"], "cut.psf: it ends inside its PSF2 header"),
-            (["huge.psf"], "huge.psf: its glyphs are 2147483647 x 2147483647 pixels, not 1..1024"),
+            (["huge.psf"], "huge.psf: its glyphs are 2147483647 x 2147483647 pixels, not 1..256"),
             (["lying.psf"], "lying.psf: it claims 1000 glyphs of 8 bytes but holds 16 bytes of glyphs"),
             (["table.psf"], "table.psf: its Unicode table ends before its last glyph's entry"),
             (["table1.psf"], "table1.psf: its Unicode table ends before its last glyph's entry"),
@@ -377,6 +379,141 @@ class Refusals(Scratch):
         self.assertEqual(font[ord("A") - 30], 15)
 
 
+def png_bytes(width, height, colour_type, row):
+    """A PNG of `height` equal rows, each the pixel bytes `row` (palette: 16
+    grey entries)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer = zlib.compressobj(9)
+    line = b"\0" + row
+    data = b"".join(packer.compress(line) for _ in range(height)) + packer.flush()
+    parts = [chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0))]
+    if colour_type == 3:
+        parts.append(chunk(b"PLTE", bytes(v for i in range(16) for v in (16 * i,) * 3)))
+    parts += [chunk(b"IDAT", data), chunk(b"IEND", b"")]
+    return b"\x89PNG\r\n\x1a\n" + b"".join(parts)
+
+
+def fnt_bytes(pages, chars):
+    """A BMFont text file of page lines (id, file) and char lines (id, x, y,
+    page), each char 4 x 4."""
+    text = "info face=\"x\" unicode=1\ncommon lineHeight=4 base=4 pages=%d\n" % len(pages)
+    text += "".join(f'page id={i} file="{name}"\n' for i, name in pages)
+    text += "".join(f"char id={c} x={x} y={y} width=4 height=4 xoffset=0 yoffset=0 xadvance=4 "
+                    f"page={page}\n" for c, x, y, page in chars)
+    return text.encode()
+
+
+def sanitized():
+    return b"__asan_init" in read_bytes(GLYPHKIT)
+
+
+class HostileSources(Scratch):
+    """Sources of a few kilobytes that claim gigabytes: an import takes
+    memory by what it draws, reads gzip as gzip -d does, names what is not a
+    regular file, and never writes over a page it reads."""
+
+    def run_bounded(self, *args):
+        """glyphkit under an address-space limit of 128 MiB (none in a
+        sanitized build, which reserves terabytes of shadow memory)."""
+        limit = None if sanitized() else (lambda: resource.setrlimit(
+            resource.RLIMIT_AS, (128 << 20, 128 << 20)))
+        return subprocess.run([GLYPHKIT, *args], capture_output=True, text=True, preexec_fn=limit)
+
+    def test_claims_cost_what_is_drawn(self):
+        # 16,000,000 glyphs of 1 x 1 without a table: glyph n is code n.
+        count = 16_000_000
+        write_bytes("many.psf.gz", gzip.compress(
+            struct.pack("<8I", 0x864AB572, 0, 32, 0, count, 1, 1, 1) + b"\x80" * count, 6))
+        # 137 page lines naming one page of 2000 x 2000 true colours, a char on each.
+        write_bytes("big_0.png", png_bytes(2000, 2000, 6, bytes([200, 100, 50, 255]) * 2000))
+        write_bytes("pages.fnt", fnt_bytes([(i, "big_0.png") for i in range(137)],
+                                           [(33 + i % 90, 4 * i, 0, i) for i in range(137)]))
+        for source, out, summary in [("many.psf.gz", "many.fon", "imported 138 of 138"),
+                                     ("pages.fnt", "pages.fon", "imported 90 of 138")]:
+            with self.subTest(source):
+                result = self.run_bounded("import", source, out)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertTrue(result.stdout.startswith(summary), result.stdout)
+        many = read_bytes("many.fon")
+        self.assertEqual(many[:2], bytes([1, 1]))
+        self.assertEqual([sheets.glyph(many, c) for c in (33, ord("A"), 169)], [bytes([INK])] * 3)
+        pages = read_bytes("pages.fon")
+        self.assertEqual(pages[:2], bytes([4, 4]))
+        cut = {sheets.glyph(pages, c) for c in range(33, 123)}
+        self.assertEqual(len(cut), 1, "every char is cut from the same colour")
+        self.assertEqual(len(set(next(iter(cut)))), 1)
+
+    def test_gzip_members_as_zcat_reads_them(self):
+        font = sheets.font_bytes(5, 6, seed=3)
+        write_bytes("f.fon", font)
+        run("export", "f.fon", "f.bdf", "--format", "bdf")
+        text = read_bytes("f.bdf")
+        half = len(text) // 2
+        write_bytes("two.bdf.gz", gzip.compress(text[:half]) + gzip.compress(text[half:]))
+        unpacked = subprocess.run(["zcat", "two.bdf.gz"], capture_output=True, check=True).stdout
+        self.assertEqual(unpacked, text)
+        run("import", "f.bdf", "plain.fon")
+        result = run("import", "two.bdf.gz", "two.fon")
+        self.assertTrue(result.stdout.startswith("imported 138 of 138"), result.stdout)
+        self.assertEqual(read_bytes("two.fon"), read_bytes("plain.fon"))
+
+    def test_refusals(self):
+        good = struct.pack("<8I", 0x864AB572, 0, 32, 1, 2, 8, 8, 8) + bytes(16) + b"A\xffB\xff"
+        write_bytes("junk.psf.gz", gzip.compress(good) + b"junk")
+        write_bytes("zeros.psf.gz", gzip.compress(good) + bytes(3))
+        write_bytes("bomb.psf.gz", gzip.compress(
+            struct.pack("<8I", 0x864AB572, 0, 32, 0, 67_108_800, 1, 1, 1) + bytes(67_108_800), 9))
+        os.mkfifo("fifo.psf")
+        write_bytes("small.png", png_bytes(8, 8, 3, bytes(8)))
+        os.mkfifo("fifo.png")
+        for name, page in [("fifopage.fnt", "fifo.png"), ("devpage.fnt", "/dev/zero")]:
+            write_bytes(name, fnt_bytes([(0, page)], [(65, 0, 0, 0)]))
+        cases = [
+            ("junk.psf.gz", "its gzip data is followed by 4 bytes that are not gzip data"),
+            ("zeros.psf.gz", "its gzip data is followed by 3 bytes that are not gzip data"),
+            ("bomb.psf.gz", "it unpacks to more than 16777216 bytes"),
+            ("fifo.psf", "fifo.psf: not a regular file (a named pipe)"),
+            ("/dev/zero", "/dev/zero: not a regular file (a device)"),
+            ("/dev/urandom", "/dev/urandom: not a regular file (a device)"),
+            ("fifopage.fnt", "its page 0 fifo.png: not a regular file (a named pipe)"),
+            ("devpage.fnt", "its page 0 /dev/zero: not a regular file (a device)"),
+        ]
+        for source, reason in cases:
+            with self.subTest(source):
+                before = sorted(os.listdir("."))
+                result = subprocess.run([GLYPHKIT, "import", source, "out.fon"], capture_output=True,
+                                        text=True, timeout=20)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn(reason, result.stderr)
+                self.assertEqual(sorted(os.listdir(".")), before)
+
+    def test_an_output_over_a_page_is_refused(self):
+        write_bytes("f.fon", sheets.font_bytes(5, 6, seed=4))
+        run("export", "f.fon", "hero", "--format", "bmfont")
+        page = read_bytes("hero_0.png")
+        os.symlink("hero_0.png", "l.fon")
+        write_bytes("pg.fnt", read_bytes("hero.fnt").replace(b"hero_0.png", b"page.fon"))
+        write_bytes("page.fon", page)
+        os.symlink("hero_0.png", "l.ttf")
+        for command, source, out, reason in [
+                (["import"], "hero.fnt", "l.fon", "l.fon: it names the input hero_0.png"),
+                (["import"], "pg.fnt", "page.fon", "page.fon: it names the input page.fon"),
+                (["import"], "pg.fnt", "./page.fon", "it names the input page.fon"),
+                (["convert", "--format", "ttf"], "hero.fnt", "l.ttf",
+                 "l.ttf: it names the input hero_0.png")]:
+            with self.subTest(f"{command[0]} {out}"):
+                result = run(*command, source, out, check=False)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(reason, result.stderr)
+                self.assertEqual(read_bytes("hero_0.png"), page)
+                self.assertEqual(read_bytes("page.fon"), page)
+        # An output beside the pages is written.
+        run("import", "hero.fnt", "other.fon")
+        self.assertEqual(read_bytes("other.fon"), read_bytes("f.fon"))
+
+
 class EditorLoad(Scratch):
     """glyphora's LOAD > Font of a console font and of a BDF through the
     glyphplay binary, then SAVE under the name it offers."""
@@ -410,7 +547,12 @@ class EditorLoad(Scratch):
             os.path.join(CONSOLE_FONTS, "Lat2-Terminus16.psf.gz"))))
         write_bytes("f.fon", sheets.font_bytes(6, 9))
         run("export", "f.fon", "six.bdf", "--format", "bdf")
-        for source, saved in [("lat2.psf", "lat2.fon"), ("six.bdf", "six.fon")]:
+        # A page in true colour: matched to the palette in force, the built-in one.
+        run("export", "f.fon", "true", "--format", "bmfont")
+        with Image.open("true_0.png") as page:
+            page.convert("RGBA").save("true_0.png")
+        for source, saved in [("lat2.psf", "lat2.fon"), ("six.bdf", "six.fon"),
+                              ("true.fnt", "true.fon")]:
             with self.subTest(source):
                 run("import", source, "expected.fon")
                 result = self.load_and_save(source)

@@ -29,10 +29,10 @@ expect_refused() {
 truncate -s $((16 * 1024 * 1024 + 1)) oversize.txt
 expect_refused oversize.txt "larger than 16 MiB"
 mkdir folder.txt
-expect_refused folder.txt "a directory, not a script file"
-expect_refused /dev/zero "a device, not a script file"
+expect_refused folder.txt "not a regular file (a directory)"
+expect_refused /dev/zero "not a regular file (a device)"
 mkfifo pipe.txt
-expect_refused pipe.txt "a pipe, not a script file"
+expect_refused pipe.txt "not a regular file (a named pipe)"
 { printf 'wait 10\ntype '; head -c 70000 /dev/zero | tr '\0' a; printf '\n'; } >longline.txt
 expect_refused longline.txt "longline.txt:2: the line is longer than 65536 bytes"
 { printf 'wait 10\n'; head -c 1000 /dev/zero | tr '\0' z; printf ' 1 2\n'; } >longverb.txt
