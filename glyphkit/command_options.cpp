@@ -11,17 +11,17 @@ namespace glyphkit {
 void AddSourceOptions(CLI::App& command, ImportOptions& options) {
   const std::map<std::string, int> raw_sizes = {{"8x8", 8}, {"8x14", 14}, {"8x16", 16}};
   command
-      .add_option("--raw", options.raw_height,
+      .add_option("--raw", options.how.raw_height,
                   "SOURCE is a raw VGA ROM dump of 256 glyphs: 8x8, 8x14 or 8x16")
       ->transform(NameChoice(raw_sizes))
       ->type_name("8x8|8x14|8x16");
   command
-      .add_option("--size", options.size_px,
+      .add_option("--size", options.how.size_px,
                   "The strike to take, or the size in pixels to draw an outline font at")
       ->check(CLI::Range(1, 255));
-  command.add_flag("--crop", options.crop,
+  command.add_flag("--crop", options.how.crop,
                    "Cut glyphs larger than 14 x 17 to it from the top left");
-  command.add_flag("--fill-czech", options.fill_czech,
+  command.add_flag("--fill-czech", options.how.fill_czech,
                    "Fill missing Czech letters with copies of their base letters");
 }
 

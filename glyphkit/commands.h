@@ -63,12 +63,11 @@ inline constexpr std::array<const char*, 7> kExportChoices = {
 
 struct ImportOptions {
   std::string source;
-  std::string font;               // .fon
-  std::optional<int> raw_height;  // --raw 8x8, 8x14, 8x16
-  std::optional<int> size_px;
-  bool crop = false;
-  bool fill_czech = false;
-  std::optional<int> ink;  // default: 15
+  std::string font;  // .fon
+  // --raw, --size, --crop and --fill-czech, as the import takes them; its
+  // colours and palette are made from the three options below.
+  font_imports::ImportOptions how;
+  std::optional<int> ink;  // default: font_imports::kDefaultInk
   std::optional<int> background;
   std::optional<std::string> palette;
 };

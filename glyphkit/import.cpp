@@ -28,11 +28,7 @@ void WarnOfIgnoredColourOptions(const ImportOptions& options,
 
 font_imports::ImportedFont ImportFont(const ImportOptions& options,
                                       const pictures::Palette& palette) {
-  font_imports::ImportOptions how;
-  how.raw_height = options.raw_height;
-  how.size_px = options.size_px;
-  how.crop = options.crop;
-  how.fill_czech = options.fill_czech;
+  font_imports::ImportOptions how = options.how;
   how.ink = static_cast<std::uint8_t>(options.ink.value_or(font_imports::kDefaultInk));
   if (options.background) how.background = static_cast<std::uint8_t>(*options.background);
   how.palette = palette;
