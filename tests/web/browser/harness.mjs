@@ -285,15 +285,24 @@ export async function pictureBounds(page) {
 }
 
 // Downloads into `dir` go through the page's Download buttons.
+// The downloads that chromium has finished, by path: a download's file is
+// there, empty or in part, before its last byte is written.
+const finishedDownloads = new Set();
+
 export async function allowDownloads(page, dir) {
   const session = await page.createCDPSession();
+  const names = new Map();
+  session.on('Browser.downloadWillBegin', event => names.set(event.guid, event.suggestedFilename));
+  session.on('Browser.downloadProgress', event => {
+    if (event.state === 'completed') finishedDownloads.add(join(dir, names.get(event.guid)));
+  });
   await session.send('Browser.setDownloadBehavior',
-                     {behavior: 'allow', downloadPath: dir, browserContextId: page.browserContext().id});
+                     {behavior: 'allow', downloadPath: dir, browserContextId: page.browserContext().id, eventsEnabled: true});
 }
 
 export async function waitForFile(path, timeoutMs = 10000) {
   const started = Date.now();
-  while (!existsSync(path)) {
+  while (!finishedDownloads.has(path)) {
     if (Date.now() - started > timeoutMs) throw new Error(`no download ${path}`);
     await new Promise(resolve => setTimeout(resolve, 50));
   }
