@@ -61,6 +61,20 @@ function rebuild(dir, mark) {
   return /const kVersion = '([0-9a-f]+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
 }
 
+// True once the worker of build `version` controls the page and no other
+// worker installs or waits.
+async function inCharge(version) {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const controller = navigator.serviceWorker.controller;
+  if (!registration || registration.installing || registration.waiting || !controller) return false;
+  const held = await new Promise(resolve => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = event => resolve(event.data);
+    controller.postMessage('version', [channel.port2]);
+  });
+  return held === version && caches.has(`glyphora-pages-${version}`);
+}
+
 const shown = page => page.evaluate(() => ({build: self.GlyphBuild, mark: self.glyphBuildMark || null}));
 
 test('a reload after a new build gives it, a page open when one comes offers a reload that loads it, and offline the newest works',
@@ -87,8 +101,9 @@ test('a reload after a new build gives it, a page open when one comes offers a r
          }
          assert.deepEqual(await shown(page), {build: second, mark: 'second'}, `after ${reloads} reloads`);
          // The page is of the build its new worker holds: it offers nothing.
-         await page.waitForFunction(version => navigator.serviceWorker.controller &&
-                                        caches.has(`glyphora-pages-${version}`), {}, second);
+         // A check for news while that worker still installs is dropped by
+         // the browser, so the next build comes once it is in charge.
+         await page.waitForFunction(inCharge, {polling: 100}, second);
          assert.equal(await page.$('#reload-button'), null);
 
          const third = rebuild(dir, 'third');
