@@ -1,5 +1,5 @@
 // The sfnt container: the table directory sorted by tag, the tables placed
-// in the order the OpenType specification recommends, four-byte aligned and
+// in the order OpenType recommends, four-byte aligned and
 // checksummed, and head's checksum adjustment over the whole file.
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@ constexpr std::uint32_t kWholeFileSum = 0xB1B0AFBA;
 
 // The tables that come first, in this order; every other table follows them
 // in tag order. Readers that stream a font (FontForge's among them) look for
-// these where the specification puts them.
+// these where OpenType puts them.
 constexpr std::array<std::string_view, 11> kPlacedFirst = {
     "head", "hhea", "maxp", "OS/2", "hmtx", "cmap", "loca", "glyf", "name", "post", "gasp"};
 

@@ -1,5 +1,5 @@
 // The fixed-size records of the OpenType tables written here, one struct a
-// record with its fields named as the OpenType specification names them.
+// record with its fields named as OpenType names them.
 // Each lists its fields once, in file order (Fields), which gives both the
 // writer and the record's size on file, asserted beside it; the records are
 // written field by field, never by copying a struct's memory.

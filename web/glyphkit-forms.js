@@ -50,46 +50,46 @@ var GlyphForms = (function () {
   ];
   const importFields = ['size', 'raw', 'crop', 'ink', 'import-background', 'palette', 'fill-czech'];
 
-  function control(form, key, spec = fields[key]) {
+  function control(form, key, field = fields[key]) {
     const id = `${form}-${key}`;
     let control;
-    if (spec.kind === 'lines') {
-      control = element('textarea', {id, rows: 2, value: spec.value, spellcheck: false});
-    } else if (spec.kind === 'choice' || spec.kind === 'palette') {
+    if (field.kind === 'lines') {
+      control = element('textarea', {id, rows: 2, value: field.value, spellcheck: false});
+    } else if (field.kind === 'choice' || field.kind === 'palette') {
       control = element('select', {id});
-      const choices = spec.kind === 'palette' ? [''].concat(paletteNames()) : spec.choices;
+      const choices = field.kind === 'palette' ? [''].concat(paletteNames()) : field.choices;
       choices.forEach((choice, i) => {
-        const shown = spec.kind === 'palette' ? (choice || "the editor's") : (spec.shown ? spec.shown[i] : choice);
+        const shown = field.kind === 'palette' ? (choice || "the editor's") : (field.shown ? field.shown[i] : choice);
         control.append(element('option', {value: choice, textContent: shown}));
       });
-    } else if (spec.kind === 'flag') {
+    } else if (field.kind === 'flag') {
       control = element('input', {id, type: 'checkbox'});
     } else {
-      control = element('input', {id, type: spec.kind === 'number' ? 'number' : 'text', placeholder: spec.placeholder || '',
+      control = element('input', {id, type: field.kind === 'number' ? 'number' : 'text', placeholder: field.placeholder || '',
                                   autocomplete: 'off', spellcheck: false});
-      if (spec.kind === 'number') Object.assign(control, {min: spec.min, max: spec.max, step: 1});
+      if (field.kind === 'number') Object.assign(control, {min: field.min, max: field.max, step: 1});
     }
     control.dataset.option = key;
-    const label = element('label', {htmlFor: id, textContent: spec.label});
-    return element('div', {className: `toolset-field toolset-${spec.kind}`}, spec.kind === 'flag' ? [control, label] : [label, control]);
+    const label = element('label', {htmlFor: id, textContent: field.label});
+    return element('div', {className: `toolset-field toolset-${field.kind}`}, field.kind === 'flag' ? [control, label] : [label, control]);
   }
 
   // The options of the shown fields, as GlyphWeb's calls take them.
   function read(form, keys) {
     const options = {};
     for (const key of keys) {
-      const spec = fields[key];
+      const field = fields[key];
       const control = form.querySelector(`[data-option="${key}"]`);
       if (!control || control.closest('[hidden]')) continue;
-      const option = spec.option || key;
-      if (spec.kind === 'flag') {
+      const option = field.option || key;
+      if (field.kind === 'flag') {
         if (control.checked) options[option] = true;
-      } else if (spec.kind === 'palette') {
+      } else if (field.kind === 'palette') {
         if (control.value) options[option] = GlyphWeb.files.read(control.value);
-      } else if (spec.kind === 'choice') {
+      } else if (field.kind === 'choice') {
         if (control.selectedIndex > 0) options[option] = control.value;
       } else if (control.value.trim() !== '') {
-        options[option] = spec.kind === 'lines' ? control.value : control.value.trim();
+        options[option] = field.kind === 'lines' ? control.value : control.value.trim();
       }
     }
     return options;
@@ -113,5 +113,15 @@ var GlyphForms = (function () {
     return formats.find(([value]) => value === format)[2];
   }
 
-  return {element, fields, formats, importFields, control, read, refreshPalettes, formatFields};
+  // Hands a made file {name, bytes} to the browser as a download.
+  function download(file) {
+    const link = element('a', {download: file.name});
+    link.href = URL.createObjectURL(new Blob([file.bytes], {type: 'application/octet-stream'}));
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  return {element, download, fields, formats, importFields, control, read, refreshPalettes, formatFields};
 })();

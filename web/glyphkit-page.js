@@ -7,7 +7,7 @@
 (function () {
   'use strict';
 
-  const {element} = GlyphForms;
+  const {element, download} = GlyphForms;
   const kLargestFile = 64 * 1024 * 1024;  // as the editors' directory takes
   const kRenderPauseMs = 150;  // typing in the render line waits this long for the next key
   const kept = new Map();  // the page's files: name -> bytes
@@ -25,15 +25,6 @@
   function say(text, trouble = false) {
     status.textContent = text;
     status.classList.toggle('trouble', trouble);
-  }
-
-  function download(file) {
-    const link = element('a', {download: file.name});
-    link.href = URL.createObjectURL(new Blob([file.bytes], {type: 'application/octet-stream'}));
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
   function kindOf(name) {

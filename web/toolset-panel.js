@@ -17,15 +17,6 @@
     status.classList.toggle('trouble', trouble);
   }
 
-  function downloadFile(file) {
-    const link = element('a', {download: file.name});
-    link.href = URL.createObjectURL(new Blob([file.bytes], {type: 'application/octet-stream'}));
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-
   const {element, fields: kFields, formats: kFormats, importFields: kImportFields} = GlyphForms;
 
   function makeDialog(title, body, actionText) {
@@ -72,7 +63,7 @@
       made.action.disabled = true;
       try {
         const result = await GlyphWeb.exportFont(format.value, options);
-        for (const file of result.files) downloadFile(file);
+        for (const file of result.files) GlyphForms.download(file);
         made.dialog.close();
         const names = result.files.map(file => file.name).join(' and ');
         say(result.message ? `Exported ${names}: ${result.message}` : `Exported ${names}.`);
