@@ -60,8 +60,9 @@ struct CodeReading {
 };
 
 // An X font's codes from its CHARSET_REGISTRY and CHARSET_ENCODING: ISO 10646
-// is Unicode, a charset iconv knows goes through its table, a font without a
-// registry is the VGA's code page 437, and any other is taken by position.
+// is Unicode, ISO 8859-1 and -2 are read in their pages, a charset iconv knows
+// goes through its table, a font without a registry is the VGA's code page
+// 437, and any other is taken by position.
 CodeReading XFontCodes(FT_Face face) {
   const char* encoding = nullptr;
   const char* registry = nullptr;
@@ -69,7 +70,12 @@ CodeReading XFontCodes(FT_Face face) {
     return {Encoding::kCp437, std::nullopt, {}};
   }
   const std::string part = encoding != nullptr ? encoding : "";
-  if (Upper(registry) == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
+  const std::string registry_name = Upper(registry);
+  if (registry_name == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
+  // The two pages the import holds itself are read without iconv: loading
+  // its modules for them took a sixth of a whole conversion's time.
+  if (registry_name == "ISO8859" && part == "1") return {Encoding::kIso8859_1, std::nullopt, {}};
+  if (registry_name == "ISO8859" && part == "2") return {Encoding::kIso8859_2, std::nullopt, {}};
   if (std::optional<CharsetTable> table = CharsetTableOf(registry, part)) {
     return {Encoding::kUnicode, std::move(table), {}};
   }

@@ -1,6 +1,7 @@
 #include "glyphkit/files.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "editor/resources/resources.h"
 #include "files/files.h"
@@ -70,7 +71,11 @@ void RefuseClashingOutputs(const std::vector<std::string>& outputs,
 }
 
 std::vector<std::uint8_t> TextBytes(const std::string& text) {
-  return {text.begin(), text.end()};
+  // One copy of the block: built from the characters one by one, a font's
+  // text took as long as making it.
+  std::vector<std::uint8_t> bytes(text.size());
+  std::memcpy(bytes.data(), text.data(), text.size());
+  return bytes;
 }
 
 std::vector<std::uint8_t> PictureBytes(const std::string& path,
