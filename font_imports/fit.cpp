@@ -83,17 +83,20 @@ void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height,
                 std::uint8_t ink, std::uint8_t background, std::span<std::uint8_t> cell) {
   const int column0 = glyph.left - box.left;
   const int row0 = box.top - glyph.top;
-  for (int y = 0; y < glyph.height; ++y) {
-    for (int x = 0; x < glyph.width; ++x) {
-      const int column = column0 + x;
-      const int row = row0 + y;
-      if (column < 0 || row < 0 || column >= width || row >= height) continue;
-      const std::uint16_t pixel =
-          glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                       static_cast<std::size_t>(x)];
-      if (pixel == kClear) continue;
-      cell[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(column)] = PixelColour(pixel, coloured, ink, background);
+  // The glyph's columns and rows that fall inside the cell.
+  const int x_from = std::max(0, -column0);
+  const int x_to = std::min(glyph.width, width - column0);
+  const int y_from = std::max(0, -row0);
+  const int y_to = std::min(glyph.height, height - row0);
+  for (int y = y_from; y < y_to; ++y) {
+    const std::size_t from = static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
+    const std::size_t to = static_cast<std::size_t>(row0 + y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(column0);
+    for (int x = x_from; x < x_to; ++x) {
+      const std::uint16_t pixel = glyph.pixels[from + static_cast<std::size_t>(x)];
+      if (pixel != kClear) {
+        cell[to + static_cast<std::size_t>(x)] = PixelColour(pixel, coloured, ink, background);
+      }
     }
   }
 }

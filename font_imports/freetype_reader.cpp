@@ -174,11 +174,17 @@ void ReadAscentDescent(FT_Face face, const std::string& kind, SourceFont& font) 
   }
 }
 
-bool PixelIsInk(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
-  const unsigned char* row =
-      bitmap.buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.pitch);
-  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80 >> (x % 8))) != 0;
-  return row[x] >= 128;  // FT_PIXEL_MODE_GRAY
+// One row of the bitmap, every pixel ink or clear: a bit of each byte from
+// the high one (FT_PIXEL_MODE_MONO), or a byte each (FT_PIXEL_MODE_GRAY).
+void TakeRow(std::span<const unsigned char> row, bool mono, std::span<std::uint16_t> pixels) {
+  static_assert(kClear == 0 && kInk == 1, "a pixel's bit is its value");
+  if (mono) {
+    for (std::size_t x = 0; x < pixels.size(); ++x) {
+      pixels[x] = static_cast<std::uint16_t>(row[x / 8] >> (7 - x % 8) & 1U);
+    }
+    return;
+  }
+  for (std::size_t x = 0; x < pixels.size(); ++x) pixels[x] = row[x] >= 128 ? kInk : kClear;
 }
 
 // The loaded glyph of the slot as a source glyph; the fault when its bitmap is
@@ -202,12 +208,15 @@ std::string TakeBitmap(FT_GlyphSlot slot, SourceGlyph& glyph) {
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   glyph.advance = Pixels26Dot6(slot->advance.x);
-  glyph.pixels.assign(
-      static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height), kClear);
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    for (unsigned x = 0; x < bitmap.width; ++x) {
-      if (PixelIsInk(bitmap, x, y)) glyph.pixels[y * bitmap.width + x] = kInk;
-    }
+  // Every pixel is written below.
+  glyph.pixels.resize(static_cast<std::size_t>(glyph.width) *
+                      static_cast<std::size_t>(glyph.height));
+  const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+  const std::size_t row_bytes = mono ? (bitmap.width + 7) / 8 : bitmap.width;
+  const auto width = static_cast<std::size_t>(bitmap.width);
+  for (std::size_t y = 0; y < bitmap.rows; ++y) {
+    TakeRow({bitmap.buffer + y * static_cast<std::size_t>(bitmap.pitch), row_bytes}, mono,
+            std::span(glyph.pixels).subspan(y * width, width));
   }
   return {};
 }
@@ -391,7 +400,9 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
   const std::vector<FT_Color> colours = LayerColours(face);
   read.value.coloured = !colours.empty();
   read.value.frame = OutlineCellFrame(face);
-  for (auto& [index, glyph] : WantedGlyphs(face, reading)) {
+  std::map<FT_UInt, SourceGlyph> wanted = WantedGlyphs(face, reading);
+  read.value.glyphs.reserve(wanted.size());
+  for (auto& [index, glyph] : wanted) {
     if (LoadMonochrome(face, index) != 0) {
       read.value.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
                                     "; its characters are left out");

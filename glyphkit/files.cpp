@@ -146,4 +146,10 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
   for (files::KeptFile& file : kept) files::ForgetKept(file);
 }
 
+void WriteOutput(std::string path, std::vector<std::uint8_t> bytes) {
+  std::vector<OutputFile> files(1);
+  files.front() = {std::move(path), std::move(bytes)};
+  WriteOutputs(files);
+}
+
 }  // namespace glyphkit
