@@ -220,7 +220,8 @@ std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::strin
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     AppendChar(text, font, cell_box, ink, code);
   }
-  return text + "ENDFONT\n";
+  text += "ENDFONT\n";
+  return text;
 }
 
 }  // namespace font_exports

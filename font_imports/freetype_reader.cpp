@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "font_imports/charsets.h"
 #include "font_imports/readers.h"
@@ -264,28 +265,52 @@ std::optional<CellFrame> OutlineCellFrame(FT_Face face) {
       static_cast<int>(box.yMax * y_ppem / units), static_cast<int>(-box.yMin * y_ppem / units)};
 }
 
-// The glyphs that draw font codes, by glyph index, with the codes each
-// draws, in the order the charmap gives them.
-std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, const CodeReading& reading) {
-  std::map<FT_UInt, SourceGlyph> wanted;
+// The codes the charmap gives as the font's own, added to the glyph's.
+void AddCharmapCode(const CodeReading& reading, FT_ULong code, SourceGlyph& glyph) {
+  if (reading.charset) {
+    const char32_t character = code < 256 ? reading.charset->characters[code] : 0;
+    if (character != 0) AddSourceCode(glyph, Encoding::kUnicode, character);
+  } else {
+    AddSourceCode(glyph, reading.encoding, static_cast<std::uint32_t>(code));
+  }
+}
+
+// The glyphs that draw font codes, in the order of their indices, each with
+// its codes in the order the charmap gives them; `indices` gets the index of
+// each. The charmap is read once and its (index, code) pairs sorted by index.
+void WantedGlyphs(FT_Face face, const CodeReading& reading, std::vector<SourceGlyph>& glyphs,
+                  std::vector<FT_UInt>& indices) {
+  std::vector<std::pair<FT_UInt, FT_ULong>> charmap;
   FT_UInt index = 0;
   for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0;
        code = FT_Get_Next_Char(face, code, &index)) {
-    SourceGlyph codes;
-    if (reading.charset) {
-      const char32_t character = code < 256 ? reading.charset->characters[code] : 0;
-      if (character != 0) AddSourceCode(codes, Encoding::kUnicode, character);
-    } else {
-      AddSourceCode(codes, reading.encoding, static_cast<std::uint32_t>(code));
-    }
-    if (codes.font_codes.empty() && codes.stand_in_codes.empty()) continue;
-    SourceGlyph& glyph = wanted[index];
-    glyph.font_codes.insert(glyph.font_codes.end(), codes.font_codes.begin(),
-                            codes.font_codes.end());
-    glyph.stand_in_codes.insert(glyph.stand_in_codes.end(), codes.stand_in_codes.begin(),
-                                codes.stand_in_codes.end());
+    charmap.emplace_back(index, code);
   }
-  return wanted;
+  std::stable_sort(charmap.begin(), charmap.end(),
+                   [](const auto& one, const auto& other) { return one.first < other.first; });
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < charmap.size(); ++i) {
+    if (i == 0 || charmap[i].first != charmap[i - 1].first) ++count;
+  }
+  glyphs.reserve(count);
+  indices.reserve(count);
+  // The glyph before, when none of its codes is one of the font's.
+  const auto drop_if_codeless = [&glyphs, &indices] {
+    if (!glyphs.empty() && glyphs.back().font_codes.empty() &&
+        glyphs.back().stand_in_codes.empty()) {
+      glyphs.pop_back();
+      indices.pop_back();
+    }
+  };
+  for (const auto& [glyph_index, code] : charmap) {
+    if (indices.empty() || indices.back() != glyph_index) {
+      drop_if_codeless();
+      glyphs.emplace_back();
+      indices.push_back(glyph_index);
+    }
+    AddCharmapCode(reading, code, glyphs.back());
+  }
+  drop_if_codeless();
 }
 
 // The colours of the font's first palette, none without colour layers.
@@ -400,9 +425,13 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
   const std::vector<FT_Color> colours = LayerColours(face);
   read.value.coloured = !colours.empty();
   read.value.frame = OutlineCellFrame(face);
-  std::map<FT_UInt, SourceGlyph> wanted = WantedGlyphs(face, reading);
-  read.value.glyphs.reserve(wanted.size());
-  for (auto& [index, glyph] : wanted) {
+  std::vector<SourceGlyph>& glyphs = read.value.glyphs;
+  std::vector<FT_UInt> indices;
+  WantedGlyphs(face, reading, glyphs, indices);
+  std::size_t kept = 0;  // the glyphs loaded, moved to the front in their order
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const FT_UInt index = indices[i];
+    SourceGlyph& glyph = glyphs[i];
     if (LoadMonochrome(face, index) != 0) {
       read.value.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
                                     "; its characters are left out");
@@ -425,8 +454,10 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
         InkInColour(glyph, choice.ink);
       }
     }
-    read.value.glyphs.push_back(std::move(glyph));
+    if (kept != i) glyphs[kept] = std::move(glyph);
+    ++kept;
   }
+  glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(kept), glyphs.end());
   return read;
 }
 
