@@ -71,14 +71,9 @@ Box WithFrame(const Box& box, const std::optional<CellFrame>& frame) {
   return fonts::IsFontSize(framed.Width(), framed.Height()) ? framed : box;
 }
 
-std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink,
-                         std::uint8_t background) {
-  if (pixel == kClear) return background;
-  if (!coloured) return ink;
-  return static_cast<std::uint8_t>(pixel - 1);
-}
-
-// Draws the glyph into its cell; what falls outside (a crop) is cut off.
+// Draws the glyph into its cell; what falls outside (a crop) is cut off. The
+// cell holds the background already, and a clear pixel gives it again: every
+// pixel is written, without a branch to mispredict on each.
 void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height, bool coloured,
                 std::uint8_t ink, std::uint8_t background, std::span<std::uint8_t> cell) {
   const int column0 = glyph.left - box.left;
@@ -88,15 +83,22 @@ void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height,
   const int x_to = std::min(glyph.width, width - column0);
   const int y_from = std::max(0, -row0);
   const int y_to = std::min(glyph.height, height - row0);
+  if (x_from >= x_to) return;
+  const auto columns = static_cast<std::size_t>(x_to - x_from);
   for (int y = y_from; y < y_to; ++y) {
-    const std::size_t from = static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
-    const std::size_t to = static_cast<std::size_t>(row0 + y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(column0);
-    for (int x = x_from; x < x_to; ++x) {
-      const std::uint16_t pixel = glyph.pixels[from + static_cast<std::size_t>(x)];
-      if (pixel != kClear) {
-        cell[to + static_cast<std::size_t>(x)] = PixelColour(pixel, coloured, ink, background);
-      }
+    const std::span<const std::uint16_t> from =
+        std::span(glyph.pixels)
+            .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                         static_cast<std::size_t>(x_from),
+                     columns);
+    const std::span<std::uint8_t> to =
+        cell.subspan(static_cast<std::size_t>(row0 + y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(column0 + x_from),
+                     columns);
+    for (std::size_t x = 0; x < columns; ++x) {
+      // A coloured pixel is its colour's index plus one.
+      const std::uint8_t colour = coloured ? static_cast<std::uint8_t>(from[x] - 1) : ink;
+      to[x] = from[x] == kClear ? background : colour;
     }
   }
 }

@@ -180,8 +180,13 @@ void ReadAscentDescent(FT_Face face, const std::string& kind, SourceFont& font) 
 void TakeRow(std::span<const unsigned char> row, bool mono, std::span<std::uint16_t> pixels) {
   static_assert(kClear == 0 && kInk == 1, "a pixel's bit is its value");
   if (mono) {
-    for (std::size_t x = 0; x < pixels.size(); ++x) {
-      pixels[x] = static_cast<std::uint16_t>(row[x / 8] >> (7 - x % 8) & 1U);
+    // A byte at a time: its eight pixels from the high bit.
+    for (std::size_t from = 0; from < pixels.size(); from += 8) {
+      const unsigned byte = row[from / 8];
+      const std::size_t count = std::min<std::size_t>(8, pixels.size() - from);
+      for (std::size_t bit = 0; bit < count; ++bit) {
+        pixels[from + bit] = static_cast<std::uint16_t>(byte >> (7 - bit) & 1U);
+      }
     }
     return;
   }
