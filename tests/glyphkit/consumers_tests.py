@@ -26,7 +26,7 @@ from PIL import Image
 
 import sheets
 from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
-from independent_readers import cell_places, freetype_cells, psf_cells
+from independent_readers import cell_places, character_name, freetype_cells, psf_cells
 
 GLYPHKIT = os.path.abspath(sys.argv[1])
 del sys.argv[1:2]
@@ -37,7 +37,7 @@ BDF2PSF = "/usr/share/bdf2psf"
 W, H, BASELINE = 8, 14, 11
 BACKGROUND = 64  # of sheets.font_bytes
 MUTATED_CODE = ord("H")  # once in TEXT
-TEXT = "Hello, žluťoučký kůň"
+TEXT = "Hello, žluťoučký kůň█"  # the full block is code 127
 
 run = glyphkit_runner(GLYPHKIT)
 
@@ -58,7 +58,9 @@ def cell_ink(font, code):
 
 
 def expected_by_character(font):
-    return {chr(sheets.code_point(c)): cell_ink(font, c) for c in range(32, 170) if c != 127}
+    """{character: ink}: the code's own, the full block for code 127."""
+    return {character_name(c) if c == 127 else chr(sheets.code_point(c)): cell_ink(font, c)
+            for c in range(32, 170)}
 
 
 def placed(ink_at_pen, left, top):
@@ -368,12 +370,28 @@ class Firefox(Scratch):
                 self.assertEqual(different, 0 if variant == "good" else scale ** 2)
 
 
-class Psf(Scratch):
-    def test_the_full_block_is_code_127_on_the_console(self):
-        good, _ = self.both("psf")
-        cells = psf_cells(good)
-        self.assertEqual(cells["\u2588"], cell_ink(test_font(), 127))
-        self.assertNotIn("\x7f", cells)
+class BlockCursor(Scratch):
+    def test_code_127_is_the_full_block_and_del_only_in_the_opentype_cmap(self):
+        """The cursor's glyph by U+2588 in every export that names characters;
+        by DEL too where a glyph can have two (the cmap), so a program that
+        draws the font's codes as they are reaches it."""
+        cursor = cell_ink(test_font(), 127)
+        for fmt, del_too in (("bdf", False), ("otb", True), ("ttf", True), ("psf", False)):
+            with self.subTest(fmt):
+                good, _ = self.both(fmt, "--colour", "off") if fmt == "ttf" else self.both(fmt)
+                if fmt == "psf":
+                    cells = psf_cells(good)
+                    self.assertEqual((cells["\u2588"], "\x7f" in cells), (cursor, False))
+                    continue
+                face = freetype.Face(good)
+                block = face.get_char_index(0x2588)
+                self.assertNotEqual(block, 0)
+                self.assertEqual(face.get_char_index(0x7F), block if del_too else 0)
+                if fmt != "ttf":
+                    self.assertEqual(freetype_cells(good, BASELINE)["\u2588"], cursor)
+        with open(self.both("bmfont")[0] + ".fnt", encoding="utf-8") as f:
+            ids = [line.split()[1] for line in f if line.startswith("char ")]
+        self.assertEqual((ids.count("id=9608"), ids.count("id=127")), (1, 0))
 
 
 if __name__ == "__main__":
