@@ -95,9 +95,10 @@ stage_lint() {
   pyflakes3 "${python[@]}"
   (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
   tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.mjs "${javascript[@]}"
-  # The layers below the PCs and the font tools above them name no PC.
-  if grep -rn '#include "platform/' -- files fonts font_exports font_imports glyphkit; then
-    echo "a layer below the PCs or a font tool includes a header of platform/"
+  # The layers below the PCs and the font tools above them name no PC and
+  # draw nothing on its screen.
+  if grep -rnE '#include "(platform|screen|dialogs)/' -- files fonts font_exports font_imports glyphkit; then
+    echo "a layer below the PCs or a font tool includes a header of platform/, screen/ or dialogs/"
     exit 1
   fi
 }
