@@ -11,6 +11,7 @@
 #include "editor/resources/resources.h"
 #include "editor/window_title.h"
 #include "editor_run.h"
+#include "font_imports/font_imports.h"
 #include "tests/support/scratch_directory.h"
 
 namespace commands_test {
@@ -320,8 +321,7 @@ TEST_F(FileCommandTest, LoadFontOfAnotherProgramRefusedSaysWhyAndLosesNothing) {
     EXPECT_EQ(Edited().bytes, font.bytes);
     EXPECT_NE(headless::ErrorLines().find(test.reason), std::string::npos)
         << headless::ErrorLines();
-    EXPECT_FALSE(fs::exists(std::string(test.file).substr(0, std::string(test.file).find('.')) +
-                            ".fon"));
+    EXPECT_FALSE(fs::exists(font_imports::ImportedFontName(test.file)));
   }
 }
 
