@@ -227,6 +227,14 @@ std::string LibpngRefusal(const ReadState& state) {
   return "it is a damaged PNG (" + std::string(state.message.data()) + ")";
 }
 
+// Why the header cannot be read, the start of both readers: libpng could not
+// start, or the header is damaged; empty when `header` holds it.
+std::string HeaderRefusal(PngReader& reader, ReadState& state, PngHeader& header) {
+  if (reader.png == nullptr || reader.info == nullptr) return "out of memory";
+  if (!ReadHeader(reader, state, header)) return LibpngRefusal(state);
+  return {};
+}
+
 // ---- Reading row by row ----------------------------------------------------------------
 
 bool IsIndexed(const PngHeader& header) {
@@ -312,9 +320,10 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   if (!LooksLikePng(bytes)) return Refused("it is not a PNG file");
   ReadState state{bytes};
   PngReader reader(state);
-  if (reader.png == nullptr || reader.info == nullptr) return Refused("out of memory");
   PngHeader header;
-  if (!ReadHeader(reader, state, header)) return Refused(LibpngRefusal(state));
+  if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
+    return Refused(reason);
+  }
   if (std::string reason = KindRefusal(header); !reason.empty()) return Refused(reason);
   if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
     return Refused(reason);
@@ -348,9 +357,10 @@ faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   ReadState state{bytes};
   PngReader reader(state);
-  if (reader.png == nullptr || reader.info == nullptr) return refused("out of memory");
   PngHeader header;
-  if (!ReadHeader(reader, state, header)) return refused(LibpngRefusal(state));
+  if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
+    return refused(reason);
+  }
   if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
     return refused(reason);
   }
