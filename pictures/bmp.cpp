@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pictures {
 
@@ -183,45 +184,95 @@ std::uint8_t PackedIndex(std::span<const std::uint8_t> row, std::uint64_t x, std
                                    ((1u << bits) - 1));
 }
 
+// The pixels of one file row, unpacked to one index a byte.
+void UnpackRow(std::span<const std::uint8_t> packed, std::uint32_t bits,
+               std::span<std::uint8_t> row) {
+  for (std::size_t x = 0; x < row.size(); ++x) row[x] = PackedIndex(packed, x, bits);
+}
+
 std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHeader& header,
-                               IndexedImage& image) {
-  const auto width = static_cast<std::uint64_t>(image.width);
+                               const RowsHeader& size, const RowSink& sink) {
+  const auto width = static_cast<std::uint64_t>(size.width);
   const std::uint64_t row_bytes = (width * header.bits + 7) / 8;
   const std::uint64_t stride = (width * header.bits + 31) / 32 * 4;
   // The last row needs no padding after it.
-  const std::uint64_t needed = stride * static_cast<std::uint64_t>(image.height - 1) + row_bytes;
+  const std::uint64_t needed = stride * static_cast<std::uint64_t>(size.height - 1) + row_bytes;
   if (header.pixel_offset > bytes.size() || bytes.size() - header.pixel_offset < needed) {
     return "its pixel data is shorter than its headers say";
   }
   const bool top_down = header.height < 0;
-  for (int file_row = 0; file_row < image.height; ++file_row) {
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width));
+  for (int file_row = 0; file_row < size.height; ++file_row) {
+    const int y = top_down ? file_row : size.height - 1 - file_row;
+    if (!sink.wants(y)) continue;
     // Checked above, in 64 bits, to lie within the bytes.
-    const auto row =
+    const auto packed =
         bytes.subspan(static_cast<std::size_t>(header.pixel_offset +
                                                stride * static_cast<std::uint64_t>(file_row)),
                       static_cast<std::size_t>(row_bytes));
-    const int y = top_down ? file_row : image.height - 1 - file_row;
-    for (int x = 0; x < image.width; ++x) {
-      SetIndexAt(image, x, y, PackedIndex(row, static_cast<std::uint64_t>(x), header.bits));
-    }
+    UnpackRow(packed, header.bits, row);
+    sink.row(y, row);
   }
   return {};
 }
 
-// The RLE decoder's place: column and file row (the bottom row is row 0).
-struct RlePen {
-  std::int64_t x = 0;
-  std::int64_t row = 0;
-};
-
-// Sets the pixel at the pen and moves it right; pixels outside the picture
-// are dropped.
-void PutRlePixel(IndexedImage& image, RlePen& pen, std::uint8_t index) {
-  if (pen.x < image.width && pen.row < image.height) {
-    SetIndexAt(image, static_cast<int>(pen.x), static_cast<int>(image.height - 1 - pen.row), index);
+// The RLE decoder's place and the one row it fills. Runs, deltas and ends of
+// line only ever move on, to the right or up the picture, so a row is whole
+// once the pen leaves it; the rows it skips keep index 0.
+class RleRows {
+ public:
+  RleRows(const RowsHeader& size, const RowSink& sink)
+      : size_(size), sink_(sink), row_(static_cast<std::size_t>(size.width), 0) {
+    wanted_ = sink_.wants(TopRow(0));
   }
-  ++pen.x;
-}
+
+  // Sets the pixel at the pen and moves it right; pixels outside the picture
+  // are dropped.
+  void Put(std::uint8_t index) {
+    if (wanted_ && x_ < size_.width && file_row_ < size_.height) {
+      row_[static_cast<std::size_t>(x_)] = index;
+      dirty_ = true;
+    }
+    ++x_;
+  }
+
+  // A delta: the pen moves right by dx and up by rows, handing on the rows
+  // it leaves.
+  void Move(std::int64_t dx, std::int64_t rows) {
+    LeaveRows(rows);
+    x_ += dx;
+  }
+
+  void EndLine() {
+    LeaveRows(1);
+    x_ = 0;
+  }
+
+  // Hands on the pen's row and every row above it.
+  void EndBitmap() { LeaveRows(size_.height); }
+
+ private:
+  int TopRow(std::int64_t file_row) const { return size_.height - 1 - static_cast<int>(file_row); }
+
+  void LeaveRows(std::int64_t rows) {
+    const std::int64_t next = file_row_ + rows;
+    for (; file_row_ < std::min<std::int64_t>(next, size_.height); ++file_row_) {
+      if (wanted_) sink_.row(TopRow(file_row_), row_);
+      if (dirty_) std::fill(row_.begin(), row_.end(), std::uint8_t{0});
+      dirty_ = false;
+      wanted_ = file_row_ + 1 < size_.height && sink_.wants(TopRow(file_row_ + 1));
+    }
+    file_row_ = std::max(file_row_, next);
+  }
+
+  const RowsHeader& size_;
+  const RowSink& sink_;
+  std::vector<std::uint8_t> row_;
+  std::int64_t x_ = 0;
+  std::int64_t file_row_ = 0;  // the bottom row is row 0
+  bool wanted_ = false;
+  bool dirty_ = false;
+};
 
 // Pixel i of a run or literal: RLE8 one byte each, RLE4 the high nibble first.
 std::uint8_t RleIndex(std::span<const std::uint8_t> data, std::uint32_t i, std::uint32_t bits) {
@@ -231,12 +282,12 @@ std::uint8_t RleIndex(std::span<const std::uint8_t> data, std::uint32_t i, std::
 }
 
 std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& header,
-                      IndexedImage& image) {
+                      const RowsHeader& size, const RowSink& sink) {
   constexpr std::string_view kEndless = "its RLE data ends before its end-of-bitmap mark";
   if (header.pixel_offset > bytes.size()) return "its pixel data is shorter than its headers say";
   const auto data = bytes.subspan(header.pixel_offset);
   std::size_t pos = 0;
-  RlePen pen;
+  RleRows pen(size, sink);
   while (true) {
     if (data.size() - pos < 2) return std::string(kEndless);
     const std::uint8_t count = data[pos];
@@ -244,20 +295,21 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     pos += 2;
     if (count > 0) {
       const std::array<std::uint8_t, 1> run = {value};
-      for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t index = header.bits == 8 ? value : RleIndex(run, i % 2, header.bits);
-        PutRlePixel(image, pen, index);
-      }
+      for (std::uint32_t i = 0; i < count; ++i)
+        pen.Put(header.bits == 8 ? value : RleIndex(run, i % 2, header.bits));
       continue;
     }
-    if (value == kEndOfBitmap) return {};
+    if (value == kEndOfBitmap) {
+      pen.EndBitmap();
+      return {};
+    }
     if (value == kEndOfLine) {
-      pen = {0, pen.row + 1};
+      pen.EndLine();
       continue;
     }
     if (value == kDelta) {
       if (data.size() - pos < 2) return std::string(kEndless);
-      pen = {pen.x + data[pos], pen.row + data[pos + 1]};
+      pen.Move(data[pos], data[pos + 1]);
       pos += 2;
       continue;
     }
@@ -266,10 +318,56 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     const std::size_t padded = literal_bytes + literal_bytes % 2;
     if (data.size() - pos < padded) return std::string(kEndless);
     const auto literal = data.subspan(pos, literal_bytes);
-    for (std::uint32_t i = 0; i < value; ++i)
-      PutRlePixel(image, pen, RleIndex(literal, i, header.bits));
+    for (std::uint32_t i = 0; i < value; ++i) pen.Put(RleIndex(literal, i, header.bits));
     pos += padded;
   }
+}
+
+// The headers and the colour table, every claim checked against the bytes.
+struct BmpLayout {
+  BmpHeader header;
+  ColourTable table;
+};
+
+faults::Result<BmpLayout> ReadLayout(std::span<const std::uint8_t> bytes) {
+  if (!LooksLikeBmp(bytes)) return faults::ContentFault("it does not begin with \"BM\"");
+  if (bytes.size() < kFileHeaderBytes + 4)
+    return faults::ContentFault("it ends inside its headers");
+  const std::uint32_t info_size = Le32(bytes, kInfoSizeField);
+  if (!IsKnownInfoSize(info_size)) {
+    return faults::ContentFault("its info header has " + std::to_string(info_size) +
+                                " bytes, which no known kind of BMP has");
+  }
+  if (bytes.size() < kFileHeaderBytes + info_size) {
+    return faults::ContentFault("it ends inside its headers");
+  }
+  BmpLayout layout;
+  layout.header = ParseHeader(bytes);
+  if (std::string fault = FormFault(layout.header); !fault.empty()) {
+    return faults::ContentFault(std::move(fault));
+  }
+  std::string fault;
+  const std::optional<ColourTable> table = FindColourTable(layout.header, fault);
+  if (!table) return faults::ContentFault(std::move(fault));
+  if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
+    return faults::ContentFault("it ends inside its colour table");
+  }
+  layout.table = *table;
+  return layout;
+}
+
+RowsHeader SizeOf(const BmpHeader& header) {
+  RowsHeader size;
+  size.width = static_cast<int>(header.width);
+  size.height = static_cast<int>(header.height < 0 ? -header.height : header.height);
+  size.indexed = true;
+  return size;
+}
+
+std::string DecodeRows(std::span<const std::uint8_t> bytes, const BmpHeader& header,
+                       const RowsHeader& size, const RowSink& sink) {
+  return IsRle(header) ? DecodeRle(bytes, header, size, sink)
+                       : DecodeUncompressed(bytes, header, size, sink);
 }
 
 void PutLe16(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value) {
@@ -288,30 +386,35 @@ bool LooksLikeBmp(std::span<const std::uint8_t> bytes) {
 }
 
 PictureRead ReadBmp(std::span<const std::uint8_t> bytes) {
-  if (!LooksLikeBmp(bytes)) return Refused("it does not begin with \"BM\"");
-  if (bytes.size() < kFileHeaderBytes + 4) return Refused("it ends inside its headers");
-  const std::uint32_t info_size = Le32(bytes, kInfoSizeField);
-  if (!IsKnownInfoSize(info_size)) {
-    return Refused("its info header has " + std::to_string(info_size) +
-                   " bytes, which no known kind of BMP has");
-  }
-  if (bytes.size() < kFileHeaderBytes + info_size) return Refused("it ends inside its headers");
-  const BmpHeader header = ParseHeader(bytes);
-  if (std::string fault = FormFault(header); !fault.empty()) return Refused(fault);
-  std::string fault;
-  const std::optional<ColourTable> table = FindColourTable(header, fault);
-  if (!table) return Refused(fault);
-  if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
-    return Refused("it ends inside its colour table");
-  }
+  faults::Result<BmpLayout> layout = ReadLayout(bytes);
+  if (!layout.ok()) return faults::PassOn(std::move(layout));
+  const RowsHeader size = SizeOf(layout.value.header);
   PictureRead read;
-  const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-  read.value = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(rows));
-  read.value.colours = ReadColours(bytes, *table);
-  fault = IsRle(header) ? DecodeRle(bytes, header, read.value)
-                        : DecodeUncompressed(bytes, header, read.value);
-  if (!fault.empty()) return Refused(fault);
+  read.value = MakeIndexedImage(size.width, size.height);
+  read.value.colours = ReadColours(bytes, layout.value.table);
+  RowSink sink;
+  sink.wants = [](int) { return true; };
+  sink.row = [&read](int y, std::span<const std::uint8_t> row) {
+    std::copy(row.begin(), row.end(),
+              read.value.indices.begin() + static_cast<std::ptrdiff_t>(y) * read.value.width);
+  };
+  if (std::string fault = DecodeRows(bytes, layout.value.header, size, sink); !fault.empty()) {
+    return Refused(std::move(fault));
+  }
   return read;
+}
+
+faults::Result<RowsHeader> ReadBmpRows(std::span<const std::uint8_t> bytes, const RowSink& sink) {
+  faults::Result<BmpLayout> layout = ReadLayout(bytes);
+  if (!layout.ok()) return faults::PassOn(std::move(layout));
+  const RowsHeader size = SizeOf(layout.value.header);
+  if (std::string fault = sink.header(size); !fault.empty()) {
+    return faults::ContentFault(std::move(fault));
+  }
+  if (std::string fault = DecodeRows(bytes, layout.value.header, size, sink); !fault.empty()) {
+    return faults::ContentFault(std::move(fault));
+  }
+  return size;
 }
 
 std::vector<std::uint8_t> BmpBytes(const IndexedImage& image) {
