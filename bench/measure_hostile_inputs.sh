@@ -94,8 +94,12 @@ open("rle.fnt", "w").write(head % 1 + 'page id=0 file="rle_0.bmp"\n' + "".join(
     char % (33 + i, 8 * i, 40, 8, 8, 0) for i in range(90)))
 PY
 # load NAME: a glyphplay script that closes glyphora's banner and loads NAME.
+# shellcheck source=../tests/editor/glyphora_steps.sh
+source "$repo/tests/editor/glyphora_steps.sh"
 load() {
-  printf 'settle\nclick 230 62\nsettle\nclick 260 17\nsettle\nclick 160 37\nsettle\nclick 180 38\nsettle\ntype %s\nkey enter\nsettle 100000\n' "$1"
+  steps_close_banner
+  steps_load Font "$1"
+  echo "settle 100000"
 }
 for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt rle.fnt; do
   load "$name" >"load-$name.txt"
