@@ -219,60 +219,50 @@ std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHea
 // The RLE decoder's place and the one row it fills. Runs, deltas and ends of
 // line only ever move on, to the right or up the picture, so a row is whole
 // once the pen leaves it; the rows it skips keep index 0.
-class RleRows {
- public:
-  RleRows(const RowsHeader& size, const RowSink& sink)
-      : size_(size), sink_(sink), row_(static_cast<std::size_t>(size.width), 0) {
-    wanted_ = sink_.wants(TopRow(0));
-  }
-
-  // Sets the pixel at the pen and moves it right; pixels outside the picture
-  // are dropped.
-  void Put(std::uint8_t index) {
-    if (wanted_ && x_ < size_.width && file_row_ < size_.height) {
-      row_[static_cast<std::size_t>(x_)] = index;
-      dirty_ = true;
-    }
-    ++x_;
-  }
-
-  // A delta: the pen moves right by dx and up by rows, handing on the rows
-  // it leaves.
-  void Move(std::int64_t dx, std::int64_t rows) {
-    LeaveRows(rows);
-    x_ += dx;
-  }
-
-  void EndLine() {
-    LeaveRows(1);
-    x_ = 0;
-  }
-
-  // Hands on the pen's row and every row above it.
-  void EndBitmap() { LeaveRows(size_.height); }
-
- private:
-  int TopRow(std::int64_t file_row) const { return size_.height - 1 - static_cast<int>(file_row); }
-
-  void LeaveRows(std::int64_t rows) {
-    const std::int64_t next = file_row_ + rows;
-    for (; file_row_ < std::min<std::int64_t>(next, size_.height); ++file_row_) {
-      if (wanted_) sink_.row(TopRow(file_row_), row_);
-      if (dirty_) std::fill(row_.begin(), row_.end(), std::uint8_t{0});
-      dirty_ = false;
-      wanted_ = file_row_ + 1 < size_.height && sink_.wants(TopRow(file_row_ + 1));
-    }
-    file_row_ = std::max(file_row_, next);
-  }
-
-  const RowsHeader& size_;
-  const RowSink& sink_;
-  std::vector<std::uint8_t> row_;
-  std::int64_t x_ = 0;
-  std::int64_t file_row_ = 0;  // the bottom row is row 0
-  bool wanted_ = false;
-  bool dirty_ = false;
+struct RlePen {
+  const RowsHeader& size;
+  const RowSink& sink;
+  std::vector<std::uint8_t> row;
+  std::int64_t x = 0;
+  std::int64_t file_row = 0;  // the bottom row is row 0
+  bool wanted = false;        // whether the sink wants the pen's row
+  bool dirty = false;         // whether the row holds a pixel that is not 0
 };
+
+// The row counted from the top of file row `file_row` (inside the picture).
+int TopRow(const RowsHeader& size, std::int64_t file_row) {
+  return size.height - 1 - static_cast<int>(file_row);
+}
+
+RlePen StartRlePen(const RowsHeader& size, const RowSink& sink) {
+  RlePen pen{size, sink, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width), 0)};
+  pen.wanted = sink.wants(TopRow(size, 0));
+  return pen;
+}
+
+// Sets the pixel at the pen and moves it right; pixels outside the picture
+// are dropped.
+void PutRlePixel(RlePen& pen, std::uint8_t index) {
+  if (pen.wanted && pen.x < pen.size.width && pen.file_row < pen.size.height) {
+    pen.row[static_cast<std::size_t>(pen.x)] = index;
+    pen.dirty = true;
+  }
+  ++pen.x;
+}
+
+// Moves the pen up `rows` rows, its column kept, handing on each row it
+// leaves that is wanted: its own as filled, those it skips blank.
+void LeaveRleRows(RlePen& pen, std::int64_t rows) {
+  const std::int64_t next = pen.file_row + rows;
+  for (; pen.file_row < std::min<std::int64_t>(next, pen.size.height); ++pen.file_row) {
+    if (pen.wanted) pen.sink.row(TopRow(pen.size, pen.file_row), pen.row);
+    if (pen.dirty) std::fill(pen.row.begin(), pen.row.end(), std::uint8_t{0});
+    pen.dirty = false;
+    pen.wanted =
+        pen.file_row + 1 < pen.size.height && pen.sink.wants(TopRow(pen.size, pen.file_row + 1));
+  }
+  pen.file_row = std::max(pen.file_row, next);
+}
 
 // Pixel i of a run or literal: RLE8 one byte each, RLE4 the high nibble first.
 std::uint8_t RleIndex(std::span<const std::uint8_t> data, std::uint32_t i, std::uint32_t bits) {
@@ -287,7 +277,7 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
   if (header.pixel_offset > bytes.size()) return "its pixel data is shorter than its headers say";
   const auto data = bytes.subspan(header.pixel_offset);
   std::size_t pos = 0;
-  RleRows pen(size, sink);
+  RlePen pen = StartRlePen(size, sink);
   while (true) {
     if (data.size() - pos < 2) return std::string(kEndless);
     const std::uint8_t count = data[pos];
@@ -296,20 +286,22 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     if (count > 0) {
       const std::array<std::uint8_t, 1> run = {value};
       for (std::uint32_t i = 0; i < count; ++i)
-        pen.Put(header.bits == 8 ? value : RleIndex(run, i % 2, header.bits));
+        PutRlePixel(pen, header.bits == 8 ? value : RleIndex(run, i % 2, header.bits));
       continue;
     }
     if (value == kEndOfBitmap) {
-      pen.EndBitmap();
+      LeaveRleRows(pen, size.height);  // the pen's row and all above it
       return {};
     }
     if (value == kEndOfLine) {
-      pen.EndLine();
+      LeaveRleRows(pen, 1);
+      pen.x = 0;
       continue;
     }
     if (value == kDelta) {
       if (data.size() - pos < 2) return std::string(kEndless);
-      pen.Move(data[pos], data[pos + 1]);
+      LeaveRleRows(pen, data[pos + 1]);
+      pen.x += data[pos];
       pos += 2;
       continue;
     }
@@ -318,7 +310,7 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     const std::size_t padded = literal_bytes + literal_bytes % 2;
     if (data.size() - pos < padded) return std::string(kEndless);
     const auto literal = data.subspan(pos, literal_bytes);
-    for (std::uint32_t i = 0; i < value; ++i) pen.Put(RleIndex(literal, i, header.bits));
+    for (std::uint32_t i = 0; i < value; ++i) PutRlePixel(pen, RleIndex(literal, i, header.bits));
     pos += padded;
   }
 }
