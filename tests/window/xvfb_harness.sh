@@ -73,6 +73,10 @@
 #                               sets XVFB_EXIT_CODE to its exit code; fails on
 #                               timeout. PID must be a child of this shell: call it
 #                               without $(...).
+#   xvfb_until S PAUSE PID CMD...
+#                               Runs CMD until it succeeds, PAUSE seconds apart, for
+#                               up to S seconds; fails when the time is up or at
+#                               once when PID (unless empty) has ended.
 #   xvfb_cleanup                Kills what this harness started (by pid), newest
 #                               first, and removes $XVFB_TMP.
 #   xvfb_title_is WIN TEXT WHAT Fails (as fail does) unless WIN's title is TEXT; WHAT
