@@ -29,7 +29,7 @@ tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nloh
   desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck pkgconf libwoff-dev \
   python3-fonttools python3-brotli opentype-sanitizer python3-freetype libharfbuzz-bin \
   python3-fontforge fontforge-nox fontconfig kbd libfreetype-dev zlib1g-dev console-setup-linux xfonts-base \
-  xfonts-terminus fonts-terminus-otb fonts-unifont bdf2psf grub-common pango1.0-tools
+  xfonts-terminus fonts-terminus-otb fonts-unifont bdf2psf grub-common pango1.0-tools firefox-esr
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 # glyphkit's BMFont files are read back by a pinned npm package.
@@ -95,9 +95,10 @@ stage_lint() {
   pyflakes3 "${python[@]}"
   (cd tools/lint && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
   tools/lint/node_modules/.bin/eslint --config tools/lint/eslint.config.mjs "${javascript[@]}"
-  # The layers below the PCs and the font tools above them name no PC.
-  if grep -rn '#include "platform/' -- files fonts font_exports font_imports glyphkit; then
-    echo "a layer below the PCs or a font tool includes a header of platform/"
+  # The layers below the PCs and the font tools above them name no PC and
+  # draw nothing on its screen.
+  if grep -rnE '#include "(platform|screen|dialogs)/' -- files fonts font_exports font_imports glyphkit; then
+    echo "a layer below the PCs or a font tool includes a header of platform/, screen/ or dialogs/"
     exit 1
   fi
 }

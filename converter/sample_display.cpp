@@ -6,6 +6,8 @@
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
+#include "screen/text_entry.h"
 
 namespace glyphcut {
 
@@ -31,8 +33,8 @@ void ResetState() {
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
   if (!file.ok()) {
-    const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
-    pc::RunTimeError(fault.code, fault.operation, font_path);
+    const fonts::FontFileFault report = fonts::FontFileFaultOf(*file.fault);
+    pc::RunTimeError(report.code, report.operation, font_path);
   }
   SampleFont() = std::move(file.value);
   fonts::SelectFont(SampleFont());
@@ -45,15 +47,15 @@ fonts::Text SampleLine() {
 void ShowSample(const std::string& font_path, fonts::Text& typing_buffer) {
   LoadSampleFont(font_path);
   screen::ClearScreen(kSampleBackground);
-  fonts::SetTextPos(kSampleX, kSampleY);
-  fonts::DrawText(SampleLine());
+  screen::SetTextPos(kSampleX, kSampleY);
+  screen::DrawText(SampleLine());
   const std::string wrote = "glyphcut \u2014 wrote " + font_path;
   pc::SetWindowTitle(wrote + "; type a line to try it, then Enter");
   typing_buffer.length = kTypingLength;
-  fonts::SetTextPos(kTypingX, kTypingY);
-  fonts::ReadText(typing_buffer);
-  fonts::SetTextPos(kEchoX, kEchoY);
-  fonts::DrawText(typing_buffer);
+  screen::SetTextPos(kTypingX, kTypingY);
+  screen::ReadText(typing_buffer);
+  screen::SetTextPos(kEchoX, kEchoY);
+  screen::DrawText(typing_buffer);
   pc::Delay(kFinalDelayMs);
   pc::SetWindowTitle(wrote + "; press a key to end");
   WaitForKey();

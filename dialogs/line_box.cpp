@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "fonts/font.h"
-#include "fonts/text.h"
 #include "screen/framebuffer.h"
+#include "screen/text_drawing.h"
 
 namespace dialogs {
 
@@ -60,7 +60,7 @@ void DrawLineBox(const LineBox& box, LineBoxBorder border) {
 }
 
 void SetPenInside(const LineBox& box) {
-  fonts::SetTextPos(box.x + kTextInset, box.y + kTextInset);
+  screen::SetTextPos(box.x + kTextInset, box.y + kTextInset);
 }
 
 }  // namespace dialogs

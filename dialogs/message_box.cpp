@@ -8,6 +8,7 @@
 #include "fonts/font.h"
 #include "platform/pc.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
 
 namespace dialogs {
 
@@ -52,7 +53,7 @@ void MessageBox(const fonts::Text& text) {
   SaveUnder(box);
   DrawLineBox(box, LineBoxBorder::kRinged);
   SetPenInside(box);
-  fonts::DrawText(text);
+  screen::DrawText(text);
   screen::MouseShow();
 
   LetGoOfOpeningPress();

@@ -10,6 +10,7 @@
 #include "platform/pc.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
 
 namespace dialogs {
 
@@ -86,15 +87,15 @@ std::vector<std::uint8_t> SaveMenuArea(const Menu& menu) {
 // drawn keyed; the title has one extra row below it.
 void DrawEntries(const Menu& menu, const fonts::Text& list) {
   const std::uint8_t background = fonts::BackgroundColour(fonts::CurrentFont());
-  fonts::SetTextPos(menu.x + kEntryInset, menu.y + kEntryInset);
+  screen::SetTextPos(menu.x + kEntryInset, menu.y + kEntryInset);
   int start = 1;
   for (int i = 1; i <= list.length; ++i) {
     if (fonts::CodeAt(list, i) != kSeparator) continue;
-    const int pen_y = fonts::TextPos().y;
+    const int pen_y = screen::TextPos().y;
     screen::FillRect(RowWidth(menu), menu.font_height, menu.x + kEntryInset, pen_y, background);
-    fonts::DrawTextRange(start, i - 1, list);
+    screen::DrawTextRange(start, i - 1, list);
     const int extra = (start == 1) ? 1 : 0;
-    fonts::SetTextPos(menu.x + kEntryInset, pen_y + RowPitch(menu) + extra);
+    screen::SetTextPos(menu.x + kEntryInset, pen_y + RowPitch(menu) + extra);
     start = i + 1;
   }
 }

@@ -7,6 +7,8 @@
 #include "dialogs/line_box.h"
 #include "fonts/font.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
+#include "screen/text_entry.h"
 
 namespace dialogs {
 
@@ -31,20 +33,20 @@ int BoxWidth(int characters) {
 
 // The steps every prompt shares. The box width counts glyph widths, so it
 // is computed once the interface font is current.
-fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer, Entry entry,
-                         PromptLook look, fonts::EscapeKey escape,
-                         std::uint8_t offered_limit = kFontNameLimit) {
+screen::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& answer,
+                          Entry entry, PromptLook look, screen::EscapeKey escape,
+                          std::uint8_t offered_limit = kFontNameLimit) {
   if (look.hides_pointer) screen::MouseHide();
   SelectInterfaceFont();
   LineBox box = PlaceLineBox(BoxWidth(characters), kPromptTop);
   SaveUnder(box);
   DrawLineBox(box, look.border);
   SetPenInside(box);
-  if (label) fonts::DrawText(*label);
-  const fonts::LineEnd end =
+  if (label) screen::DrawText(*label);
+  const screen::LineEnd end =
       entry == Entry::kEditOffered
-          ? fonts::EditOfferedText(answer, offered_limit, kOfferedNameColour, escape)
-          : fonts::ReadText(answer, escape);
+          ? screen::EditOfferedText(answer, offered_limit, kOfferedNameColour, escape)
+          : screen::ReadText(answer, escape);
   if (look.hides_pointer) {
     RestoreUnder(box);
     SelectEditedFont();
@@ -57,8 +59,8 @@ fonts::LineEnd RunPrompt(const fonts::Text* label, int characters, fonts::Text& 
 }
 
 // A file name: Escape and an empty name cancel, and the answer is put back.
-bool AnsweredFileName(fonts::LineEnd end, fonts::Text& answer, const fonts::Text& before) {
-  if (end == fonts::LineEnd::kEnter && answer.length > 0) return true;
+bool AnsweredFileName(screen::LineEnd end, fonts::Text& answer, const fonts::Text& before) {
+  if (end == screen::LineEnd::kEnter && answer.length > 0) return true;
   answer = before;
   return false;
 }
@@ -68,41 +70,42 @@ bool AnsweredFileName(fonts::LineEnd end, fonts::Text& answer, const fonts::Text
 bool PalettePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
   answer.length = kPaletteNameLimit;
-  const fonts::LineEnd end = RunPrompt(nullptr, kPaletteNameLimit + 1, answer, Entry::kRead,
-                                       kRingedPrompt, fonts::EscapeKey::kEndsLine);
+  const screen::LineEnd end = RunPrompt(nullptr, kPaletteNameLimit + 1, answer, Entry::kRead,
+                                        kRingedPrompt, screen::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
 bool FontNamePrompt(fonts::Text& answer) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end = RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditOffered,
-                                       kRingedPrompt, fonts::EscapeKey::kEndsLine);
+  const screen::LineEnd end =
+      RunPrompt(nullptr, kFontNameBoxCharacters, answer, Entry::kEditOffered, kRingedPrompt,
+                screen::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
 bool FileNamePrompt(fonts::Text& answer, PromptLook look) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead, look,
-                                       fonts::EscapeKey::kEndsLine);
+  const screen::LineEnd end = RunPrompt(nullptr, answer.length + 1, answer, Entry::kRead, look,
+                                        screen::EscapeKey::kEndsLine);
   return AnsweredFileName(end, answer, before);
 }
 
 bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook look,
-                    fonts::EscapeKey escape) {
+                    screen::EscapeKey escape) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end =
+  const screen::LineEnd end =
       RunPrompt(&label, label.length + answer.length + 1, answer, Entry::kRead, look, escape);
-  if (end == fonts::LineEnd::kEnter) return true;
+  if (end == screen::LineEnd::kEnter) return true;
   answer = before;
   return false;
 }
 
 bool LabelledOfferPrompt(const fonts::Text& label, fonts::Text& answer, std::uint8_t limit) {
   const fonts::Text before = answer;
-  const fonts::LineEnd end =
+  const screen::LineEnd end =
       RunPrompt(&label, label.length + limit + 1, answer, Entry::kEditOffered, kRingedPrompt,
-                fonts::EscapeKey::kEndsLine, limit);
-  if (end == fonts::LineEnd::kEnter) return true;
+                screen::EscapeKey::kEndsLine, limit);
+  if (end == screen::LineEnd::kEnter) return true;
   answer = before;
   return false;
 }

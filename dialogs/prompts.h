@@ -5,6 +5,7 @@
 
 #include "dialogs/line_box.h"
 #include "fonts/text.h"
+#include "screen/text_entry.h"
 
 namespace dialogs {
 
@@ -35,7 +36,7 @@ bool FileNamePrompt(fonts::Text& answer, PromptLook look);
 // (label length + limit + 1) * W + 8. With EscapeKey::kEndsLine, Escape
 // cancels it (false; the answer as it was); an empty answer is an answer.
 bool LabelledPrompt(const fonts::Text& label, fonts::Text& answer, PromptLook look = kRingedPrompt,
-                    fonts::EscapeKey escape = fonts::EscapeKey::kIgnored);
+                    screen::EscapeKey escape = screen::EscapeKey::kIgnored);
 
 // Ringed: a label, then the answer's current text offered (EditOfferedText)
 // up to limit characters; box (label length + limit + 1) * W + 8. Escape

@@ -10,6 +10,7 @@
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "screen/framebuffer.h"
+#include "screen/text_drawing.h"
 
 namespace editor {
 
@@ -35,8 +36,8 @@ void DrawMenuLines() {
 void DrawTextRows(int left, int top, std::span<const std::string_view> rows) {
   fonts::SelectFont(Editor().interface_font);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    fonts::SetTextPos(left, top + kTextRowHeight * static_cast<int>(i));
-    fonts::DrawText(fonts::MakeText(rows[i]));
+    screen::SetTextPos(left, top + kTextRowHeight * static_cast<int>(i));
+    screen::DrawText(fonts::MakeText(rows[i]));
   }
   fonts::SelectFont(Editor().edited_font);
 }

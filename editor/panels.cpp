@@ -7,8 +7,8 @@
 #include "editor/guides.h"
 #include "editor/state.h"
 #include "fonts/font.h"
-#include "fonts/text.h"
 #include "screen/framebuffer.h"
+#include "screen/text_drawing.h"
 
 namespace editor {
 
@@ -53,7 +53,7 @@ void DrawGridTicks() {
 void DrawCharacterTable() {
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     const TableCell cell = CellOf(static_cast<std::uint8_t>(code));
-    fonts::DrawGlyph(cell.x + 1, cell.y + 1, static_cast<std::uint8_t>(code));
+    screen::DrawGlyph(cell.x + 1, cell.y + 1, static_cast<std::uint8_t>(code));
   }
 }
 

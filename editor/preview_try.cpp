@@ -2,9 +2,10 @@
 #include "dialogs/message_box.h"
 #include "editor/commands.h"
 #include "editor/state.h"
-#include "fonts/text.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
+#include "screen/text_entry.h"
 
 namespace editor {
 
@@ -27,8 +28,8 @@ void DrawFontSheet() {
   const int height = fonts::CurrentHeight();
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     const int cell = code - fonts::kFirstCode;
-    fonts::DrawGlyph(width * (cell % kPreviewColumns), height * (cell / kPreviewColumns),
-                     static_cast<std::uint8_t>(code));
+    screen::DrawGlyph(width * (cell % kPreviewColumns), height * (cell / kPreviewColumns),
+                      static_cast<std::uint8_t>(code));
   }
 }
 
@@ -40,10 +41,10 @@ void PreviewFont() {
 
 void TryFont() {
   ClearToFontBackground();
-  fonts::SetTextPos(0, 0);
+  screen::SetTextPos(0, 0);
   auto& line = Editor().text_buffer;
   line.length = kTryLimit;
-  fonts::ReadText(line, fonts::EscapeKey::kEndsLine);  // Escape ends it as Enter does
+  screen::ReadText(line, screen::EscapeKey::kEndsLine);  // Escape ends it as Enter does
   RepaintScreen();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/size_areas.h"
 #include "editor/state.h"
 #include "screen/input.h"
+#include "screen/text_entry.h"
 
 namespace editor {
 
@@ -43,7 +44,7 @@ std::optional<int> AskDimension(const char* label, int current, int largest) {
   auto& buffer = Editor().text_buffer;
   buffer.length = kSizeDigits;
   if (!dialogs::LabelledPrompt(fonts::MakeText(label), buffer, Editor().profile.prompt_look,
-                               fonts::EscapeKey::kEndsLine)) {
+                               screen::EscapeKey::kEndsLine)) {
     return std::nullopt;
   }
   const std::optional<int> number = WholeNumber(buffer);

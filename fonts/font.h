@@ -63,7 +63,7 @@ std::uint8_t BackgroundColour(const Font& font);
 
 // Makes font current; the current width and height become its bytes 0 and 1.
 void SelectFont(const Font& font);
-// No current font, width and height 0, as at start; part of ResetState.
+// No current font, width and height 0, as at start.
 void ResetCurrentFont();
 const Font& CurrentFont();
 std::uint8_t CurrentWidth();

@@ -9,10 +9,11 @@
 #include "editor/glyphora.h"
 #include "editor/state.h"
 #include "editor09/glyphora09.h"
-#include "fonts/text.h"
+#include "fonts/font.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
 
 namespace glyphplay {
 
@@ -55,7 +56,8 @@ void RunNamed(const std::string& name, const command_line::StartRequest& request
 void ResetEveryLayer() {
   headless::Reset();
   screen::ResetState();
-  fonts::ResetState();
+  screen::ResetTextPen();
+  fonts::ResetCurrentFont();
   dialogs::ResetState();
   glyphcut::ResetState();
   editor::ResetState();

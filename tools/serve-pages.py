@@ -2,12 +2,17 @@
 """serve-pages.py DIR PORT: serves the browser pages in DIR on 127.0.0.1:PORT.
 
 A text or .wasm file goes out gzip-compressed when the browser accepts it;
-each compressed file is kept in memory until it changes.
+each compressed file is kept in memory until it changes. Every file goes
+out with an ETag made from its contents, and a browser asking with that tag
+is told "304 Not Modified": a file rebuilt within the same second (or the
+same tick of the file system's clock) is never taken for the one before.
+There is no Last-Modified, whose whole seconds could not tell them apart.
 A port already in use is one line and exit status 1, not a traceback.
 """
 import errno
 import functools
 import gzip
+import hashlib
 import http.server
 import io
 import os
@@ -21,7 +26,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm',
                       '.webmanifest': 'application/manifest+json'}
-    compressed = {}  # path -> (mtime_ns, size, gzip bytes)
+    compressed = {}  # path -> (digest of the file, gzip bytes)
 
     def log_message(self, format, *args):  # pylint: disable=redefined-builtin
         pass
@@ -39,29 +44,58 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
                 return True
         return False
 
-    def gzipped(self, path):
-        status = os.stat(path)
+    def gzipped(self, path, data, digest):
         kept = self.compressed.get(path)
-        if kept and kept[0] == status.st_mtime_ns and kept[1] == status.st_size:
-            return kept[2]
-        with open(path, 'rb') as file:
-            data = gzip.compress(file.read(), compresslevel=9, mtime=0)
-        self.compressed[path] = (status.st_mtime_ns, status.st_size, data)
-        return data
+        if kept and kept[0] == digest:
+            return kept[1]
+        packed = gzip.compress(data, compresslevel=9, mtime=0)
+        self.compressed[path] = (digest, packed)
+        return packed
+
+    def file_path(self):
+        """The file a GET names (a folder's index.html once its address ends
+        in a slash), or None for what the base class answers: a redirect to
+        the folder's address with the slash, a listing, a 404."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            if not self.path.split('?', 1)[0].split('#', 1)[0].endswith('/'):
+                return None
+            path = os.path.join(path, 'index.html')
+        return path if os.path.isfile(path) else None
+
+    def asked_for(self, tag):
+        wanted = self.headers.get('If-None-Match')
+        return wanted is not None and any(t.strip() in (tag, '*') for t in wanted.split(','))
 
     def send_head(self):
-        path = self.translate_path(self.path)
-        if (os.path.isfile(path) and os.path.splitext(path)[1] in COMPRESSIBLE
-                and self.accepts_gzip()):
-            data = self.gzipped(path)
-            self.send_response(200)
-            self.send_header('Content-Type', self.guess_type(path))
-            self.send_header('Content-Encoding', 'gzip')
-            self.send_header('Vary', 'Accept-Encoding')
-            self.send_header('Content-Length', str(len(data)))
+        path = self.file_path()
+        if path is None:
+            return super().send_head()
+        with open(path, 'rb') as file:
+            data = file.read()
+        digest = hashlib.sha256(data).hexdigest()[:32]
+        compressible = os.path.splitext(path)[1] in COMPRESSIBLE
+        packed = compressible and self.accepts_gzip()
+        tag = f'"{digest}-gzip"' if packed else f'"{digest}"'
+        if self.asked_for(tag):
+            self.send_response(304)
+            self.send_header('ETag', tag)
+            if compressible:
+                self.send_header('Vary', 'Accept-Encoding')
             self.end_headers()
-            return io.BytesIO(data)
-        return super().send_head()
+            return None
+        if packed:
+            data = self.gzipped(path, data, digest)
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        if packed:
+            self.send_header('Content-Encoding', 'gzip')
+        if compressible:
+            self.send_header('Vary', 'Accept-Encoding')
+        self.send_header('Content-Length', str(len(data)))
+        self.send_header('ETag', tag)
+        self.end_headers()
+        return io.BytesIO(data)
 
 
 def main():

@@ -16,9 +16,6 @@ Object.assign(GlyphWeb, (function () {
   const kExportExtensions = {bmfont: '.fnt', bdf: '.bdf', c: '.h', ttf: '.ttf', woff2: '.woff2', otb: '.otb', psf: '.psf'};
   // The commands beside export that draw a font, and their pictures.
   const kDrawings = {sheet: '.png', render: '.png'};
-  // The import names its font NAME.fon after the source's name without one
-  // of these endings (and a .gz after it), as the command line and LOAD do.
-  const kImportedExtensions = ['.bdf', '.pcf', '.psf', '.fnt', '.ttf', '.otf'];
 
   // A worker for each lane: the page's calls take the first, and work the
   // page does in the background (the preview's WOFF2) another, so that it
@@ -57,16 +54,28 @@ Object.assign(GlyphWeb, (function () {
     return lanes.get(lane);
   }
 
-  // Runs `glyphkit ARGS...` on the files given ({name, bytes}): a promise of
-  // {code, stdout, stderr, files}, the lines it printed and the files it
-  // wrote. The files are copied to the worker; the caller's stay as they are.
-  function glyphkit(args, files = [], lane = 'page') {
+  // A promise of the module's answer to `request` in the worker of `lane`.
+  function ask(request, lane) {
     const {worker, waiting} = lanes.get(lane) || startLane(lane);
     const id = ++lastId;
     return new Promise((resolve, reject) => {
       waiting.set(id, {resolve, reject});
-      worker.postMessage({id, request: {args: args.map(String), files: files.map(file => ({name: file.name, bytes: new Uint8Array(file.bytes)}))}});
+      worker.postMessage({id, request});
     });
+  }
+
+  // Runs `glyphkit ARGS...` on the files given ({name, bytes}): a promise of
+  // {code, stdout, stderr, files}, the lines it printed and the files it
+  // wrote. The files are copied to the worker; the caller's stay as they are.
+  function glyphkit(args, files = [], lane = 'page') {
+    return ask({args: args.map(String), files: files.map(file => ({name: file.name, bytes: new Uint8Array(file.bytes)}))}, lane);
+  }
+
+  // A promise of the name `glyphkit import SOURCE` gives the font it makes
+  // (NAME.fon, after the source's name less a font's ending), as the command
+  // line and LOAD name it.
+  function importedFontName(source) {
+    return ask({importedFontName: String(source)}, 'page');
   }
 
   function baseName(name) {
@@ -76,21 +85,6 @@ Object.assign(GlyphWeb, (function () {
   function stem(name) {
     const dot = name.lastIndexOf('.');
     return dot > 0 ? name.slice(0, dot) : name;
-  }
-
-  function importedFontName(source) {
-    let lower = source.toLowerCase();
-    let gz = 0;
-    if (lower.endsWith('.gz')) {
-      gz = 3;
-      lower = lower.slice(0, -3);
-    }
-    for (const extension of kImportedExtensions) {
-      if (lower.length > extension.length && lower.endsWith(extension)) {
-        return source.slice(0, source.length - extension.length - gz) + '.fon';
-      }
-    }
-    return source + '.fon';
   }
 
   // Adds a file for the command to read under `name`, or a name like it
@@ -183,7 +177,7 @@ Object.assign(GlyphWeb, (function () {
   // reads them: a BMFont's pages.
   async function importFont(fileName, bytes, options = {}, companions = []) {
     const source = baseName(fileName);
-    const out = importedFontName(source);
+    const out = await importedFontName(source);
     const inputs = [{name: source, bytes}];
     const taken = new Set([source, out]);
     for (const file of companions) addInput(inputs, taken, baseName(file.name), file.bytes);

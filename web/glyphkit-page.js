@@ -12,7 +12,7 @@
   const kRenderPauseMs = 150;  // typing in the render line waits this long for the next key
   const kept = new Map();  // the page's files: name -> bytes
   let fontName = null;
-  const status = document.getElementById('status');
+  const {say} = GlyphStatus;
 
   // What glyphkit-calls.js and the forms read: the page's files and its font.
   GlyphWeb.files = {list: () => [...kept.keys()].sort(), read: name => kept.get(String(name))};
@@ -21,11 +21,6 @@
   // The page keeps its files in memory only: nothing is ever being stored.
   GlyphWeb.storing = () => false;
   GlyphWeb.kit = {renders: 0, infos: 0};  // what tests can see: how many renders and infos are shown
-
-  function say(text, trouble = false) {
-    status.textContent = text;
-    status.classList.toggle('trouble', trouble);
-  }
 
   function kindOf(name) {
     if (/\.fon$/i.test(name)) return 'font';

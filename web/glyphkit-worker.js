@@ -2,6 +2,8 @@
 // files it names, the worker runs glyphkit's module on them in a folder of
 // their own and posts back the exit code, what glyphkit printed and every
 // file it wrote. A long import keeps this thread busy, never the page's.
+// The page may also ask the name an import gives its font
+// ({importedFontName: SOURCE}), which the module answers by its own rule.
 'use strict';
 
 importScripts('glyphkit-module.js');
@@ -49,7 +51,12 @@ function run(module, {args, files}) {
 onmessage = async event => {
   const {id, request} = event.data;
   try {
-    const answer = run(await ready, request);
+    const module = await ready;
+    if (request.importedFontName !== undefined) {
+      postMessage({id, answer: module.ccall('GlyphkitImportedFontName', 'string', ['string'], [request.importedFontName])});
+      return;
+    }
+    const answer = run(module, request);
     postMessage({id, answer}, answer.files.map(file => file.bytes.buffer));
   } catch (error) {
     const errno = error && error.errno !== undefined ? ` (errno ${error.errno})` : '';

@@ -8,12 +8,7 @@
   const written = new Map();  // absolute path -> the list item of its Download button
   const writtenList = document.getElementById('written-files');
   const directoryList = document.getElementById('directory-files');
-  const status = document.getElementById('status');
-
-  function say(text, trouble = false) {
-    status.textContent = text;
-    status.classList.toggle('trouble', trouble);
-  }
+  const {say} = GlyphStatus;
 
   // Rounded up: a file a little over the limit is not said to be the limit.
   function mebibytes(bytes) {
@@ -136,7 +131,7 @@
     say(storeFailure, true);
   };
   GlyphWeb.hooks.stored = () => {
-    if (storeFailure !== null && status.textContent === storeFailure) say('The files are kept in this browser again.');
+    if (storeFailure !== null && GlyphStatus.text() === storeFailure) say('The files are kept in this browser again.');
     storeFailure = null;
   };
 

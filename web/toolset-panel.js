@@ -8,14 +8,9 @@
 
   const program = document.body.dataset.program;
   if (program !== 'glyphora' && program !== 'glyphora09') return;
-  const status = document.getElementById('status');
+  const {say} = GlyphStatus;
   // The dialogs' and the preview's looks, after the page's first frame.
   document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'toolset.css'}));
-
-  function say(text, trouble = false) {
-    status.textContent = text;
-    status.classList.toggle('trouble', trouble);
-  }
 
   const {element, fields: kFields, formats: kFormats, importFields: kImportFields} = GlyphForms;
 

@@ -7,6 +7,7 @@
 #include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
+#include "screen/text_drawing.h"
 #include "tools/script.h"
 
 namespace {
@@ -36,8 +37,8 @@ void BM_DrawTextScreenWide(benchmark::State& state) {
   fonts::SelectFont(font);
   const fonts::Text line = fonts::MakeText(std::string(45, 'W'));  // 315 pixels
   for (auto _ : state) {
-    fonts::SetTextPos(0, 50);
-    fonts::DrawText(line);
+    screen::SetTextPos(0, 50);
+    screen::DrawText(line);
     benchmark::ClobberMemory();
   }
 }

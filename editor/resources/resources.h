@@ -6,7 +6,7 @@
 #include <span>
 
 #include "fonts/font.h"
-#include "screen/framebuffer.h"
+#include "pictures/palette.h"
 
 namespace editor {
 

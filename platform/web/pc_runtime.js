@@ -218,16 +218,26 @@ var GlyphWeb = (function () {
     return letter ? `Ctrl+${event.shiftKey ? 'Shift+' : ''}${letter.toLowerCase()}` : null;
   }
 
+  // On a Mac, Cmd takes Ctrl's place for undo and redo: Cmd+Z, Cmd+Shift+Z
+  // and Cmd+Y are the PC's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y. Every other Cmd
+  // key stays the browser's (Cmd+G finds the next match, Cmd+L goes to the
+  // address bar).
+  const kCommandAsControl = new Set(['Ctrl+z', 'Ctrl+Shift+z', 'Ctrl+y']);
+
   // The browser keeps its shortcuts (Ctrl, Alt or Meta; Ctrl and Alt
   // together are AltGr, which types characters), F5 and the other function
   // keys, and Tab while the program reads no line, so that the focus can
   // leave the screen. The screen takes from it only the Ctrl keys the PC
-  // has (the editors' history and guides, key_names.cpp).
+  // has (the editors' history and guides, key_names.cpp) and Cmd's undo and
+  // redo.
   function onKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) return;  // an input method's key: its text comes later
-    if (event.ctrlKey && !event.altKey && !event.metaKey) {
+    const control = event.ctrlKey && !event.metaKey, command = event.metaKey && !event.ctrlKey;
+    if ((control || command) && !event.altKey) {
       const name = controlKeyName(event);
-      if (name && programElement() === canvas && typeKey(name)) event.preventDefault();
+      if (name && (control || kCommandAsControl.has(name)) && programElement() === canvas && typeKey(name)) {
+        event.preventDefault();
+      }
       return;
     }
     const altGr = event.ctrlKey && event.altKey;

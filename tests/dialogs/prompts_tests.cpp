@@ -3,6 +3,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/prompts.h"
+#include "screen/text_entry.h"
 
 namespace dialog_tests {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameCancelTheFileNamePrompts) {
   fonts::Text number;
   number.length = 2;
   EXPECT_FALSE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number,
-                                       dialogs::kRingedPrompt, fonts::EscapeKey::kEndsLine));
+                                       dialogs::kRingedPrompt, screen::EscapeKey::kEndsLine));
   number.length = 2;
   EXPECT_TRUE(dialogs::LabelledPrompt(fonts::MakeText("New width:"), number));
   EXPECT_EQ(number.length, 0);

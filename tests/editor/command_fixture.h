@@ -21,6 +21,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
 #include "tests/support/screen_places.h"
 #include "tests/support/scripted_run.h"
 
@@ -165,8 +166,8 @@ inline void ExpectMessageShown(std::string_view utf8,
   // Drawing the expected text over the shown one changes nothing.
   const auto shown = Screen();
   fonts::SelectFont(editor::Editor().interface_font);
-  fonts::SetTextPos(x + 5, y + 5);
-  fonts::DrawText(text);
+  screen::SetTextPos(x + 5, y + 5);
+  screen::DrawText(text);
   fonts::SelectFont(editor::Editor().edited_font);
   EXPECT_TRUE(Screen() == shown) << "the message is not \"" << utf8 << "\"";
 }

@@ -20,6 +20,7 @@
 #include "platform/devices.h"
 #include "platform/headless/headless.h"
 #include "platform/pc.h"
+#include "screen/text_drawing.h"
 #include "tests/editor/editor_run.h"
 #include "tests/support/scratch_directory.h"
 
@@ -69,8 +70,8 @@ inline bool ShowsText(int x, int y, const fonts::Text& text) {
   const auto before = Video();
   const fonts::Font& was_current = fonts::CurrentFont();
   fonts::SelectFont(editor::Editor().interface_font);
-  fonts::SetTextPos(x, y);
-  fonts::DrawText(text);
+  screen::SetTextPos(x, y);
+  screen::DrawText(text);
   fonts::SelectFont(was_current);
   const bool same = Video() == before;
   std::ranges::copy(before, pc::TheMachine().video.begin());

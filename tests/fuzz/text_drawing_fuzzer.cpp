@@ -15,6 +15,8 @@
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "fuzz_support.h"
+#include "screen/text_drawing.h"
+#include "screen/text_entry.h"
 
 namespace {
 
@@ -83,34 +85,34 @@ bool OnlyFontRange(const fonts::Text& text) {
 
 void CheckDrawText(ByteStream& in) {
   const fonts::Text text = TakeText(in);
-  const int x = fonts::TextPos().x;
-  fonts::DrawText(text);
+  const int x = screen::TextPos().x;
+  screen::DrawText(text);
   fuzz::Check(fonts::TextWidth(text) == WidthOf(text, 1, text.length),
               "TextWidth sums the advance widths");
-  fuzz::Check(fonts::TextPos().x == x + fonts::TextWidth(text),
+  fuzz::Check(screen::TextPos().x == x + fonts::TextWidth(text),
               "DrawText moves the pen by the text's width");
 }
 
 void CheckDrawTextRange(ByteStream& in) {
   const int first = Take8(in), last = Take8(in);
   const fonts::Text text = TakeText(in);
-  const int x = fonts::TextPos().x;
-  fonts::DrawTextRange(first, last, text);
+  const int x = screen::TextPos().x;
+  screen::DrawTextRange(first, last, text);
   const int width = fonts::TextWidthRange(first, last, text);
   fuzz::Check(width == WidthOf(text, first, last), "TextWidthRange sums the range's widths");
-  fuzz::Check(fonts::TextPos().x == x + width, "DrawTextRange moves the pen by the range's width");
+  fuzz::Check(screen::TextPos().x == x + width, "DrawTextRange moves the pen by the range's width");
 }
 
 void CheckReadText(ByteStream& in) {
   fonts::Text text = TakeText(in);
   const int limit = text.length;
   ScheduleKeys(in);
-  const int x = fonts::TextPos().x;
-  const fuzz::RunResult run = fuzz::Run([&] { fonts::ReadText(text); });
+  const int x = screen::TextPos().x;
+  const fuzz::RunResult run = fuzz::Run([&] { screen::ReadText(text); });
   if (run.ending != fuzz::Ending::kReturned) return;  // no Enter among the keys
   fuzz::Check(text.length <= limit, "ReadText keeps to the length it was given");
   fuzz::Check(OnlyFontRange(text), "ReadText takes only codes of the font range");
-  fuzz::Check(fonts::TextPos().x == x + fonts::TextWidth(text),
+  fuzz::Check(screen::TextPos().x == x + fonts::TextWidth(text),
               "ReadText leaves the pen after the text");
 }
 
@@ -119,12 +121,12 @@ void CheckEditText(ByteStream& in) {
   const int start_length = text.length;
   const std::uint8_t limit = Take8(in);
   ScheduleKeys(in);
-  const int x = fonts::TextPos().x;
-  const fuzz::RunResult run = fuzz::Run([&] { fonts::EditText(text, limit); });
+  const int x = screen::TextPos().x;
+  const fuzz::RunResult run = fuzz::Run([&] { screen::EditText(text, limit); });
   if (run.ending != fuzz::Ending::kReturned) return;
   fuzz::Check(text.length <= std::max<int>(limit, start_length),
               "EditText adds nothing beyond its limit");
-  fuzz::Check(fonts::TextPos().x == x + fonts::TextWidth(text),
+  fuzz::Check(screen::TextPos().x == x + fonts::TextWidth(text),
               "EditText leaves the pen after the text");
 }
 
@@ -132,7 +134,7 @@ void RunOperation(ByteStream& in) {
   switch (Take8(in) % 8) {
     case 0: {
       const int x = TakeCoordinate(in);
-      fonts::SetTextPos(x, TakeCoordinate(in));
+      screen::SetTextPos(x, TakeCoordinate(in));
       break;
     }
     case 1:
@@ -143,12 +145,12 @@ void RunOperation(ByteStream& in) {
       break;
     case 3: {
       const int x = TakeCoordinate(in), y = TakeCoordinate(in);
-      fonts::DrawGlyph(x, y, Take8(in));
+      screen::DrawGlyph(x, y, Take8(in));
       break;
     }
     case 4: {
       const int x = TakeCoordinate(in), y = TakeCoordinate(in);
-      fonts::DrawGlyphKeyed(x, y, Take8(in));
+      screen::DrawGlyphKeyed(x, y, Take8(in));
       break;
     }
     case 5:
@@ -168,7 +170,7 @@ void RunOperation(ByteStream& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ByteStream in{{data, size}};
   headless::Reset();
-  fonts::SetTextPos(0, 0);
+  screen::SetTextPos(0, 0);
   TakeFont(in);
   while (!fuzz::AtEnd(in)) RunOperation(in);
   return 0;

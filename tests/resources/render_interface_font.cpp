@@ -12,6 +12,7 @@
 #include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
+#include "screen/text_drawing.h"
 #include "tools/script.h"
 
 namespace {
@@ -37,14 +38,14 @@ void DrawGlyphGrid() {
     const int x = (index % kColumns) * kCellWidth + 1;
     const int y = (index / kColumns) * kCellHeight + 1;
     screen::FillRect(kCellWidth - 1, kCellHeight - 1, x, y, editor::kFontBackgroundColour);
-    fonts::DrawGlyph(x + 1, y + 1, static_cast<std::uint8_t>(code));
+    screen::DrawGlyph(x + 1, y + 1, static_cast<std::uint8_t>(code));
   }
 }
 
 void DrawSamples() {
   for (int i = 0; const std::string_view sample : kSamples) {
-    fonts::SetTextPos(kSampleLeft, kSampleTop + kSampleLineHeight * i++);
-    fonts::DrawText(fonts::MakeText(sample));
+    screen::SetTextPos(kSampleLeft, kSampleTop + kSampleLineHeight * i++);
+    screen::DrawText(fonts::MakeText(sample));
   }
 }
 

@@ -4,9 +4,9 @@
 #include "converter/sample_display.h"
 #include "editor/state.h"
 #include "fonts/font.h"
-#include "fonts/text.h"
 #include "platform/headless/headless.h"
 #include "screen/input.h"
+#include "screen/text_drawing.h"
 #include "tools/program_entry.h"
 #include "tools/script.h"
 
@@ -53,8 +53,8 @@ TEST(SecondRun, EveryLayerIsBackAtItsStart) {
   glyphplay::ResetEveryLayer();
   EXPECT_EQ(fonts::CurrentWidth(), 0);
   EXPECT_EQ(fonts::CurrentHeight(), 0);
-  EXPECT_EQ(fonts::TextPos().x, 0);
-  EXPECT_EQ(fonts::TextPos().y, 0);
+  EXPECT_EQ(screen::TextPos().x, 0);
+  EXPECT_EQ(screen::TextPos().y, 0);
   EXPECT_TRUE(editor::Editor().edited_font.bytes.empty());
   EXPECT_TRUE(editor::Editor().kept_font.empty());
   EXPECT_TRUE(editor::Editor().window_title.empty());

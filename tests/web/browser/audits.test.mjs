@@ -3,19 +3,14 @@
 // mobile preset (a phone, a slow network and a slow processor simulated) and
 // its desktop preset. Each run prints its scores.
 import assert from 'node:assert/strict';
-import {readFileSync, readdirSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
 import {test} from 'node:test';
 
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 
-import {browser, site, useBrowser, waitForProgram} from './harness.mjs';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const pages = readdirSync(join(root, 'build', 'web', 'site')).filter(name => name.endsWith('.html')).sort();
+import {browser, site, sitePages, useBrowser, waitForProgram} from './harness.mjs';
 
 // The least score of each category (of 100).
 const kLeast = {performance: 95, accessibility: 100, 'best-practices': 100, pwa: 100};
@@ -30,7 +25,7 @@ function shortfalls(result, category) {
       .map(audit => `${audit.id} ${audit.score}${audit.displayValue ? ` (${audit.displayValue})` : ''}`);
 }
 
-for (const name of pages) {
+for (const name of sitePages) {
   for (const preset of ['mobile', 'desktop']) {
     test(`${name}, ${preset}: performance, accessibility, best practices and the installable app at their best`,
          async () => {
@@ -54,7 +49,7 @@ for (const name of pages) {
 // text in the light and the dark scheme alike, by the same checker
 // (axe-core, which Lighthouse brings), once the program has started.
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-for (const name of pages) {
+for (const name of sitePages) {
   test(`${name}: its text stands out at 4.5:1 or more in the light and the dark scheme`, async () => {
     for (const scheme of ['light', 'dark']) {
       const context = await browser.createBrowserContext();

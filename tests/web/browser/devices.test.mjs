@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, headlessShot, kBannerDismiss, kGridCell, kLastSwatch,
-  kStart, kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, settle, tap, useBrowser,
+  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, fingerStroke, headlessShot, kBannerDismiss, kGridCell,
+  kLastSwatch, kStart, kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, tap, useBrowser,
 } from './harness.mjs';
 
 const kCorners = [[0, 0], [319, 0], [0, 199], [319, 199]];
@@ -106,17 +106,9 @@ describe('touch', () => {
     const dir = playHeadless('glyphora', script);
     const page = await openProgram(browser, 'glyphora', null, null, kPhone);
     for (const [x, y] of [kBannerDismiss, kLastSwatch]) await tap(page, x, y);
-    const session = await page.createCDPSession();
     const points = [];
     for (const [x, y] of cells) points.push(await pagePoint(page, x, y));
-    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
-    for (const point of points.slice(1)) {
-      await new Promise(resolve => setTimeout(resolve, 30));
-      await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [point]});
-    }
-    await new Promise(resolve => setTimeout(resolve, 30));
-    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await settle(page);
+    await fingerStroke(page, points);
     const headless = headlessShot(dir, 'stroke.png');
     const screen = await canvasScreen(page);
     // Each cell's centre is painted as in glyphplay's run, so the whole screen is the same.
@@ -128,7 +120,6 @@ describe('touch', () => {
     assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
     // A long press opens no menu.
     assert.equal(await page.$eval('#screen', canvas => getComputedStyle(canvas).touchAction), 'none');
-    await session.detach();
     await closeProgram(page);
   });
 });

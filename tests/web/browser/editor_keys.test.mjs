@@ -1,7 +1,8 @@
 // The editor's keys on the page: from the screen, Ctrl+Z, Ctrl+Y and
-// Ctrl+Shift+Z (the history), Ctrl+G (the guides), PgUp and PgDn reach
-// glyphora as they do in the window, and glyphplay's screens after the same
-// presses are the page's; every other Ctrl key stays the browser's.
+// Ctrl+Shift+Z (the history; on a Mac Cmd+Z, Cmd+Shift+Z and Cmd+Y too),
+// Ctrl+G (the guides), PgUp and PgDn reach glyphora as they do in the
+// window, and glyphplay's screens after the same presses are the page's;
+// every other Ctrl or Cmd key stays the browser's.
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
@@ -59,6 +60,10 @@ const kPresses = [
   {keys: 'Control+KeyG', script: 'key 7', shot: 'no-guides', same: 'redone-by-shift'},
   {keys: 'PageDown', script: 'key pgdn', shot: 'next', differs: 'no-guides'},
   {keys: 'PageUp', script: 'key pgup', shot: 'previous', same: 'no-guides'},
+  {keys: 'Meta+KeyZ', script: 'key 26', shot: 'cmd-undone', same: 'start'},
+  {keys: 'Meta+Shift+KeyZ', script: 'key 25', shot: 'cmd-redone', same: 'previous'},
+  {keys: 'Meta+KeyZ', script: 'key 26', shot: 'cmd-undone-again', same: 'start'},
+  {keys: 'Meta+KeyY', script: 'key 25', shot: 'cmd-redone-by-y', same: 'previous'},
 ];
 
 describe("the editor's keys", () => {
@@ -66,7 +71,7 @@ describe("the editor's keys", () => {
       kStrokes.map(strokeScript).join('') + 'shot strokes.png\n' +
       kPresses.map(({script, shot}) => `${script}\nwait 100\nshot ${shot}.png\n`).join('') + 'wait 10\n');
 
-  test("the history, the guides, PgUp and PgDn give glyphplay's screens; the browser keeps its own Ctrl keys",
+  test("the history, the guides, PgUp and PgDn give glyphplay's screens; the browser keeps its own Ctrl and Cmd keys",
        async () => {
     const page = await openProgram(browser, 'glyphora');
     await click(page, ...kBannerDismiss);
@@ -78,7 +83,7 @@ describe("the editor's keys", () => {
     await page.evaluate(() => {
       window.keptFromBrowser = [];
       window.addEventListener('keydown', event => {
-        if (event.key !== 'Control' && event.key !== 'Shift') {
+        if (!['Control', 'Shift', 'Meta'].includes(event.key)) {
           window.keptFromBrowser.push(`${event.key} ${event.defaultPrevented}`);
         }
       });
@@ -92,17 +97,19 @@ describe("the editor's keys", () => {
     }
     assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
                      ['z true', 'z true', 'y true', 'z true', 'Z true', 'g true', 'g true', 'PageDown true',
-                      'PageUp true']);
+                      'PageUp true', 'z true', 'Z true', 'z true', 'y true']);
 
-    // Every other Ctrl key is the browser's, and reaches nothing.
+    // Every other Ctrl or Cmd key is the browser's, and reaches nothing.
     await page.evaluate(() => {
       window.keptFromBrowser = [];
     });
-    for (const keys of ['Control+KeyL', 'Control+KeyT', 'Control+KeyC', 'Control+Shift+KeyG', 'Control+Shift+KeyY']) {
+    for (const keys of ['Control+KeyL', 'Control+KeyT', 'Control+KeyC', 'Control+Shift+KeyG', 'Control+Shift+KeyY',
+                        'Meta+KeyG', 'Meta+KeyL', 'Meta+KeyC', 'Meta+Shift+KeyY', 'Control+Meta+KeyZ']) {
       await chord(page, keys);
     }
     assert.deepEqual(await page.evaluate(() => window.keptFromBrowser),
-                     ['l false', 't false', 'c false', 'G false', 'Y false']);
+                     ['l false', 't false', 'c false', 'G false', 'Y false', 'g false', 'l false', 'c false', 'Y false',
+                      'z false']);
     expectSame(await canvasScreen(page), screens.previous, "the screen after the browser's keys");
     await closeProgram(page);
   });

@@ -228,6 +228,15 @@ describe('imports', () => {
     assert.equal(run.code, 1);
     const got = await inPage(page, 'importFont', 'junk.bdf', asBytes(junk), {});
     assert.equal(got.refusal, run.stderr.trim());
+    // The name the page gives an import is the module's: a font's ending
+    // (any case, a .gz after it) gives way to .fon, any other name keeps
+    // its own and gains .fon.
+    const kNames = [
+      ['Lat2-Terminus16.PSF.GZ', 'Lat2-Terminus16.fon'], ['Ærø.Ttf', 'Ærø.fon'], ['a.otf.gz', 'a.fon'],
+      ['.bdf', '.bdf.fon'], ['page.woff2', 'page.woff2.fon'], ['notes', 'notes.fon'], ['x.gz', 'x.gz.fon'],
+    ];
+    const names = await page.evaluate(sources => Promise.all(sources.map(GlyphWeb.importedFontName)), kNames.map(([source]) => source));
+    assert.deepEqual(names, kNames.map(([, name]) => name));
     await closeProgram(page);
   });
 });

@@ -3,16 +3,23 @@
 // and reading the program's screen back from the canvas and comparing it
 // with glyphplay's.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {copyFileSync, existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {execFileSync, spawn} from 'node:child_process';
+import {copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {createServer} from 'node:net';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {readPngRgb} from './png.mjs';
 
 export const site = process.env.GLYPH_SITE;
+export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+// The built pages, as the page tests serve them.
+export const siteDir = join(root, 'build', 'web', 'site');
+// The pages of the site, by their names.
+export const sitePages = readdirSync(siteDir).filter(name => name.endsWith('.html')).sort();
 const glyphplay = process.env.GLYPHPLAY;
 const glyphora09Data = process.env.GLYPHORA09_DATA;
 if (!site || !glyphplay) throw new Error('GLYPH_SITE and GLYPHPLAY must be set (tests/web/run_page_tests.sh)');
@@ -309,6 +316,30 @@ export async function waitForFile(path, timeoutMs = 10000) {
   return readFileSync(path);
 }
 
+// ---- A server of the pages of a test's own ----
+
+function freePort() {
+  return new Promise(resolve => {
+    const probe = createServer();
+    probe.listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// tools/serve-pages.py serving `dir` on a free port, to be stopped in the
+// middle of a test: its process and the pages' origin, once it listens.
+export async function servePages(dir) {
+  const port = await freePort();
+  const server = spawn('python3', [join(root, 'tools', 'serve-pages.py'), dir, String(port)], {stdio: ['ignore', 'pipe', 'pipe']});
+  await new Promise((resolve, reject) => {
+    server.stdout.once('data', resolve);
+    server.once('exit', code => reject(new Error(`the server ended with ${code}`)));
+  });
+  return {server, origin: `http://127.0.0.1:${port}`};
+}
+
 // ---- Fingers on a zoomed screen (web/touch_zoom.js) ----
 
 async function touchSession(page) {
@@ -380,6 +411,22 @@ export async function fingerTap(page, point) {
   await page.evaluate(() => {
     self.glyphCalmChecks = 0;
   });
+}
+
+// One finger pressed at the first of `points` (page points), moved to each
+// of the others `stepMs` apart and lifted `stepMs` after the last (a single
+// point is a press held that long); then the program has drawn what it
+// makes of it.
+export async function fingerStroke(page, points, stepMs = 30) {
+  const session = await touchSession(page);
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: points[0].x, y: points[0].y}]});
+  for (const point of points.slice(1)) {
+    await new Promise(resolve => setTimeout(resolve, stepMs));
+    await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x: point.x, y: point.y}]});
+  }
+  await new Promise(resolve => setTimeout(resolve, stepMs));
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await settle(page);
 }
 
 // The page point of a point of the screen in screen pixels, fractions kept

@@ -4,14 +4,11 @@
 // Tab goes through the header, the screen and the side panel, then out of
 // the page, showing where the focus is.
 import assert from 'node:assert/strict';
-import {readdirSync} from 'node:fs';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
 import {describe, test} from 'node:test';
 
 import {
   browser, click, closeProgram, expectScreen, kBannerDismiss, kStart, openProgram, pictureBounds, playHeadless, press,
-  settle, site, useBrowser, waitForProgram,
+  settle, site, sitePages, useBrowser, waitForProgram,
 } from './harness.mjs';
 
 useBrowser();
@@ -35,11 +32,8 @@ function recordShifts() {
   }).observe({type: 'layout-shift', buffered: true});
 }
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const pages = readdirSync(join(root, 'build', 'web', 'site')).filter(name => name.endsWith('.html')).sort();
-
 describe('nothing moves', () => {
-  for (const name of pages) {
+  for (const name of sitePages) {
     test(`${name}: no layout shift at any size, through the start and, at the first size, the offline copy's filling`,
          async () => {
            for (const [i, size] of kSizes.entries()) {

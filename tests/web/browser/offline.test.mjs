@@ -3,53 +3,29 @@
 // and the directory's limits: files too large or badly named are refused
 // with a message, and a browser store that fails costs no saved work.
 import assert from 'node:assert/strict';
-import {execFileSync, spawn, spawnSync} from 'node:child_process';
-import {cpSync, mkdtempSync, readFileSync, truncateSync, writeFileSync} from 'node:fs';
+import {execFileSync, spawnSync} from 'node:child_process';
+import {cpSync, mkdtempSync, readFileSync, statSync, truncateSync, utimesSync, writeFileSync} from 'node:fs';
 import http from 'node:http';
-import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join} from 'node:path';
 import {gunzipSync} from 'node:zlib';
 import {describe, test} from 'node:test';
 
 import {
   allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kSaveCell, kStart, openProgram,
-  playHeadless, press, settle, site, typeLine, useBrowser, waitForFile, waitForProgram,
+  playHeadless, press, root, servePages, settle, site, siteDir, typeLine, useBrowser, waitForFile, waitForProgram,
 } from './harness.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const siteDir = join(root, 'build', 'web', 'site');
 const server = join(root, 'tools', 'serve-pages.py');
 
 useBrowser();
-
-function freePort() {
-  return new Promise(resolve => {
-    const probe = createServer();
-    probe.listen(0, '127.0.0.1', () => {
-      const {port} = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// A server of the pages of its own, to be stopped in the middle of a test.
-async function startServer(port) {
-  const child = spawn('python3', [server, siteDir, String(port)], {stdio: ['ignore', 'pipe', 'pipe']});
-  await new Promise((resolve, reject) => {
-    child.stdout.once('data', resolve);
-    child.once('exit', code => reject(new Error(`the server ended with ${code}`)));
-  });
-  return child;
-}
 
 function get(url, headers = {}) {
   return new Promise((resolve, reject) => {
     http.get(url, {headers}, response => {
       const chunks = [];
       response.on('data', chunk => chunks.push(chunk));
-      response.on('end', () => resolve({headers: response.headers, body: Buffer.concat(chunks)}));
+      response.on('end', () => resolve({status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks)}));
     }).on('error', reject);
   });
 }
@@ -70,6 +46,41 @@ describe('the server', () => {
     }
     assert.equal((await get(`${site}/glyphora.wasm`, {'Accept-Encoding': 'gzip'})).headers['content-type'],
                  'application/wasm');
+  });
+
+  test('a file rebuilt in the same second, its time and size unchanged, is sent anew; an unchanged one is 304', async () => {
+    // The chooser (GET /), an icon and a script, each rewritten with other
+    // bytes of the same length and given back its modification time.
+    const dir = mkdtempSync(join(tmpdir(), 'site-same-second-'));
+    const kFiles = [['', 'index.html'], ['icon-32.png', 'icon-32.png'], ['page.js', 'page.js']];
+    for (const [, name] of kFiles) cpSync(join(siteDir, name), join(dir, name));
+    const {server: child, origin} = await servePages(dir);
+    try {
+      for (const [address, name] of kFiles) {
+        for (const encoding of ['gzip', 'identity']) {
+          const first = await get(`${origin}/${address}`, {'Accept-Encoding': encoding});
+          assert.ok(first.headers.etag, `${name}: an ETag`);
+          const again = await get(`${origin}/${address}`, {'Accept-Encoding': encoding, 'If-None-Match': first.headers.etag});
+          assert.deepEqual([again.status, again.body.length], [304, 0], `${name} (${encoding}) unchanged`);
+          const path = join(dir, name);
+          const {atime, mtime} = statSync(path);
+          const bytes = readFileSync(path);
+          bytes[bytes.length - 1] ^= 1;
+          writeFileSync(path, bytes);
+          utimesSync(path, atime, mtime);
+          const rebuilt = await get(`${origin}/${address}`, {
+            'Accept-Encoding': encoding, 'If-None-Match': first.headers.etag,
+            'If-Modified-Since': first.headers['last-modified'] || new Date(mtime.getTime() + 1000).toUTCString(),
+          });
+          assert.equal(rebuilt.status, 200, `${name} (${encoding}) rebuilt`);
+          const body = rebuilt.headers['content-encoding'] === 'gzip' ? gunzipSync(rebuilt.body) : rebuilt.body;
+          assert.deepEqual(body, bytes, `${name} (${encoding}) rebuilt`);
+          assert.notEqual(rebuilt.headers.etag, first.headers.etag);
+        }
+      }
+    } finally {
+      child.kill();
+    }
   });
 
   test('a busy port is one line and exit status 1', async () => {
@@ -161,10 +172,8 @@ describe('installable and offline', () => {
   test('after one visit a reload and the chooser work with the server gone, and a SAVE downloads', async () => {
     const dir = playHeadless('glyphora', kStart + press(...kBannerDismiss) + press(...kGridCell) + press(...kSaveCell) +
         'type AWAY\nwait 100\nkey enter\nwait 1000\nshot saved.png\nwait 10\n');
-    const port = await freePort();
-    let child = await startServer(port);
+    let {server: child, origin} = await servePages(siteDir);
     try {
-      const origin = `http://127.0.0.1:${port}`;
       const page = await openProgram(browser, 'glyphora', null, null, undefined, origin);
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;

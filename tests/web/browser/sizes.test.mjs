@@ -3,13 +3,11 @@
 // the site is named there.
 import assert from 'node:assert/strict';
 import {readFileSync, readdirSync} from 'node:fs';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {test} from 'node:test';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const siteDir = join(root, 'build', 'web', 'site');
+import {root, siteDir} from './harness.mjs';
 
 test("the README's .wasm sizes are the build's", () => {
   // The README's text runs over line ends.

@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, fingerTap, headlessShot, kBannerDismiss, kStart,
-  openProgram, pagePoint, pagePointExact, panTo, pinchTo, playHeadless, press, settle, useBrowser, waitForProgram, zoomView,
+  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, fingerStroke, fingerTap, headlessShot, kBannerDismiss,
+  kStart, openProgram, pagePoint, pagePointExact, panTo, pinchTo, playHeadless, press, settle, useBrowser, waitForProgram, zoomView,
 } from './harness.mjs';
 
 useBrowser();
@@ -115,20 +115,12 @@ describe('zoomed by two fingers', () => {
     await tapAt(page, {x: 319.5, y: 198.5});
     const cells = [0, 1, 2, 3, 4, 5, 6].map(c => ({x: 203.5 + 5 * c, y: 136.5}));
     await panTo(page, 218, 136);
-    const session = await page.createCDPSession();
     const points = [];
     for (const spot of cells) points.push(await pagePointExact(page, spot.x, spot.y));
     const visible = (await zoomView(page)).visible;
     const shown = points.filter(point => point.x >= visible.left && point.x <= visible.left + visible.width);
     assert.equal(shown.length, cells.length, 'the stroke lies in view');
-    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
-    for (const point of points.slice(1)) {
-      await new Promise(resolve => setTimeout(resolve, 30));
-      await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [point]});
-    }
-    await new Promise(resolve => setTimeout(resolve, 30));
-    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await settle(page);
+    await fingerStroke(page, points);
     const strokeScript = kStart + press(...kBannerDismiss) + press(319, 198) +
         `move 203 136\nwait 5\ndown\nwait 30\n` + cells.slice(1).map(spot => `move ${Math.floor(spot.x)} 136\nwait 30\n`).join('') +
         'up\nwait 300\nshot stroke.png\n';
@@ -143,10 +135,7 @@ describe('zoomed by two fingers', () => {
     // tenth of a second from 0.4 s on.
     await panTo(page, 203, 80);
     const arrow = await pagePointExact(page, 203.5, 80.5);
-    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: arrow.x, y: arrow.y}]});
-    await new Promise(resolve => setTimeout(resolve, 1000));
-    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await settle(page);
+    await fingerStroke(page, [arrow], 1000);
     const screen = await canvasScreen(page);
     const steps = [];
     for (let n = 1; n <= taps; ++n) {
@@ -154,7 +143,6 @@ describe('zoomed by two fingers', () => {
       if (screen.every((value, i) => value === shot[i])) steps.push(n);
     }
     assert.ok(steps.length > 0 && steps[0] >= 3, `the held press made ${JSON.stringify(steps)} steps`);
-    await session.detach();
     await closeProgram(page);
   });
 });

@@ -3,18 +3,15 @@
 // new build, a page open when a newer build comes offers a reload in its
 // status line that loads it, and the newest build still works offline.
 import assert from 'node:assert/strict';
-import {execFileSync, spawn} from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 import {appendFileSync, cpSync, mkdtempSync, readFileSync} from 'node:fs';
-import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {allowDownloads, browser, closeProgram, openProgram, useBrowser, waitForFile, waitForProgram} from './harness.mjs';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const siteDir = join(root, 'build', 'web', 'site');
+import {
+  allowDownloads, browser, closeProgram, openProgram, root, servePages, siteDir, useBrowser, waitForFile, waitForProgram,
+} from './harness.mjs';
 
 useBrowser();
 
@@ -33,25 +30,6 @@ test('every file of the directory downloads after a reload', async () => {
                'Download KEPT.fon');
   await closeProgram(page);
 });
-
-function freePort() {
-  return new Promise(resolve => {
-    const probe = createServer();
-    probe.listen(0, '127.0.0.1', () => {
-      const {port} = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function serve(dir, port) {
-  const child = spawn('python3', [join(root, 'tools', 'serve-pages.py'), dir, String(port)], {stdio: ['ignore', 'pipe', 'pipe']});
-  await new Promise((resolve, reject) => {
-    child.stdout.once('data', resolve);
-    child.once('exit', code => reject(new Error(`the server ended with ${code}`)));
-  });
-  return child;
-}
 
 // A new build of the site in `dir`: page.js marks the pages with `mark`,
 // and the build's last step names a new version.
@@ -81,10 +59,9 @@ test('a reload after a new build gives it, a page open when one comes offers a r
      async () => {
        const dir = mkdtempSync(join(tmpdir(), 'site-builds-'));
        cpSync(siteDir, dir, {recursive: true});
-       const port = await freePort();
-       let server = await serve(dir, port);
+       let {server, origin} = await servePages(dir);
        try {
-         const page = await openProgram(browser, 'glyphora', null, null, undefined, `http://127.0.0.1:${port}`);
+         const page = await openProgram(browser, 'glyphora', null, null, undefined, origin);
          await page.evaluate(async () => {
            await navigator.serviceWorker.ready;
            while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 50));
