@@ -18,6 +18,7 @@ pc::PageDocument EditedFontDocument() {
   const std::size_t slash = path.rfind('/');
   document.name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (document.name.empty()) document.name = "untitled.fon";
+  document.palette.assign(editor.palette.begin(), editor.palette.end());
   return document;
 }
 
