@@ -68,26 +68,37 @@ describe('Export… and Import…', () => {
     await closeProgram(page);
   });
 
-  test('Import… puts NAME.fon into the directory and loads it into the editor', async () => {
-    const source = '/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz';
-    const expected = commandLine({'6x13-ISO8859-2.pcf.gz': readFileSync(source)},
-                                 ['import', '6x13-ISO8859-2.pcf.gz', 'out.fon', '--ink', '40']);
-    const imported = readFileSync(join(expected.dir, 'out.fon'));
-    const page = await openProgram(browser, 'glyphora');
-    await tap(page, ...kBannerDismiss);
-    await page.click('#import-button');
-    await (await page.$('#import-files')).uploadFile(source);
-    await page.type('#import-ink', '40');
-    await page.click('.toolset-dialog[open] button[type="submit"]');
-    await page.waitForFunction(() => GlyphWeb.files.list().includes('6x13-ISO8859-2.fon'), {timeout: 20000, polling: 100});
-    assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.files.read('6x13-ISO8859-2.fon')))), imported);
-    await page.waitForFunction(() => GlyphWeb.document().name === '6x13-ISO8859-2.fon', {polling: 100});
-    await settle(page);
-    assert.deepEqual((await documentNow(page)).bytes, imported, 'the editor edits the imported font');
-    assert.equal(await page.$eval('#status', e => e.textContent), `6x13-ISO8859-2.fon: ${expected.stdout}`);
-    assert.match(await page.evaluate(() => document.title), /6x13-ISO8859-2\.fon/);
-    await closeProgram(page);
-  });
+  // Both editors, glyphora past its banner: the preview then draws the
+  // imported font.
+  for (const [program, firstTaps] of [['glyphora', [kBannerDismiss]], ['glyphora09', []]]) {
+    test(`${program}: Import… puts NAME.fon into the directory and loads it into the editor; the preview draws it`, async () => {
+      const source = '/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz';
+      const expected = commandLine({'6x13-ISO8859-2.pcf.gz': readFileSync(source)},
+                                   ['import', '6x13-ISO8859-2.pcf.gz', 'out.fon', '--ink', '40']);
+      const imported = readFileSync(join(expected.dir, 'out.fon'));
+      const page = await openProgram(browser, program);
+      for (const [x, y] of firstTaps) await tap(page, x, y);
+      await page.click('#import-button');
+      await (await page.$('#import-files')).uploadFile(source);
+      await page.type('#import-ink', '40');
+      await page.click('.toolset-dialog[open] button[type="submit"]');
+      await page.waitForFunction(() => GlyphWeb.files.list().includes('6x13-ISO8859-2.fon'), {timeout: 20000, polling: 100});
+      assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.files.read('6x13-ISO8859-2.fon')))), imported);
+      await page.waitForFunction(() => GlyphWeb.document().name === '6x13-ISO8859-2.fon', {polling: 100});
+      await settle(page);
+      assert.deepEqual((await documentNow(page)).bytes, imported, 'the editor edits the imported font');
+      assert.equal(await page.$eval('#status', e => e.textContent), `6x13-ISO8859-2.fon: ${expected.stdout}`);
+      assert.match(await page.evaluate(() => document.title), /6x13-ISO8859-2\.fon/);
+
+      await startPreview(page, 'AB{', 2);
+      const rendered = commandLine({'6x13.fon': imported}, ['render', '6x13.fon', 'line.png', 'AB{', '--scale', '2']);
+      const drawn = readPngRgb(readFileSync(join(rendered.dir, 'line.png')));
+      const shown = await previewPixels(page);
+      assert.deepEqual([shown.width, shown.height], [drawn.width, drawn.height]);
+      assert.ok(Buffer.from(shown.rgb).equals(Buffer.from(drawn.rgb)), 'the preview draws render\'s pixels');
+      await closeProgram(page);
+    });
+  }
 });
 
 // The device pixels of the preview's text, as RGB rows (width, height, rgb).
