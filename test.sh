@@ -29,7 +29,7 @@ tools/ensure-packages.sh cmake g++ make libsdl2-dev libpng-dev libcli11-dev nloh
   desktop-file-utils man-db shared-mime-info dpkg-dev file strace shellcheck pkgconf libwoff-dev \
   python3-fonttools python3-brotli opentype-sanitizer python3-freetype libharfbuzz-bin \
   python3-fontforge fontforge-nox fontconfig kbd libfreetype-dev zlib1g-dev console-setup-linux xfonts-base \
-  xfonts-terminus fonts-terminus-otb fonts-unifont bdf2psf grub-common pango1.0-tools
+  xfonts-terminus fonts-terminus-otb fonts-unifont bdf2psf grub-common pango1.0-tools firefox-esr
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
 command -v npm >/dev/null || tools/ensure-packages.sh npm
 # glyphkit's BMFont files are read back by a pinned npm package.

@@ -123,7 +123,7 @@ std::string CharText(const fonts::Font& font, const PixelRules& rules, int code)
   const int width = fonts::FontWidth(font);
   const int height = fonts::FontHeight(font);
   const auto code_point =
-      static_cast<unsigned>(fonts::CodePointFromCode(static_cast<std::uint8_t>(code)));
+      static_cast<unsigned>(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
   const int advance = fonts::AdvanceWidth(font, code);
   // SWIDTH is the advance in thousandths of the point size.
   const int scalable = advance * 1000 * 72 / (height * kResolution);

@@ -46,7 +46,7 @@ std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::st
   text += "chars count=" + std::to_string(fonts::kCodeCount) + "\n";
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
     const auto id =
-        static_cast<std::uint32_t>(fonts::CodePointFromCode(static_cast<std::uint8_t>(code)));
+        static_cast<std::uint32_t>(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
     text += "char id=";
     text += std::to_string(id);
     text += " x=";

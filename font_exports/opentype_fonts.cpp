@@ -52,7 +52,9 @@ SfntGlyph CodeGlyphOf(const fonts::Font& font, const PixelRules& rules, int code
   return glyph;
 }
 
-// .notdef, then one glyph a code, mapped from the code's character.
+// .notdef, then one glyph a code, mapped from the code's character. The
+// block cursor, code 127, is mapped from DEL too, as programs that draw the
+// font's codes as they are reach it.
 SfntFace PlainFace(const fonts::Font& font, const PixelRules& rules, const OpenTypeNames& names) {
   SfntFace face;
   face.width = fonts::FontWidth(font);
@@ -62,8 +64,13 @@ SfntFace PlainFace(const fonts::Font& font, const PixelRules& rules, const OpenT
   face.version = names.version;
   face.glyphs.push_back(NotDefGlyph(face.width, face.height));
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    const char32_t code_point = fonts::CodePointFromCode(static_cast<std::uint8_t>(code));
-    face.code_glyphs.push_back({code_point, static_cast<std::uint16_t>(face.glyphs.size())});
+    const auto byte = static_cast<std::uint8_t>(code);
+    const char32_t code_point = fonts::GlyphCharacter(byte);
+    const auto glyph = static_cast<std::uint16_t>(face.glyphs.size());
+    face.code_glyphs.push_back({code_point, glyph});
+    if (code_point != fonts::CodePointFromCode(byte)) {
+      face.code_glyphs.push_back({fonts::CodePointFromCode(byte), glyph});
+    }
     face.glyphs.push_back(CodeGlyphOf(font, rules, code, code_point));
   }
   std::sort(face.code_glyphs.begin(), face.code_glyphs.end(),

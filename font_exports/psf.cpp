@@ -1,12 +1,10 @@
 // PSF2 for the Linux console: a 32-byte header, 256 glyphs of H rows each
 // padded to whole bytes, then the Unicode table.
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "font_exports/opentype_fonts.h"
 #include "fonts/codepage.h"
 #include "fonts/psf_format.h"
-#include "fonts/text.h"
 
 namespace font_exports {
 
@@ -37,16 +35,12 @@ void PutGlyphRows(Bytes& out, const fonts::Font& font, const PixelRules& rules, 
   }
 }
 
-// Code 127 is the text entry's block cursor, drawn as the full block: the
-// console reaches it by U+2588, never by DEL.
-constexpr std::string_view kFullBlockUtf8 = "\u2588";
-
+// The console reaches code 127, the block cursor, by U+2588 alone: it never
+// draws DEL.
 void PutUnicodeEntry(Bytes& out, int code) {
-  if (code == fonts::kCursorCode) {
-    out.insert(out.end(), kFullBlockUtf8.begin(), kFullBlockUtf8.end());
-  } else if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
-    const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
-    const std::string utf8 = fonts::Utf8FromCodes(codes);
+  if (code >= fonts::kFirstCode && code <= fonts::kLastCode) {
+    const std::string utf8 =
+        fonts::Utf8FromCodePoint(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
     out.insert(out.end(), utf8.begin(), utf8.end());
   }
   PutU8(out, fonts::kPsf2EndOfGlyph);

@@ -156,9 +156,12 @@ Bytes Os2Table(const SfntFace& face) {
   const int descent = Descent(face) * kUnit;
   int advance_sum = 0;
   int advances = 0;
+  // Each glyph once, though two characters map to the cursor's.
+  std::vector<bool> counted(face.glyphs.size());
   for (const CodeGlyph& mapped : face.code_glyphs) {
     const int advance = face.glyphs[mapped.glyph].advance;
-    if (advance == 0) continue;
+    if (advance == 0 || counted[mapped.glyph]) continue;
+    counted[mapped.glyph] = true;
     advance_sum += advance * kUnit;
     ++advances;
   }
@@ -201,6 +204,7 @@ Bytes Os2Table(const SfntFace& face) {
                      .s_family_class = 0,
                      .panose = {kAnyFamily, 0, 0, face.monospaced ? kMonospaced : std::uint8_t{0}},
                      .ul_unicode_range1 = 0x7,  // Basic Latin, Latin-1 Supplement, Latin Extended-A
+                     .ul_unicode_range2 = 1U << (54 - 32),  // Block Elements: the full block
                      .ach_vend_id = TagOf("NONE"),
                      .fs_selection = U16(kRegular | kUseTypoMetrics),
                      .us_first_char_index = U16(first),

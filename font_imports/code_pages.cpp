@@ -48,7 +48,6 @@ constexpr std::array<char32_t, 96> kLatin2High = {
     0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-constexpr char32_t kFullBlock = 0x2588;
 constexpr char32_t kDelete = 0x7F;
 
 }  // namespace
@@ -82,7 +81,7 @@ std::optional<int> FontCodeOf(Encoding encoding, std::uint32_t code) {
   }
   const std::optional<char32_t> character = CharacterOf(encoding, code);
   if (!character) return std::nullopt;
-  if (*character == kFullBlock) return fonts::kCursorCode;
+  if (*character == fonts::kFullBlock) return fonts::kCursorCode;
   if (*character == kDelete) return std::nullopt;
   const std::optional<std::uint8_t> font_code = fonts::CodeFromCodePoint(*character);
   if (!font_code || *font_code < fonts::kFirstCode || *font_code > fonts::kLastCode) {

@@ -51,11 +51,8 @@ std::string SummaryLine(const ImportedFont& imported) {
       if (!text.empty()) text += ' ';
       if (code == ' ') {
         text += "space";
-      } else if (code == 127) {
-        text += "\u2588";  // the cursor, drawn by the full block
       } else {
-        const std::uint8_t byte = static_cast<std::uint8_t>(code);
-        text += fonts::Utf8FromCodes(std::span(&byte, 1));
+        text += fonts::Utf8FromCodePoint(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
       }
     }
     return text;

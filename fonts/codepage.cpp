@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fonts/text.h"
+
 namespace fonts {
 
 namespace {
@@ -44,6 +46,10 @@ char32_t CodePointFromCode(std::uint8_t code) {
   if (code < 128) return code;
   if (code < 170) return kCzechLetters[code - 128];
   return kReplacement;
+}
+
+char32_t GlyphCharacter(std::uint8_t code) {
+  return code == kCursorCode ? kFullBlock : CodePointFromCode(code);
 }
 
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos) {
@@ -101,6 +107,12 @@ std::vector<std::uint8_t> CodesFromUtf8(std::string_view utf8) {
 std::string Utf8FromCodes(std::span<const std::uint8_t> codes) {
   std::string out;
   for (std::uint8_t code : codes) AppendUtf8(out, CodePointFromCode(code));
+  return out;
+}
+
+std::string Utf8FromCodePoint(char32_t code_point) {
+  std::string out;
+  AppendUtf8(out, code_point);
   return out;
 }
 

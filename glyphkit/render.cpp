@@ -31,7 +31,7 @@ std::string MissingName(const std::string& line, std::size_t start, std::size_t 
 // The font code of a character: its code, or 127 for the full block, which
 // the text entry's cursor is and every import puts there.
 std::optional<std::uint8_t> FontCodeOf(char32_t code_point) {
-  if (code_point == 0x2588) return fonts::kCursorCode;
+  if (code_point == fonts::kFullBlock) return fonts::kCursorCode;
   const std::optional<std::uint8_t> code = fonts::CodeFromCodePoint(code_point);
   if (!code || *code < fonts::kFirstCode || *code > fonts::kLastCode) return std::nullopt;
   return code;

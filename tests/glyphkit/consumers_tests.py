@@ -1,16 +1,20 @@
 #!/usr/bin/python3
-"""glyphkit's BDF, OTB and PSF taken by the programs people take them to:
-fontconfig (fc-query, and pango-view through the README's acceptfont rule),
-FreeType, fonttosfnt, bdf2psf with Debian's symbol sets, GRUB's grub-mkfont
-and ImageMagick. What each makes of the font is read back and compared with
-the font's ink; every comparison also runs on the font with one pixel
-changed, and must fail there.
+"""glyphkit's BDF, OTB, PSF, TrueType and WOFF2 taken by the programs people
+take them to: fontconfig (fc-query, and pango-view through the README's
+acceptfont rule), FreeType, fonttosfnt, bdf2psf with Debian's symbol sets,
+GRUB's grub-mkfont, ImageMagick and Firefox. What each makes of the font is
+read back and compared with the font's ink (Firefox's page with render's
+picture, colours included); every comparison also runs on the font with one
+pixel changed, and must fail there.
 
     consumers_tests.py GLYPHKIT
 """
 
+import base64
+import html
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -22,7 +26,7 @@ from PIL import Image
 
 import sheets
 from glyphkit_runs import glyphkit_runner, read_bytes, write_bytes
-from independent_readers import cell_places, freetype_cells, psf_cells
+from independent_readers import cell_places, character_name, freetype_cells, psf_cells
 
 GLYPHKIT = os.path.abspath(sys.argv[1])
 del sys.argv[1:2]
@@ -33,7 +37,7 @@ BDF2PSF = "/usr/share/bdf2psf"
 W, H, BASELINE = 8, 14, 11
 BACKGROUND = 64  # of sheets.font_bytes
 MUTATED_CODE = ord("H")  # once in TEXT
-TEXT = "Hello, žluťoučký kůň"
+TEXT = "Hello, žluťoučký kůň█"  # the full block is code 127
 
 run = glyphkit_runner(GLYPHKIT)
 
@@ -54,7 +58,9 @@ def cell_ink(font, code):
 
 
 def expected_by_character(font):
-    return {chr(sheets.code_point(c)): cell_ink(font, c) for c in range(32, 170) if c != 127}
+    """{character: ink}: the code's own, the full block for code 127."""
+    return {character_name(c) if c == 127 else chr(sheets.code_point(c)): cell_ink(font, c)
+            for c in range(32, 170)}
 
 
 def placed(ink_at_pen, left, top):
@@ -95,6 +101,51 @@ def ink_picture(path, width, height, ink_is_dark):
         grey = picture.convert("L")
         return {(x, y) for y in range(min(height, grey.height)) for x in range(min(width, grey.width))
                 if (grey.getpixel((x, y)) < 128) == ink_is_dark}
+
+
+def firefox_screenshot(page, width, height, shot):
+    """Headless Firefox's picture of the page at one device pixel a CSS pixel,
+    with a profile and a HOME of its own in a folder removed afterwards. Its
+    whole process group is ended, so no content process outlives it."""
+    home = tempfile.mkdtemp(prefix="firefox-", dir=".")
+    profile = os.path.join(home, "profile")
+    os.mkdir(profile)
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+        for name, value in (("layout.css.devPixelsPerPx", '"1.0"'),
+                            ("browser.shell.checkDefaultBrowser", "false"),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+                            ("app.update.disabledForTesting", "true")):
+            f.write(f'user_pref("{name}", {value});\n')
+    home = os.path.abspath(home)
+    environment = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "DISPLAY", "WAYLAND"))}
+    environment.update(HOME=home, MOZ_HEADLESS="1", XDG_CACHE_HOME=os.path.join(home, "cache"),
+                       XDG_CONFIG_HOME=os.path.join(home, "config"), TMPDIR=home)
+    process = subprocess.Popen(
+        ["firefox-esr", "--headless", "--no-remote", "--profile", profile, "--window-size",
+         f"{width},{height}", "--screenshot", os.path.abspath(shot),
+         "file://" + os.path.abspath(page)],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment,
+        start_new_session=True)
+    try:
+        _, errors = process.communicate(timeout=120)
+    finally:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+    if not os.path.exists(shot):
+        raise AssertionError(f"firefox-esr made no screenshot: {errors}")
+    with Image.open(shot) as picture:
+        return picture.convert("RGB")
+
+
+def rgb_rows(path):
+    with Image.open(path) as picture:
+        rgb = picture.convert("RGB")
+        return [[rgb.getpixel((x, y)) for x in range(rgb.width)] for y in range(rgb.height)]
 
 
 def differing(expected, got):
@@ -272,12 +323,75 @@ class Otb(Scratch):
         self.assertNotEqual(drawn["no rule"], expected, "70-no-bitmaps.conf refuses it")
 
 
-class Psf(Scratch):
-    def test_the_full_block_is_code_127_on_the_console(self):
-        good, _ = self.both("psf")
-        cells = psf_cells(good)
-        self.assertEqual(cells["\u2588"], cell_ink(test_font(), 127))
-        self.assertNotIn("\x7f", cells)
+class Firefox(Scratch):
+    def test_firefox_draws_the_ttf_and_woff2_as_render_draws_them_colours_included(self):
+        """One page: the TrueType and WOFF2 fonts, one colour and COLR/CPAL,
+        of the font and of its mutant, each as @font-face at 1x, 2x and 3x H;
+        one Firefox takes its picture."""
+        palette = bytes((i * 37 + k * 91) % 256 for i in range(256) for k in range(3))
+        write_bytes("colour.pal", palette)
+        modes = {"colour": ("colour.pal", ["--colour", "on"]), "one colour": ("ink.pal", ["--colour", "off"])}
+        faces, lines, cases, top = [], [], [], 0
+        for mode, (palette_file, options) in modes.items():
+            for fmt, css, mime in (("ttf", "truetype", "font/ttf"), ("woff2", "woff2", "font/woff2")):
+                fonts = self.both(fmt, "--palette", palette_file, *options)
+                for variant, path in zip(("good", "bad"), fonts):
+                    family = f"{mode} {fmt} {variant}".replace(" ", "-")
+                    data = base64.b64encode(read_bytes(path)).decode()
+                    faces.append(f'@font-face {{ font-family: "{family}"; '
+                                 f'src: url(data:{mime};base64,{data}) format("{css}"); }}')
+                    for scale in (1, 2, 3):
+                        run("render", "f.fon", "r.png", TEXT, "--palette", palette_file,
+                            "--scale", str(scale))
+                        expected = rgb_rows("r.png")
+                        self.assertEqual(len(expected), H * scale)
+                        # The space is blank: render's background there.
+                        background = "#%02x%02x%02x" % expected[0][TEXT.index(" ") * W * scale]
+                        ink = "#fff" if mode == "one colour" else "#000"
+                        size = H * scale
+                        lines.append(f'<div style="top: {top}px; font: {size}px/{size}px '
+                                     f'\'{family}\'; background: {background}; color: {ink}">'
+                                     f'{html.escape(TEXT)}</div>')
+                        cases.append((f"{mode} {fmt} at {scale}x", variant, scale, top, expected))
+                        top += size + 2
+        width = max(len(case[4][0]) for case in cases)
+        write_bytes("page.html", (
+            '<!DOCTYPE html><meta charset="utf-8"><style>' + "\n".join(faces) +
+            "\nhtml, body { margin: 0; background: #808080; overflow: hidden; }"
+            "\ndiv { position: absolute; left: 0; right: 0; white-space: pre; }</style>" +
+            "".join(lines)).encode())
+        shot = firefox_screenshot("page.html", width, top, "shot.png")
+        self.assertEqual(shot.size, (width, top))
+        for name, variant, scale, at, expected in cases:
+            with self.subTest(f"{name}, {variant}"):
+                different = sum(1 for y, row in enumerate(expected) for x, colour in enumerate(row)
+                                if shot.getpixel((x, at + y)) != colour)
+                # One pixel of the mutant changed: n x n device pixels differ.
+                self.assertEqual(different, 0 if variant == "good" else scale ** 2)
+
+
+class BlockCursor(Scratch):
+    def test_code_127_is_the_full_block_and_del_only_in_the_opentype_cmap(self):
+        """The cursor's glyph by U+2588 in every export that names characters;
+        by DEL too where a glyph can have two (the cmap), so a program that
+        draws the font's codes as they are reaches it."""
+        cursor = cell_ink(test_font(), 127)
+        for fmt, del_too in (("bdf", False), ("otb", True), ("ttf", True), ("psf", False)):
+            with self.subTest(fmt):
+                good, _ = self.both(fmt, "--colour", "off") if fmt == "ttf" else self.both(fmt)
+                if fmt == "psf":
+                    cells = psf_cells(good)
+                    self.assertEqual((cells["\u2588"], "\x7f" in cells), (cursor, False))
+                    continue
+                face = freetype.Face(good)
+                block = face.get_char_index(0x2588)
+                self.assertNotEqual(block, 0)
+                self.assertEqual(face.get_char_index(0x7F), block if del_too else 0)
+                if fmt != "ttf":
+                    self.assertEqual(freetype_cells(good, BASELINE)["\u2588"], cursor)
+        with open(self.both("bmfont")[0] + ".fnt", encoding="utf-8") as f:
+            ids = [line.split()[1] for line in f if line.startswith("char ")]
+        self.assertEqual((ids.count("id=9608"), ids.count("id=127")), (1, 0))
 
 
 if __name__ == "__main__":

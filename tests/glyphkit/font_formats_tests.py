@@ -103,8 +103,13 @@ def layer_shapes(font):
             for code in range(32, 170) for colour in ink_colours(font, code)}
 
 
+def glyph_character(code):
+    """Code 127, the block cursor, is the full block."""
+    return 0x2588 if code == 127 else sheets.code_point(code)
+
+
 def glyph_name(code):
-    return f"uni{sheets.code_point(code):04X}"
+    return f"uni{glyph_character(code):04X}"
 
 
 def shown(component):
@@ -325,8 +330,11 @@ class TrueType(Scratch):
         self.assertEqual(font["name"].getDebugName(2), "Regular")
         self.assertEqual(font["name"].getDebugName(6), "PixelTest")
         self.assertEqual(font.getGlyphOrder()[0], ".notdef")
+        # The block cursor by the full block, and by DEL as the font's code is.
         cmap = font.getBestCmap()
-        self.assertEqual(cmap, {sheets.code_point(c): glyph_name(c) for c in range(32, 170)})
+        self.assertEqual(cmap, {glyph_character(c): glyph_name(c) for c in range(32, 170)}
+                         | {0x7F: "uni2588"})
+        self.assertEqual((os2.usFirstCharIndex, os2.usLastCharIndex), (0x20, 0x2588))
         glyf, hmtx = font["glyf"], font["hmtx"]
         for code in range(32, 170):
             advance, lsb = hmtx[glyph_name(code)]

@@ -240,14 +240,13 @@ def cell_places(ink_at_corner, left, top, baseline):
 
 def freetype_cells(path, baseline):
     """{character: ink as (x, row) of a cell whose baseline is under row
-    baseline - 1} of the font's first strike, by FreeType."""
+    baseline - 1} of the font's first strike, by FreeType: the characters of
+    the codes, the full block for code 127."""
     face = freetype.Face(path)
     face.select_size(0)
     cells = {}
     for code in range(32, 170):
-        if code == 127:
-            continue
-        character = chr(sheets.code_point(code))
+        character = character_name(code) if code == 127 else chr(sheets.code_point(code))
         index = face.get_char_index(ord(character))
         if index == 0:
             continue

@@ -1,7 +1,8 @@
 // check_fnt.js FNT FONT PAGE: reads a BMFont text file with parse-bmfont-ascii
 // and checks it against the font file it was made from: one char for each of
-// the 138 codes with its Unicode id, its own cell of the 20 x 7 grid, the
-// glyph size and the code's advance width; the page named PAGE.
+// the 138 codes with its Unicode id (code 127, the block cursor, as the full
+// block U+2588), its own cell of the 20 x 7 grid, the glyph size and the
+// code's advance width; the page named PAGE.
 'use strict';
 const fs = require('fs');
 const parse = require('parse-bmfont-ascii');
@@ -13,7 +14,10 @@ const czech = [
   0x016F, 0x00DA, 0x00FD, 0x00D6, 0x00DC, 0x0160, 0x013D, 0x00DD, 0x0158, 0x0165, 0x00E1,
   0x00ED, 0x00F3, 0x00FA, 0x0148, 0x0147, 0x016E, 0x00D4, 0x0161, 0x0159,
 ];
-const codePoint = (code) => (code < 128 ? code : czech[code - 128]);
+const codePoint = (code) => {
+  if (code === 127) return 0x2588;
+  return code < 128 ? code : czech[code - 128];
+};
 
 const [fntPath, fontPath, pageName] = process.argv.slice(2);
 const font = fs.readFileSync(fontPath);
