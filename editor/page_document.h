@@ -9,7 +9,7 @@ namespace editor {
 // The edited font as SAVE would write it now, unsaved edits included, under
 // the base name of the file it was loaded from or saved under
 // ("untitled.fon" before either), with the palette the editor shows it in
-// (the default, or the last one LOAD > Palette read).
+// when that is not the default one (the last one LOAD > Palette read).
 pc::PageDocument EditedFontDocument();
 
 }  // namespace editor

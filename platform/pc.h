@@ -223,8 +223,8 @@ void SetCloseEndsProgram(bool ends);
 // The document a program holds, as the page around the web PC reads it for
 // its exports and its preview: the bytes a save would write, the name of
 // the file they came from or go to, and the palette in force as a palette
-// file holds it (empty when the program has none), which the exports draw
-// the document in.
+// file holds it, which the exports draw the document in (empty when the
+// program has none, or shows the default palette, which they take anyway).
 struct PageDocument {
   std::vector<std::uint8_t> bytes;
   std::string name;

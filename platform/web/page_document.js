@@ -6,8 +6,8 @@ Object.assign(GlyphWeb, (function () {
   'use strict';
   return {
     // {name, bytes, palette} of the program's document now (palette, the
-    // palette file's bytes in force, null when the program has none), or
-    // null while it offers none.
+    // palette file's bytes in force, null when the program has none or shows
+    // the default one), or null while it offers none.
     document() {
       if (!runtimeInitialized || GlyphWeb.state.ended || !Module['_GlyphWebReadDocument']) return null;
       if (!Module['_GlyphWebReadDocument']()) return null;

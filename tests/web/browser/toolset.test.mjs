@@ -183,7 +183,7 @@ describe('the palette in force', () => {
     const updates = await page.evaluate(() => GlyphWeb.preview.updates);
     for (const [x, y] of [kLoadCell, kLoadPaletteItem, kYeah]) await click(page, x, y);
     await typeLine(page, 'RAMP');
-    await page.waitForFunction(() => GlyphWeb.document().palette[767] !== 0, {polling: 50});
+    await page.waitForFunction(() => GlyphWeb.document().palette !== null, {polling: 50});
     const font = await documentNow(page);
     assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.document().palette))), kRamp);
 
