@@ -30,11 +30,7 @@
   // when each became visible.
   const state = {updates: 0, updating: false, lastUpdateMs: null, family: null, format: null, problem: null};
 
-  function element(tag, properties = {}, children = []) {
-    const made = Object.assign(document.createElement(tag), properties);
-    made.append(...children);
-    return made;
-  }
+  const {element} = GlyphPage;
 
   function makePanel() {
     const line = element('input', {id: 'preview-line', type: 'text', spellcheck: false, autocomplete: 'off',
