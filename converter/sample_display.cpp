@@ -33,8 +33,8 @@ void ResetState() {
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
   if (!file.ok()) {
-    const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
-    pc::RunTimeError(fault.code, fault.operation, font_path);
+    const fonts::FontFileFault report = fonts::FontFileFaultOf(*file.fault);
+    pc::RunTimeError(report.code, report.operation, font_path);
   }
   SampleFont() = std::move(file.value);
   fonts::SelectFont(SampleFont());

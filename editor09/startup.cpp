@@ -79,8 +79,8 @@ void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
   fonts::FontFileResult file = fonts::ReadFontFile(path);
   if (!file.ok()) {
-    const fonts::FontFileFault fault = fonts::FontFileFaultOf(*file.fault);
-    pc::RunTimeError(fault.code, fault.operation, path);
+    const fonts::FontFileFault report = fonts::FontFileFaultOf(*file.fault);
+    pc::RunTimeError(report.code, report.operation, path);
   }
   state.interface_font = file.value;
   pc::SetTitleFont(state.interface_font.bytes);

@@ -160,8 +160,8 @@ std::string Properties(const fonts::Font& font, const PixelRules& rules,
 
 }  // namespace
 
-std::string BdfFamilyFault(std::string_view family) {
-  if (std::string fault = FamilyNameFault(family); !fault.empty()) return fault;
+std::string BdfFamilyRefusal(std::string_view family) {
+  if (std::string reason = FamilyNameRefusal(family); !reason.empty()) return reason;
   // BDF 2.1 doubles a quote inside a string, but FreeType, and so fontconfig,
   // keeps both: the family would not come back as it was.
   if (family.find('"') != std::string_view::npos) {

@@ -10,7 +10,7 @@ namespace {
 
 // A quoted value of the text form: readers take it up to the next quote, and
 // some split a line at '=' and at line breaks.
-std::string QuotedValueFault(std::string_view value, const std::string& what) {
+std::string QuotedValueRefusal(std::string_view value, const std::string& what) {
   for (char c : value) {
     if (c == '"' || c == '=') return "a BMFont " + what + " holds no " + c;
     if (static_cast<unsigned char>(c) < 32 || c == 127) {
@@ -22,12 +22,12 @@ std::string QuotedValueFault(std::string_view value, const std::string& what) {
 
 }  // namespace
 
-std::string BmFontFaceFault(std::string_view face) {
-  return QuotedValueFault(face, "face name");
+std::string BmFontFaceRefusal(std::string_view face) {
+  return QuotedValueRefusal(face, "face name");
 }
 
-std::string BmFontPageFault(std::string_view page_file) {
-  return QuotedValueFault(page_file, "page file name");
+std::string BmFontPageRefusal(std::string_view page_file) {
+  return QuotedValueRefusal(page_file, "page file name");
 }
 
 std::string BmFontText(const fonts::Font& font, const PixelRules& rules, std::string_view face,

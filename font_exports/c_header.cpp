@@ -1,9 +1,8 @@
-#include <array>
 #include <cctype>
 #include <string>
 
 #include "font_exports/font_exports.h"
-#include "pictures/vga_colour.h"
+#include "pictures/palette.h"
 
 namespace font_exports {
 
@@ -35,12 +34,6 @@ std::string ByteLines(std::span<const std::uint8_t> bytes) {
     if (i % kBytesPerLine == kBytesPerLine - 1 || i + 1 == bytes.size()) text += '\n';
   }
   return text;
-}
-
-std::array<std::uint8_t, 768> DacValues(const pictures::Palette& palette) {
-  std::array<std::uint8_t, 768> dac{};
-  for (std::size_t i = 0; i < dac.size(); ++i) dac[i] = pictures::DacLevelOf(palette[i]);
-  return dac;
 }
 
 }  // namespace
@@ -80,9 +73,9 @@ std::string CHeaderText(const fonts::Font& font, std::string_view name,
   text += ByteLines(font.bytes) + "};\n";
   if (palette) {
     text += "\n/* 256 entries of red, green, blue as the DAC takes them (port 3C9h): 0..63. */\n";
-    text += "static const unsigned char " + n + "_palette[768] " + unused + " = {\n";
-    const auto dac = DacValues(*palette);
-    text += ByteLines(dac) + "};\n";
+    text += "static const unsigned char " + n + "_palette[" +
+            std::to_string(pictures::kPaletteBytes) + "] " + unused + " = {\n";
+    text += ByteLines(pictures::DacLevels(*palette)) + "};\n";
   }
   return text + "\n#endif\n";
 }

@@ -20,10 +20,10 @@ namespace font_exports {
 
 // Why `face` cannot stand in the info line (a quote, an equals sign or a
 // control character); empty when it can.
-std::string BmFontFaceFault(std::string_view face);
+std::string BmFontFaceRefusal(std::string_view face);
 // Why `page_file` cannot stand in the page line, by the same rule: the format
 // has no way to escape a quote or a line break.
-std::string BmFontPageFault(std::string_view page_file);
+std::string BmFontPageRefusal(std::string_view page_file);
 
 // The .fnt text: info, common (base at the baseline), one page named
 // page_file, and one char per code with its Unicode code point, its own cell
@@ -43,12 +43,12 @@ pictures::IndexedImage BmFontPage(const fonts::Font& font, const PixelRules& rul
 // stands on the baseline; the encodings are Unicode code points. The XLFD
 // properties and the FONT name that repeats them say a character cell font
 // (or a proportional one) of H pixels at 72 dots an inch, of the family
-// `name` (a name BdfFamilyFault takes; in the FONT name its dashes,
+// `name` (a name BdfFamilyRefusal takes; in the FONT name its dashes,
 // wildcards, commas and quotes become underscores).
 std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::string_view name);
-// Why `family` cannot name a BDF font: FamilyNameFault's reasons, or a double
+// Why `family` cannot name a BDF font: FamilyNameRefusal's reasons, or a double
 // quote, which its readers cannot take inside a string; empty when it can.
-std::string BdfFamilyFault(std::string_view family);
+std::string BdfFamilyRefusal(std::string_view family);
 
 // ---- C header ----------------------------------------------------------------------
 

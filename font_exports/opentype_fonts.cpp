@@ -166,7 +166,7 @@ std::vector<SfntTable> CommonTables(const SfntFace& face, GlyphOutlines outlines
 
 }  // namespace
 
-std::string FamilyNameFault(std::string_view family) {
+std::string FamilyNameRefusal(std::string_view family) {
   if (family.empty()) return "a font's family name is not empty";
   std::size_t pos = 0;
   std::size_t characters = 0;

@@ -27,7 +27,7 @@ struct OpenTypeNames {
 
 // Why `family` cannot name a font (empty, not UTF-8, a control character,
 // more than 63 characters); empty when it can.
-std::string FamilyNameFault(std::string_view family);
+std::string FamilyNameRefusal(std::string_view family);
 
 // A TrueType font (glyf outlines): .notdef, then the codes 32..169 mapped
 // from their Unicode code points; em = H pixels, one pixel 100 units. With

@@ -44,8 +44,8 @@ std::pair<int, int> MajorMinor(std::string_view version) {
   int major = 0;
   int minor = 0;
   const char* end = version.data() + version.size();
-  const auto [after_major, fault] = std::from_chars(version.data(), end, major);
-  if (fault == std::errc() && after_major != end && *after_major == '.') {
+  const auto [after_major, error] = std::from_chars(version.data(), end, major);
+  if (error == std::errc() && after_major != end && *after_major == '.') {
     std::from_chars(after_major + 1, end, minor);
   }
   return {std::clamp(major, 0, 32767), std::clamp(minor, 0, 999)};

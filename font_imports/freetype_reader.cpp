@@ -331,7 +331,7 @@ void PaintLayer(const SourceGlyph& layer, std::uint16_t value, SourceGlyph& glyp
 // The glyph drawn from its colour layers, bottom first; false when it has
 // none (it is then drawn in ink) or a layer cannot be loaded.
 bool TakeColourLayers(FT_Face face, FT_UInt index, const std::vector<FT_Color>& colours,
-                      const ImportOptions& choice, SourceGlyph& glyph, std::string& fault) {
+                      const ImportOptions& choice, SourceGlyph& glyph, std::string& reason) {
   FT_LayerIterator iterator{};
   FT_UInt layer_index = 0;
   FT_UInt colour_index = 0;
@@ -339,7 +339,7 @@ bool TakeColourLayers(FT_Face face, FT_UInt index, const std::vector<FT_Color>& 
   while (FT_Get_Color_Glyph_Layer(face, index, &layer_index, &colour_index, &iterator) != 0) {
     if (LoadMonochrome(face, layer_index) != 0) return false;
     SourceGlyph layer;
-    if (fault = TakeBitmap(face->glyph, layer); !fault.empty()) return false;
+    if (reason = TakeBitmap(face->glyph, layer); !reason.empty()) return false;
     std::uint16_t value = static_cast<std::uint16_t>(choice.ink + 1);
     if (colour_index < colours.size()) {
       const FT_Color& colour = colours[colour_index];
@@ -379,7 +379,7 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
   read.value.encoding = reading.encoding;
   read.value.by_position_why = reading.by_position_why;
   if (face->charmap == nullptr) return SourceFault("it has no character map");
-  if (std::string fault = ChooseSize(face, choice); !fault.empty()) return SourceFault(fault);
+  if (std::string reason = ChooseSize(face, choice); !reason.empty()) return SourceFault(reason);
   read.value.fitting_strikes = FittingStrikes(face);
   ReadAscentDescent(face, read.value.kind, read.value);
   const std::vector<FT_Color> colours = LayerColours(face);
@@ -391,19 +391,19 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
                                     "; its characters are left out");
       continue;
     }
-    if (std::string fault = TakeBitmap(face->glyph, glyph); !fault.empty()) {
-      return SourceFault(fault);
+    if (std::string reason = TakeBitmap(face->glyph, glyph); !reason.empty()) {
+      return SourceFault(reason);
     }
     if (read.value.coloured) {
       SourceGlyph layered;
-      std::string fault;
-      if (TakeColourLayers(face, index, colours, choice, layered, fault)) {
+      std::string reason;
+      if (TakeColourLayers(face, index, colours, choice, layered, reason)) {
         layered.font_codes = std::move(glyph.font_codes);
         layered.stand_in_codes = std::move(glyph.stand_in_codes);
         layered.advance = glyph.advance;
         glyph = std::move(layered);
-      } else if (!fault.empty()) {
-        return SourceFault(fault);
+      } else if (!reason.empty()) {
+        return SourceFault(reason);
       } else {
         InkInColour(glyph, choice.ink);
       }

@@ -21,8 +21,8 @@ struct Inflater {
   }
 };
 
-Unpacked UnpackFault(std::string fault) {
-  return faults::ContentFault(std::move(fault));
+Unpacked UnpackFault(std::string reason) {
+  return faults::ContentFault(std::move(reason));
 }
 
 }  // namespace

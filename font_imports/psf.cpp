@@ -49,7 +49,7 @@ struct PsfLayout {
   bool utf8_table = false;
 };
 
-std::string LayoutFault(const PsfLayout& layout, std::size_t size) {
+std::string LayoutRefusal(const PsfLayout& layout, std::size_t size) {
   if (layout.width < 1 || layout.height < 1 || layout.width > kMaxGlyphSide ||
       layout.height > kMaxGlyphSide) {
     return "its glyphs are " + std::to_string(layout.width) + " x " +
@@ -171,9 +171,9 @@ SourceRead ReadPsf(std::span<const std::uint8_t> bytes) {
     return SourceFault("its header size " + std::to_string(layout.data_offset) +
                        " is smaller than 32");
   }
-  if (std::string fault = LayoutFault(layout, bytes.size()); !fault.empty())
-    return SourceFault(fault);
-  // LayoutFault has checked, in 64 bits, that the glyphs lie within the
+  if (std::string reason = LayoutRefusal(layout, bytes.size()); !reason.empty())
+    return SourceFault(reason);
+  // LayoutRefusal has checked, in 64 bits, that the glyphs lie within the
   // bytes: each of these fits a size_t of any width.
   const auto glyph_count = static_cast<std::size_t>(layout.glyphs);
   const auto glyph_bytes = static_cast<std::size_t>(layout.glyph_bytes);

@@ -8,8 +8,8 @@
 
 namespace font_imports {
 
-SourceRead SourceFault(std::string fault) {
-  return faults::ContentFault(std::move(fault));
+SourceRead SourceFault(std::string reason) {
+  return faults::ContentFault(std::move(reason));
 }
 
 void AddSourceCode(SourceGlyph& glyph, Encoding encoding, std::uint32_t code) {

@@ -65,7 +65,7 @@ struct SourceFont {
 // not one it can read.
 using SourceRead = faults::Result<SourceFont>;
 
-SourceRead SourceFault(std::string fault);
+SourceRead SourceFault(std::string reason);
 
 // Adds the font code that one source code gives in the encoding (if any) to
 // the glyph's codes or stand-in codes.

@@ -33,15 +33,15 @@ std::vector<OutputFile> BmFontFiles(const ExportOptions& options, const fonts::F
                                     const font_exports::PixelRules& rules,
                                     const pictures::Palette& palette) {
   const std::string face = options.name.value_or(FileStem(options.font));
-  if (const std::string fault = font_exports::BmFontFaceFault(face); !fault.empty()) {
-    Fail("--name", "\"" + face + "\": " + fault);
+  if (const std::string reason = font_exports::BmFontFaceRefusal(face); !reason.empty()) {
+    Fail("--name", "\"" + face + "\": " + reason);
   }
   const std::string base = BmFontBase(options.out);
   const std::string page_path = base + "_0.png";
   const std::string page_file = std::filesystem::path(page_path).filename().string();
   // The page first: a .fnt is only ever written beside its page.
-  if (const std::string fault = font_exports::BmFontPageFault(page_file); !fault.empty()) {
-    Fail(options.out, fault);
+  if (const std::string reason = font_exports::BmFontPageRefusal(page_file); !reason.empty()) {
+    Fail(options.out, reason);
   }
   const pictures::PictureFormat* png = pictures::FormatForName(page_path);
   if (png == nullptr) Fail(page_path, "this glyphkit writes no PNG");
@@ -60,16 +60,16 @@ std::string CName(const ExportOptions& options) {
 
 font_exports::OpenTypeNames FontNames(const ExportOptions& options) {
   const std::string family = options.name.value_or(FileStem(options.font));
-  if (const std::string fault = font_exports::FamilyNameFault(family); !fault.empty()) {
-    Fail("--name", "\"" + family + "\": " + fault);
+  if (const std::string reason = font_exports::FamilyNameRefusal(family); !reason.empty()) {
+    Fail("--name", "\"" + family + "\": " + reason);
   }
   return {family, command_line::kProjectVersion};
 }
 
 std::string BdfFamily(const ExportOptions& options) {
   std::string family = options.name.value_or(FileStem(options.font));
-  if (const std::string fault = font_exports::BdfFamilyFault(family); !fault.empty()) {
-    Fail("--name", "\"" + family + "\": " + fault);
+  if (const std::string reason = font_exports::BdfFamilyRefusal(family); !reason.empty()) {
+    Fail("--name", "\"" + family + "\": " + reason);
   }
   return family;
 }

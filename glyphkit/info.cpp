@@ -45,9 +45,10 @@ FontFacts GatherFacts(const fonts::Font& font, const font_exports::PixelRules& r
   return facts;
 }
 
+// The character a code's glyph is for, as the exports name it: code 127, the
+// block cursor, is the full block (DEL would reach a terminal as a control).
 std::string Character(int code) {
-  const std::array<std::uint8_t, 1> codes = {static_cast<std::uint8_t>(code)};
-  return fonts::Utf8FromCodes(codes);
+  return fonts::Utf8FromCodePoint(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
 }
 
 // "65 'A'": a code with its character.

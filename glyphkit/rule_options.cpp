@@ -18,9 +18,9 @@ void AddBackgroundOption(CLI::App& command, font_exports::PixelRulesAsked& asked
               return;
             }
             int colour = -1;
-            const auto [end, fault] =
+            const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), colour);
-            if (fault != std::errc() || end != value.data() + value.size() || colour < 0 ||
+            if (error != std::errc() || end != value.data() + value.size() || colour < 0 ||
                 colour > 255) {
               throw CLI::ValidationError("--background", "a colour 0..255 or none, not " + value);
             }
@@ -44,8 +44,8 @@ namespace {
 
 int ColourNumber(std::string_view text, const std::string& list) {
   int colour = -1;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), colour);
-  if (fault != std::errc() || end != text.data() + text.size() || colour < 0 || colour > 255) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), colour);
+  if (error != std::errc() || end != text.data() + text.size() || colour < 0 || colour > 255) {
     throw CLI::ValidationError("--ink", "colours 0..255 and ranges such as 1-7,15, not " + list);
   }
   return colour;

@@ -57,26 +57,6 @@ std::vector<Colour> FullColourTable(const IndexedImage& image) {
   return table;
 }
 
-std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytes(const IndexedImage& image) {
-  std::array<std::uint8_t, 3 * kMaxColours> bytes{};
-  const std::vector<Colour> colours = FullColourTable(image);
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    bytes[3 * i] = colours[i].red;
-    bytes[3 * i + 1] = colours[i].green;
-    bytes[3 * i + 2] = colours[i].blue;
-  }
-  return bytes;
-}
-
-std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytesOver(
-    const IndexedImage& image, std::span<const std::uint8_t, 3 * kMaxColours> others) {
-  std::array<std::uint8_t, 3 * kMaxColours> bytes = ColourTableBytes(image);
-  const std::size_t defined = 3 * std::min(image.colours.size(), kMaxColours);
-  std::copy(others.begin() + static_cast<std::ptrdiff_t>(defined), others.end(),
-            bytes.begin() + static_cast<std::ptrdiff_t>(defined));
-  return bytes;
-}
-
 Colour ShownOnDisplay(Colour colour) {
   return {Shown(colour.red), Shown(colour.green), Shown(colour.blue)};
 }

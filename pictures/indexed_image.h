@@ -41,17 +41,6 @@ IndexedImage ScaledImage(const IndexedImage& image, int factor);
 
 // The colour table padded with black to all 256 entries.
 std::vector<Colour> FullColourTable(const IndexedImage& image);
-// The same 256 entries as 768 bytes, red, green, blue each, the 8-bit
-// components unchanged.
-std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytes(const IndexedImage& image);
-
-// The 768 bytes of ColourTableBytes, but the entries the picture does not
-// define taken from `others` (768 bytes, red, green, blue each): a sheet of
-// a few colours then leaves the rest of a screen's colours as they were
-// meant to be, not black.
-std::array<std::uint8_t, 3 * kMaxColours> ColourTableBytesOver(
-    const IndexedImage& image, std::span<const std::uint8_t, 3 * kMaxColours> others);
-
 // Each 8-bit component as the VGA display shows it: the DAC keeps the top six
 // bits v = c >> 2 and the screen widens them back to (v << 2) | (v >> 4).
 Colour ShownOnDisplay(Colour colour);

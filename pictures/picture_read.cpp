@@ -2,8 +2,8 @@
 
 namespace pictures {
 
-PictureRead Refused(std::string fault) {
-  return faults::ContentFault(std::move(fault));
+PictureRead Refused(std::string reason) {
+  return faults::ContentFault(std::move(reason));
 }
 
 std::string SizeFault(std::int64_t width, std::int64_t height) {

@@ -22,7 +22,7 @@ inline constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 
 // A refusal with no picture.
-PictureRead Refused(std::string fault);
+PictureRead Refused(std::string reason);
 
 // The fault of a width x height picture that is empty or larger than the
 // readers accept; empty when the size is fine.

@@ -191,7 +191,7 @@ bool ReadPixels(PngReader& reader, const PngHeader& header, std::span<png_bytep>
   return true;
 }
 
-std::string KindFault(const PngHeader& header) {
+std::string KindRefusal(const PngHeader& header) {
   const std::string bits = std::to_string(header.bit_depth);
   switch (header.colour_type) {
     case PNG_COLOR_TYPE_PALETTE:
@@ -223,8 +223,16 @@ std::vector<Colour> GreyRamp(int bit_depth) {
   return ramp;
 }
 
-std::string LibpngFault(const ReadState& state) {
+std::string LibpngRefusal(const ReadState& state) {
   return "it is a damaged PNG (" + std::string(state.message.data()) + ")";
+}
+
+// Why the header cannot be read, the start of both readers: libpng could not
+// start, or the header is damaged; empty when `header` holds it.
+std::string HeaderRefusal(PngReader& reader, ReadState& state, PngHeader& header) {
+  if (reader.png == nullptr || reader.info == nullptr) return "out of memory";
+  if (!ReadHeader(reader, state, header)) return LibpngRefusal(state);
+  return {};
 }
 
 // ---- Reading row by row ----------------------------------------------------------------
@@ -312,12 +320,13 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   if (!LooksLikePng(bytes)) return Refused("it is not a PNG file");
   ReadState state{bytes};
   PngReader reader(state);
-  if (reader.png == nullptr || reader.info == nullptr) return Refused("out of memory");
   PngHeader header;
-  if (!ReadHeader(reader, state, header)) return Refused(LibpngFault(state));
-  if (std::string fault = KindFault(header); !fault.empty()) return Refused(fault);
-  if (std::string fault = SizeFault(header.width, header.height); !fault.empty()) {
-    return Refused(fault);
+  if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
+    return Refused(reason);
+  }
+  if (std::string reason = KindRefusal(header); !reason.empty()) return Refused(reason);
+  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+    return Refused(reason);
   }
   PictureRead read;
   read.value = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(header.height));
@@ -329,7 +338,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   int palette_size = 0;
   int transparent = -1;
   if (!ReadPixels(reader, header, rows, palette, palette_size, transparent)) {
-    return Refused(LibpngFault(state));
+    return Refused(LibpngRefusal(state));
   }
   if (transparent >= 0) read.value.transparent = static_cast<std::uint8_t>(transparent);
   if (header.colour_type == PNG_COLOR_TYPE_GRAY) {
@@ -348,24 +357,25 @@ faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   ReadState state{bytes};
   PngReader reader(state);
-  if (reader.png == nullptr || reader.info == nullptr) return refused("out of memory");
   PngHeader header;
-  if (!ReadHeader(reader, state, header)) return refused(LibpngFault(state));
-  if (std::string fault = SizeFault(header.width, header.height); !fault.empty()) {
-    return refused(fault);
+  if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
+    return refused(reason);
+  }
+  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+    return refused(reason);
   }
   int passes = 1;
   int transparent = -1;
-  if (!SetRowForm(reader, header, passes, transparent)) return refused(LibpngFault(state));
+  if (!SetRowForm(reader, header, passes, transparent)) return refused(LibpngRefusal(state));
   faults::Result<PngRowsHeader> told;
   told.value = {static_cast<int>(header.width), static_cast<int>(header.height), IsIndexed(header),
                 passes > 1, std::nullopt};
   if (transparent >= 0) told.value.transparent = static_cast<std::uint8_t>(transparent);
-  if (std::string fault = sink.header(told.value); !fault.empty()) return refused(fault);
+  if (std::string reason = sink.header(told.value); !reason.empty()) return refused(reason);
   const std::size_t row_bytes = header.width * (told.value.indexed ? 1u : 4u);
   std::vector<png_byte> scratch(row_bytes);
   if (passes == 1) {
-    if (!ReadRowsInOrder(reader, header, sink, scratch)) return refused(LibpngFault(state));
+    if (!ReadRowsInOrder(reader, header, sink, scratch)) return refused(LibpngRefusal(state));
     return told;
   }
   std::vector<std::vector<png_byte>> kept(header.height);
@@ -382,7 +392,8 @@ faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
     kept[y].resize(row_bytes);
     row_buffers[y] = kept[y].data();
   }
-  if (!ReadPasses(reader, header, passes, row_buffers, scratch)) return refused(LibpngFault(state));
+  if (!ReadPasses(reader, header, passes, row_buffers, scratch))
+    return refused(LibpngRefusal(state));
   for (png_uint_32 y = 0; y < header.height; ++y) {
     if (row_buffers[y] != nullptr) sink.row(static_cast<int>(y), kept[y]);
   }

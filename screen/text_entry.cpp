@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fonts/font.h"
+#include "platform/devices.h"
 #include "screen/input.h"
 #include "screen/text_drawing.h"
 
@@ -10,9 +11,10 @@ namespace screen {
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEscape = 27;
+// The characters of the keys that end or mend the line, as the PC gives them.
+constexpr std::uint8_t kEnter = pc::kKeyEnter;
+constexpr std::uint8_t kBackspace = pc::kKeyBackspace;
+constexpr std::uint8_t kEscape = pc::kKeyEscape;
 // Drawn over the cursor that Backspace takes back.
 constexpr std::uint8_t kEraseCode = 32;
 

@@ -49,8 +49,8 @@ std::optional<int> ReadHeader(const Line& line, std::vector<std::string>& errors
   int code = 0;
   const char* begin = line.text.data();
   const char* end = begin + line.text.size();
-  const auto [rest, fault] = std::from_chars(begin, end, code);
-  if (fault != std::errc{} || rest == end || *rest != ' ' || rest + 1 == end) {
+  const auto [rest, error] = std::from_chars(begin, end, code);
+  if (error != std::errc{} || rest == end || *rest != ' ' || rest + 1 == end) {
     errors.push_back(At(line, "expected a header \"<code> <label>\""));
     return std::nullopt;
   }

@@ -53,14 +53,14 @@ TEST(ParseCommandLine, TakesTheFilesAndTheWindowsOptions) {
   }
 }
 
-// A fault is one line of usage on standard error and exit code 2.
+// A refused command line is one line of usage on standard error and exit code 2.
 TEST(ParseCommandLine, RefusesUnknownOptionsBadValuesAndAFileTooMany) {
-  const std::vector<std::string> faults[] = {
+  const std::vector<std::string> refused[] = {
       {"--bogus"},       {"-x"},           {"--aspect", "16:9"}, {"--aspect"},
       {"--scale", "0"},  {"--scale", "9"}, {"--scale", "two"},   {"a.fon", "b.pal", "c"},
       {"--data", "dir"},
   };
-  for (const auto& arguments : faults) {
+  for (const auto& arguments : refused) {
     const auto parsed = ParseCommandLine(glyphora::CommandLine(), arguments);
     const std::string shown = ::testing::PrintToString(arguments);
     EXPECT_EQ(parsed.exit_code, 2) << shown;

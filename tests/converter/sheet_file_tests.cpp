@@ -124,7 +124,7 @@ TEST_F(BmpSheetTest, AFileThatIsNoGlyphSheetIsRefusedBeforeTheSizeQuestions) {
   const std::size_t whole = BmpBytes({}).size();
   struct Case {
     BmpOptions options;
-    std::string fault;
+    std::string reason;
   } cases[] = {
       {{.signature = {'B', 'A'}}, "it is neither a BMP nor a PNG picture."},
       {{.cut_to = 0}, "it is neither a BMP nor a PNG picture."},
@@ -151,12 +151,12 @@ TEST_F(BmpSheetTest, AFileThatIsNoGlyphSheetIsRefusedBeforeTheSizeQuestions) {
   for (const Case& c : cases) {
     WriteSheet("sheet.bmp", c.options);
     const RunResult run = RunGlyphcut(AnswersScript("sheet", 8, 10));
-    EXPECT_EQ(run.exit_code, 1) << c.fault;
-    const std::string line = "This isn't a 320x200 256-colour BMP file: " + c.fault + "\n";
+    EXPECT_EQ(run.exit_code, 1) << c.reason;
+    const std::string line = "This isn't a 320x200 256-colour BMP file: " + c.reason + "\n";
     ASSERT_GE(run.console.size(), line.size());
     EXPECT_EQ(run.console.substr(run.console.size() - line.size()), line) << run.console;
-    EXPECT_EQ(run.console.find("Type width"), std::string::npos) << c.fault;
-    EXPECT_FALSE(fs::exists("sheet.fon")) << c.fault;
+    EXPECT_EQ(run.console.find("Type width"), std::string::npos) << c.reason;
+    EXPECT_FALSE(fs::exists("sheet.fon")) << c.reason;
   }
 }
 

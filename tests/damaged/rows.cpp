@@ -531,11 +531,11 @@ void AddDataFileRows(std::vector<Row>& rows) {
 
 // ---- Glyph sheets ---------------------------------------------------------------------
 
-Row RefusedSheetRow(const std::string& name, const Bytes& sheet, const std::string& fault) {
+Row RefusedSheetRow(const std::string& name, const Bytes& sheet, const std::string& reason) {
   Row row = SheetRow("glyphcut_sheet_" + name, sheet);
   row.status = 1;
   row.message = Message::kConsoleLine;
-  row.text = "This isn't a 320x200 256-colour BMP file: " + fault;
+  row.text = "This isn't a 320x200 256-colour BMP file: " + reason;
   ExpectLeft(row);
   return row;
 }
@@ -570,7 +570,7 @@ void AddSheetRows(std::vector<Row>& rows) {
   struct Case {
     std::string name;
     BmpOptions options;
-    std::string fault;
+    std::string reason;
   };
   const std::size_t whole = BmpBytes({}).size();
   const auto no_palette = [](int bits) {
@@ -607,7 +607,7 @@ void AddSheetRows(std::vector<Row>& rows) {
       {"minus_320_wide", {.width = -320}, "it is -320 x 200 pixels, an empty picture."},
   };
   for (const Case& test : cases) {
-    rows.push_back(RefusedSheetRow(test.name, BmpBytes(test.options), test.fault));
+    rows.push_back(RefusedSheetRow(test.name, BmpBytes(test.options), test.reason));
   }
   // Fields of 4 GiB: pixels that begin past the end of the file, and an info
   // header that puts the colour table past the pixels.
@@ -623,10 +623,10 @@ void AddSheetRows(std::vector<Row>& rows) {
                       "its info header has 4294967295 bytes, which no known kind of BMP has."));
   // Cut at every byte of the two headers.
   for (std::size_t cut = 0; cut <= 54; ++cut) {
-    const std::string fault = cut < 2    ? "it is neither a BMP nor a PNG picture."
-                              : cut < 54 ? "it ends inside its headers."
-                                         : "it ends inside its colour table.";
-    rows.push_back(RefusedSheetRow("cut_at_" + std::to_string(cut), Front(sheet, cut), fault));
+    const std::string reason = cut < 2    ? "it is neither a BMP nor a PNG picture."
+                               : cut < 54 ? "it ends inside its headers."
+                                          : "it ends inside its colour table.";
+    rows.push_back(RefusedSheetRow("cut_at_" + std::to_string(cut), Front(sheet, cut), reason));
   }
 }
 

@@ -2,16 +2,16 @@
 // answer of the search through the whole palette, ties included.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "font_imports/source_font.h"
+#include "pictures/palette.h"
 
 namespace {
 
-using Palette = std::array<std::uint8_t, 768>;
+using pictures::Palette;
 
 Palette RandomPalette(unsigned seed) {
   std::mt19937 random(seed);
@@ -33,7 +33,7 @@ Palette RepeatedPalette() {
 
 Palette GreyRamp() {
   Palette palette{};
-  for (std::size_t i = 0; i < 768; ++i) palette[i] = static_cast<std::uint8_t>(i / 3);
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i / 3);
   return palette;
 }
 

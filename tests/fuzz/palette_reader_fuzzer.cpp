@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kFileName = "p.pal";
-constexpr std::size_t kPaletteBytes = 768;
+using pictures::kPaletteBytes;
 
 bool SamePalette(const pictures::Palette& palette, std::span<const std::uint8_t> bytes) {
   return bytes.size() >= kPaletteBytes && std::equal(palette.begin(), palette.end(), bytes.begin());

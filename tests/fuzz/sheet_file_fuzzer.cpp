@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<glyphcut::SheetRead> read;
   const fuzz::RunResult run = fuzz::Run([&] { read = glyphcut::ReadSheetFile(kSheetName); });
   fuzz::Check(run.ending == fuzz::Ending::kReturned, "the sheet reader never ends the program");
-  fuzz::Check(!read->fault || !faults::IsSystemFault(*read->fault),
+  fuzz::Check(read->ok() || !faults::IsSystemFault(*read->fault),
               "a readable file is never a system fault");
   CheckReadSheetFile(bytes, *read);
   CheckConverter(bytes, *read);

@@ -477,6 +477,9 @@ class Outputs(Scratch):
         self.assertEqual({e["colour"]: e["pixels"] for e in info["colours"]}, counts)
         self.assertEqual(info["blank_codes"], [c for c in range(32, 170)
                                                if set(sheets.glyph(self.font, c)) == {64}])
+        # The block cursor is named by the full block it draws, never by DEL.
+        self.assertEqual(next(e["character"] for e in info["other_advance_widths"]
+                              if e["code"] == 127), "\u2588")
 
 
 class InfoWidths(Scratch):

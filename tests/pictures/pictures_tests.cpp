@@ -7,6 +7,7 @@
 
 #include "pictures/bmp.h"
 #include "pictures/indexed_image.h"
+#include "pictures/palette.h"
 #include "pictures/picture_formats.h"
 #include "pictures/png.h"
 
@@ -86,7 +87,7 @@ TEST(ColourTableBytes, KeepsEachComponentAndZeroesTheMissingEntries) {
 }
 
 TEST(ColourTableBytesOver, TakesTheEntriesThePictureLacksFromTheOthers) {
-  std::array<std::uint8_t, 768> others{};
+  pictures::Palette others{};
   for (std::size_t i = 0; i < others.size(); ++i) others[i] = static_cast<std::uint8_t>(i * 7 + 1);
   for (const std::size_t defined : {std::size_t{0}, std::size_t{2}, std::size_t{256}}) {
     pictures::IndexedImage image = pictures::MakeIndexedImage(1, 1);

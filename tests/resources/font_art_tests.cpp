@@ -13,13 +13,13 @@ constexpr const char* kRows11 =
     ".......\n.......\n.......\n.......\n.......\n.......\n.......\n.......\n.......\n"
     ".......\n.......\n";
 
-// The faults reported beside the codes that simply have no block.
-std::vector<std::string> FaultsOf(const editor::FontArt& art) {
-  std::vector<std::string> faults;
+// The errors reported beside the codes that simply have no block.
+std::vector<std::string> OtherErrors(const editor::FontArt& art) {
+  std::vector<std::string> others;
   for (const std::string& error : art.errors) {
-    if (error.rfind("no block for code", 0) != 0) faults.push_back(error);
+    if (error.rfind("no block for code", 0) != 0) others.push_back(error);
   }
-  return faults;
+  return others;
 }
 
 bool MissingReported(const editor::FontArt& art, int code) {
@@ -37,7 +37,7 @@ TEST(FontArt, ReadsInkSkipsCommentsAndBlankLinesAndAcceptsCrLf) {
       "\n128 Č\n" +
       std::string(kRows11);
   const editor::FontArt art = editor::ReadFontArt(text);
-  EXPECT_TRUE(FaultsOf(art).empty());
+  EXPECT_TRUE(OtherErrors(art).empty());
   EXPECT_TRUE(art.drawn[65 - 32]);
   EXPECT_TRUE(art.drawn[128 - 32]);
   EXPECT_FALSE(MissingReported(art, 65));
@@ -53,7 +53,7 @@ TEST(FontArt, ReportsEveryMalformedBlockWithItsLine) {
   struct Case {
     const char* name;
     std::string text;
-    std::string fault;  // the start of the first fault reported
+    std::string error;  // the start of the first error reported
   };
   const std::string full_block = kRows11;
   const Case kCases[] = {
@@ -72,16 +72,16 @@ TEST(FontArt, ReportsEveryMalformedBlockWithItsLine) {
        "line 13: code drawn twice"},
   };
   for (const Case& c : kCases) {
-    const std::vector<std::string> faults = FaultsOf(editor::ReadFontArt(c.text));
-    ASSERT_FALSE(faults.empty()) << c.name;
-    EXPECT_EQ(faults.front().rfind(c.fault, 0), 0u) << c.name << ": " << faults.front();
+    const std::vector<std::string> errors = OtherErrors(editor::ReadFontArt(c.text));
+    ASSERT_FALSE(errors.empty()) << c.name;
+    EXPECT_EQ(errors.front().rfind(c.error, 0), 0u) << c.name << ": " << errors.front();
   }
 }
 
 TEST(FontArt, WordLabelsNameNoCharacterAndAreAccepted) {
   const editor::FontArt art =
       editor::ReadFontArt("32 space\n" + std::string(kRows11) + "127 cursor\n" + kRows11);
-  EXPECT_TRUE(FaultsOf(art).empty());
+  EXPECT_TRUE(OtherErrors(art).empty());
   EXPECT_TRUE(art.drawn[0]);
   EXPECT_TRUE(art.drawn[127 - 32]);
 }

@@ -38,7 +38,7 @@ TEST(ParseWindowSettings, TakesTheKnownKeysAndSkipsCommentsAndBlanks) {
 TEST(ParseWindowSettings, RefusesTheWholeTextAtTheFirstDamagedLine) {
   struct Case {
     const char* text;
-    const char* fault;
+    const char* damage;
   };
   const Case cases[] = {
       {"aspect = 4:3\nfullscreen = maybe\n", "line 2: \"fullscreen = maybe\""},
@@ -54,7 +54,7 @@ TEST(ParseWindowSettings, RefusesTheWholeTextAtTheFirstDamagedLine) {
   };
   for (const auto& c : cases) {
     const auto parsed = ParseWindowSettings(c.text);
-    EXPECT_EQ(parsed.damage, c.fault) << c.text;
+    EXPECT_EQ(parsed.damage, c.damage) << c.text;
     EXPECT_FALSE(parsed.settings.fullscreen || parsed.settings.aspect || parsed.settings.scale)
         << c.text;
   }
