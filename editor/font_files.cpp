@@ -79,8 +79,9 @@ std::optional<std::string_view> ImportEditedFont(const std::string& path) {
   options.advice_for_editor = true;
   const font_imports::ImportResult result = font_imports::ImportFontFile(path, options);
   if (!result.ok()) {
+    // Standard error says what takes a font too large: glyphkit's import.
     ReportFileFault("load", path, result.fault->text);
-    return " Not a font file ";
+    return result.value.too_large ? " Font too large " : " Not a font file ";
   }
   Editor().import_summary = font_imports::SummaryLine(result.value);
   ReportFileFault("load", path, Editor().import_summary);

@@ -29,9 +29,10 @@ std::string_view FontSearchMessage(std::uint8_t search);
 // undo copy equal to it, drawn at its size, and it and the path are the kept
 // font and name of the window title; the current character and colour stay.
 // Otherwise the edited font is untouched, the reason is on standard error and
-// the result is the message: " Not a font file " or " DosError ". After an
-// import the editor's import summary holds what it found (standard error has
-// it too); after any other load it is empty.
+// the result is the message: " Not a font file ", " Font too large " (an
+// import whose glyphs need a cell larger than 14 x 17) or " DosError ".
+// After an import the editor's import summary holds what it found (standard
+// error has it too); after any other load it is empty.
 std::optional<std::string_view> LoadEditedFont(const std::string& path);
 
 // Makes a font the edited font, with a fresh undo copy equal to it, drawn at

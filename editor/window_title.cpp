@@ -19,14 +19,14 @@ void SetTitle(std::string_view title) {
   pc::SetWindowTitle(title);
 }
 
-// "U+0041 A": the Unicode code point and the character of a font code.
+// "U+0041 A": the Unicode code point and the character of a font code's
+// glyph (the full block for the cursor's code 127, as in the exports).
 std::string UnicodeText(std::uint8_t code) {
-  const char32_t point = fonts::CodePointFromCode(code);
+  const char32_t point = fonts::GlyphCharacter(code);
   std::string hex = "0000";
   static constexpr char kDigits[] = "0123456789ABCDEF";
   for (int i = 0; i < 4; ++i) hex[3 - i] = kDigits[(point >> (4 * i)) & 0xF];
-  const std::uint8_t codes[] = {code};
-  return "U+" + hex + " " + fonts::Utf8FromCodes(codes);
+  return "U+" + hex + " " + fonts::Utf8FromCodePoint(point);
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {
     if (!options.crop) {
-      return RefusedImport(TooLargeFault(source, box, options.advice_for_editor));
+      ImportResult refused = RefusedImport(TooLargeFault(source, box, options.advice_for_editor));
+      refused.value.too_large = true;
+      return refused;
     }
     imported.warnings.push_back(
         "cut from " + SizeText(width, height) + " to " +

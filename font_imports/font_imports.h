@@ -46,10 +46,14 @@ struct ImportedFont {
   // The files beside the source that the import read (a BMFont's pages):
   // no output may be written over them.
   std::vector<std::string> pages;
+  // Of a refusal: it is a font, but its glyphs need a cell larger than
+  // 14 x 17 (the fault says what takes it).
+  bool too_large = false;
 };
 
 // The font, or the fault: the system's when the file cannot be read, else a
-// content fault saying why not, e.g. "it is 16 x 32 pixels, ...".
+// content fault saying why not, e.g. "it is 16 x 32 pixels, ...". A refused
+// font too large for the cell says so in its value's too_large.
 using ImportResult = faults::Result<ImportedFont>;
 
 // Reads and fits the font file at path (gzip-packed or not). Changes nothing

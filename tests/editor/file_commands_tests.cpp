@@ -11,6 +11,7 @@
 #include "editor/resources/resources.h"
 #include "editor/window_title.h"
 #include "editor_run.h"
+#include "font_imports/font_imports.h"
 #include "tests/support/scratch_directory.h"
 
 namespace commands_test {
@@ -281,6 +282,47 @@ TEST_F(FileCommandTest, LoadFontImportsPsfAndBdfAndSavesUnderTheFonName) {
     EXPECT_EQ(ReadBytes(test.saved), Edited().bytes);
   }
   EXPECT_EQ(ReadBytes("letter.psf"), LetterPsf2());
+}
+
+// A font of another program the import refuses: one too large for the cell
+// says so, with what takes it on standard error; any other is not a font.
+TEST_F(FileCommandTest, LoadFontOfAnotherProgramRefusedSaysWhyAndLosesNothing) {
+  struct Case {
+    const char* file;
+    const char* message;
+    const char* reason;  // on standard error
+  };
+  // One 8 x 18 glyph, for "A".
+  std::vector<std::uint8_t> tall;
+  for (std::uint32_t v : {0x864AB572u, 0u, 32u, 1u, 1u, 18u, 18u, 8u}) {
+    for (int i = 0; i < 4; ++i) tall.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  tall.insert(tall.end(), 18, 0x3C);
+  tall.insert(tall.end(), {'A', 0xFF});
+  WriteBytes("tall.psf", tall);
+  const std::vector<std::uint8_t> letter = LetterPsf2();
+  WriteBytes("cut.psf", {letter.begin(), letter.begin() + 40});
+  WriteBytes("empty.bdf", {});
+  const Case cases[] = {
+      {"tall.psf", " Font too large ",
+       "glyphora: load tall.psf: its glyphs need a cell of 8 x 18 pixels, larger than 14 x 17; "
+       "the editor cannot cut or shrink it: glyphkit import with --crop"},
+      {"cut.psf", " Not a font file ", "glyphora: load cut.psf: "},
+      {"empty.bdf", " Not a font file ", "glyphora: load empty.bdf: it is empty"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.file);
+    UseFont(PatternFont(7, 11));
+    const fonts::Font font = Edited();
+    const auto before = Screen();
+    LoadFont(test.file);
+    ASSERT_EQ(RunCommand(editor::LoadMenu), Ending::kInputExhausted);  // the message waits
+    ExpectMessageShown(test.message, &before);
+    EXPECT_EQ(Edited().bytes, font.bytes);
+    EXPECT_NE(headless::ErrorLines().find(test.reason), std::string::npos)
+        << headless::ErrorLines();
+    EXPECT_FALSE(fs::exists(font_imports::ImportedFontName(test.file)));
+  }
 }
 
 TEST_F(FileCommandTest, LoadFontWithoutConfirmationAsksNothing) {

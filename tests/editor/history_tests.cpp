@@ -252,6 +252,12 @@ TEST(MainLoopKeys, WithTheGuidesTheTitleTellsThePointersCell) {
             std::nullopt);
   EXPECT_EQ(headless::WindowTitle(),
             "glyphora \u2014 untitled \u2014 cell (3, 5) of 65 U+0041 A, advance 7");
+  // Code 127, the cursor, is named as the full block it is drawn as, not DEL.
+  EXPECT_EQ(RunGlyphora(kDismissBanner + "type ~\nkey pgdn\nkey 7\nwait 50\nmove " +
+                        std::to_string(cell.x) + " " + std::to_string(cell.y) + "\nwait 50\n"),
+            std::nullopt);
+  EXPECT_EQ(headless::WindowTitle().substr(0, headless::WindowTitle().rfind(',')),
+            "glyphora \u2014 untitled \u2014 cell (3, 5) of 127 U+2588 \u2588");
   EXPECT_EQ(RunGlyphora(kDismissBanner + "type \u010d\nkey 7\nwait 50\nmove 100 100\nwait 50\n"),
             std::nullopt);
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 untitled");
