@@ -8,11 +8,12 @@
 
   const program = document.body.dataset.program;
   if (program !== 'glyphora' && program !== 'glyphora09') return;
-  const {say} = GlyphStatus;
+  const {say} = GlyphPage;
   // The dialogs' and the preview's looks, after the page's first frame.
   document.head.append(Object.assign(document.createElement('link'), {rel: 'stylesheet', href: 'toolset.css'}));
 
-  const {element, fields: kFields, formats: kFormats, importFields: kImportFields} = GlyphForms;
+  const {element} = GlyphPage;
+  const {fields: kFields, formats: kFormats, importFields: kImportFields} = GlyphForms;
 
   function makeDialog(title, body, actionText) {
     const problem = element('p', {className: 'toolset-problem', role: 'alert'});
@@ -58,7 +59,7 @@
       made.action.disabled = true;
       try {
         const result = await GlyphWeb.exportFont(format.value, options);
-        for (const file of result.files) GlyphForms.download(file);
+        for (const file of result.files) GlyphPage.download(file);
         made.dialog.close();
         const names = result.files.map(file => file.name).join(' and ');
         say(result.message ? `Exported ${names}: ${result.message}` : `Exported ${names}.`);
