@@ -33,7 +33,7 @@ void ResetState() {
 void LoadSampleFont(const std::string& font_path) {
   fonts::FontFileResult file = fonts::ReadFontFile(font_path);
   if (!file.ok()) {
-    const fonts::FontFileFault report = fonts::FontFileFaultOf(*file.fault);
+    const fonts::FontFileReport report = fonts::FontFileReportOf(*file.fault);
     pc::RunTimeError(report.code, report.operation, font_path);
   }
   SampleFont() = std::move(file.value);

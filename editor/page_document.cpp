@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/resources/resources.h"
 #include "editor/state.h"
 #include "fonts/font.h"
 
@@ -18,6 +19,10 @@ pc::PageDocument EditedFontDocument() {
   const std::size_t slash = path.rfind('/');
   document.name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (document.name.empty()) document.name = "untitled.fon";
+  // The default palette is glyphkit's own: the exports are those of the
+  // command line without --palette (a C header then holds no palette).
+  if (editor.palette != DefaultPalette())
+    document.palette.assign(editor.palette.begin(), editor.palette.end());
   return document;
 }
 

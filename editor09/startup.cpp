@@ -79,7 +79,7 @@ void LoadFonts(const std::string& path) {
   editor::EditorState& state = Editor();
   fonts::FontFileResult file = fonts::ReadFontFile(path);
   if (!file.ok()) {
-    const fonts::FontFileFault report = fonts::FontFileFaultOf(*file.fault);
+    const fonts::FontFileReport report = fonts::FontFileReportOf(*file.fault);
     pc::RunTimeError(report.code, report.operation, path);
   }
   state.interface_font = file.value;

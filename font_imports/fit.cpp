@@ -133,7 +133,7 @@ std::string SizeAdvice(const SourceFont& source) {
   return "--size " + sizes + " takes a strike that fits";
 }
 
-std::string TooLargeFault(const SourceFont& source, const Box& box, bool for_editor) {
+std::string TooLargeRefusal(const SourceFont& source, const Box& box, bool for_editor) {
   const std::string size_advice = SizeAdvice(source);
   const std::string crop = "--crop cuts it to 14 x 17 from the top left";
   std::string advice = size_advice.empty() ? crop : size_advice + ", or " + crop;
@@ -172,7 +172,7 @@ ImportResult FitSourceFont(const SourceFont& source, const ImportOptions& option
   int height = box.Height();
   if (!fonts::IsFontSize(width, height)) {
     if (!options.crop) {
-      ImportResult refused = RefusedImport(TooLargeFault(source, box, options.advice_for_editor));
+      ImportResult refused = RefusedImport(TooLargeRefusal(source, box, options.advice_for_editor));
       refused.value.too_large = true;
       return refused;
     }

@@ -82,11 +82,11 @@ FontFileResult ReadFontFile(const std::string& path);
 
 // The run-time error report that a failed read stands for: its number and
 // the operation it names. The program decides whether it ends with it.
-struct FontFileFault {
+struct FontFileReport {
   int code;
   std::string_view operation;
 };
-FontFileFault FontFileFaultOf(const faults::Fault& fault);
+FontFileReport FontFileReportOf(const faults::Fault& fault);
 
 // The one font writer: the font's first 140 + 138 * W * H bytes (W and H its
 // own), written all or nothing. What a failure means is the caller's to

@@ -8,7 +8,7 @@
 
 namespace fonts {
 
-FontFileFault FontFileFaultOf(const faults::Fault& fault) {
+FontFileReport FontFileReportOf(const faults::Fault& fault) {
   if (!faults::IsSystemFault(fault)) return {faults::kErrorNotAFont, "read font (not a font file)"};
   return {faults::ErrorNumberOf(fault), "read font"};
 }

@@ -221,11 +221,14 @@ bool TakeCloseRequest();
 void SetCloseEndsProgram(bool ends);
 
 // The document a program holds, as the page around the web PC reads it for
-// its exports and its preview: the bytes a save would write and the name of
-// the file they came from or go to.
+// its exports and its preview: the bytes a save would write, the name of
+// the file they came from or go to, and the palette in force as a palette
+// file holds it, which the exports draw the document in (empty when the
+// program has none, or shows the default palette, which they take anyway).
 struct PageDocument {
   std::vector<std::uint8_t> bytes;
   std::string name;
+  std::vector<std::uint8_t> palette;
 };
 using DocumentSource = PageDocument (*)();
 // The web PC's page calls `source` whenever it reads the document, between

@@ -6,7 +6,9 @@
 //
 // The font an export takes is GlyphWeb.document(): on the editors' pages the
 // font being edited, unsaved edits included; on the glyphkit page the font
-// picked there.
+// picked there. Where the document comes with a palette (the editor's
+// palette in force), exports and imports without a palette option take that
+// one, so that they show the colours the editor shows, as LOAD's import does.
 var GlyphWeb = window.GlyphWeb || {};
 Object.assign(GlyphWeb, (function () {
   'use strict';
@@ -135,6 +137,12 @@ Object.assign(GlyphWeb, (function () {
     return {files, message: answer.stdout.join('\n').trim()};
   }
 
+  // The options with the document's palette for a palette left out.
+  function withPaletteInForce(options, document) {
+    if (options.palette !== undefined || !document || !document.palette) return options;
+    return {...options, palette: document.palette};
+  }
+
   function documentNow() {
     const document = typeof GlyphWeb.document === 'function' ? GlyphWeb.document() : null;
     if (!document) throw new Error('There is no font to export yet.');
@@ -167,7 +175,7 @@ Object.assign(GlyphWeb, (function () {
       args = ['export', fontName, out, '--format', format];
     }
     taken.add(out);
-    args.push(...optionArguments(options, inputs, taken));
+    args.push(...optionArguments(withPaletteInForce(options, font), inputs, taken));
     return outcome(await glyphkit(args, inputs, lane), out);
   }
 
@@ -181,7 +189,8 @@ Object.assign(GlyphWeb, (function () {
     const inputs = [{name: source, bytes}];
     const taken = new Set([source, out]);
     for (const file of companions) addInput(inputs, taken, baseName(file.name), file.bytes);
-    const args = ['import', source, out, ...optionArguments(options, inputs, taken)];
+    const document = typeof GlyphWeb.document === 'function' ? GlyphWeb.document() : null;
+    const args = ['import', source, out, ...optionArguments(withPaletteInForce(options, document), inputs, taken)];
     return outcome(await glyphkit(args, inputs), out);
   }
 

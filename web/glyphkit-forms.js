@@ -6,11 +6,7 @@
 var GlyphForms = (function () {
   'use strict';
 
-  function element(tag, properties = {}, children = []) {
-    const made = Object.assign(document.createElement(tag), properties);
-    made.append(...children);
-    return made;
-  }
+  const {element} = GlyphPage;
 
   function paletteNames() {
     return GlyphWeb.files.list().filter(name => /\.pal$/i.test(name));
@@ -113,15 +109,5 @@ var GlyphForms = (function () {
     return formats.find(([value]) => value === format)[2];
   }
 
-  // Hands a made file {name, bytes} to the browser as a download.
-  function download(file) {
-    const link = element('a', {download: file.name});
-    link.href = URL.createObjectURL(new Blob([file.bytes], {type: 'application/octet-stream'}));
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-
-  return {element, download, fields, formats, importFields, control, read, refreshPalettes, formatFields};
+  return {fields, formats, importFields, control, read, refreshPalettes, formatFields};
 })();

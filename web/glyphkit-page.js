@@ -7,12 +7,11 @@
 (function () {
   'use strict';
 
-  const {element, download} = GlyphForms;
   const kLargestFile = 64 * 1024 * 1024;  // as the editors' directory takes
   const kRenderPauseMs = 150;  // typing in the render line waits this long for the next key
   const kept = new Map();  // the page's files: name -> bytes
   let fontName = null;
-  const {say} = GlyphStatus;
+  const {say, download, element} = GlyphPage;
 
   // What glyphkit-calls.js and the forms read: the page's files and its font.
   GlyphWeb.files = {list: () => [...kept.keys()].sort(), read: name => kept.get(String(name))};

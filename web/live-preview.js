@@ -1,6 +1,7 @@
 // The live preview of the editors' pages: a line the person types, under the
 // screen, in the font being edited as real web text. The page exports the
-// font whenever it changes, unsaved edits included, and sets it through the
+// font whenever it or the palette in force changes, unsaved edits included,
+// in the colours the editor shows it in, and sets it through the
 // FontFace API at a whole multiple of its height in device pixels, on the
 // font's background colour; beside it the CSS that draws it so. A change is
 // shown at once through the TrueType export (colour layers on), and once the
@@ -21,6 +22,7 @@
   let panel = null;
   let timer = null;
   let shownBytes = null;  // the font bytes the preview shows (or is making)
+  let shownPalette = null;  // and the palette it draws them in
   let face = null;
   let generation = 0;
   let restTimer = null;
@@ -28,11 +30,7 @@
   // when each became visible.
   const state = {updates: 0, updating: false, lastUpdateMs: null, family: null, format: null, problem: null};
 
-  function element(tag, properties = {}, children = []) {
-    const made = Object.assign(document.createElement(tag), properties);
-    made.append(...children);
-    return made;
-  }
+  const {element} = GlyphPage;
 
   function makePanel() {
     const line = element('input', {id: 'preview-line', type: 'text', spellcheck: false, autocomplete: 'off',
@@ -139,6 +137,7 @@
   }
 
   function sameBytes(a, b) {
+    if (a === b) return true;
     if (!a || !b || a.length !== b.length) return false;
     for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
     return true;
@@ -146,8 +145,9 @@
 
   function check() {
     const document_ = GlyphWeb.document();
-    if (!document_ || sameBytes(document_.bytes, shownBytes)) return;
+    if (!document_ || (sameBytes(document_.bytes, shownBytes) && sameBytes(document_.palette, shownPalette))) return;
     shownBytes = document_.bytes;
+    shownPalette = document_.palette;
     update('ttf');
     clearTimeout(restTimer);
     restTimer = setTimeout(() => update('woff2'), kRestMs);

@@ -8,7 +8,7 @@
   const written = new Map();  // absolute path -> the list item of its Download button
   const writtenList = document.getElementById('written-files');
   const directoryList = document.getElementById('directory-files');
-  const {say} = GlyphStatus;
+  const {say} = GlyphPage;
 
   // Rounded up: a file a little over the limit is not said to be the limit.
   function mebibytes(bytes) {
@@ -20,14 +20,7 @@
   }
 
   function download(path) {
-    const bytes = GlyphWeb.files.read(path);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = baseName(path);
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    GlyphPage.download({name: baseName(path), bytes: GlyphWeb.files.read(path)});
   }
 
   function downloadButton(path) {
@@ -131,7 +124,7 @@
     say(storeFailure, true);
   };
   GlyphWeb.hooks.stored = () => {
-    if (storeFailure !== null && GlyphStatus.text() === storeFailure) say('The files are kept in this browser again.');
+    if (storeFailure !== null && GlyphPage.said() === storeFailure) say('The files are kept in this browser again.');
     storeFailure = null;
   };
 

@@ -64,6 +64,14 @@ EMSCRIPTEN_KEEPALIVE const char* GlyphWebDocumentName() {
   return TheLink().read.name.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* GlyphWebDocumentPalette() {
+  return TheLink().read.palette.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t GlyphWebDocumentPaletteSize() {
+  return static_cast<std::uint32_t>(TheLink().read.palette.size());
+}
+
 // The buffer (kOpenNameBytes, UTF-8 ending in a zero) that GlyphWebAskToOpen reads.
 EMSCRIPTEN_KEEPALIVE char* GlyphWebOpenName() {
   return TheLink().open_name.data();

@@ -5,13 +5,19 @@
 Object.assign(GlyphWeb, (function () {
   'use strict';
   return {
-    // {name, bytes} of the program's document now, or null while it offers none.
+    // {name, bytes, palette} of the program's document now (palette, the
+    // palette file's bytes in force, null when the program has none or shows
+    // the default one), or null while it offers none.
     document() {
       if (!runtimeInitialized || GlyphWeb.state.ended || !Module['_GlyphWebReadDocument']) return null;
       if (!Module['_GlyphWebReadDocument']()) return null;
-      const address = Module['_GlyphWebDocumentBytes']();
-      const size = Module['_GlyphWebDocumentSize']();
-      return {name: UTF8ToString(Module['_GlyphWebDocumentName']()), bytes: HEAPU8.slice(address, address + size)};
+      const copy = (address, size) => HEAPU8.slice(address, address + size);
+      const paletteSize = Module['_GlyphWebDocumentPaletteSize']();
+      return {
+        name: UTF8ToString(Module['_GlyphWebDocumentName']()),
+        bytes: copy(Module['_GlyphWebDocumentBytes'](), Module['_GlyphWebDocumentSize']()),
+        palette: paletteSize ? copy(Module['_GlyphWebDocumentPalette'](), paletteSize) : null,
+      };
     },
     // Has the program open the directory's file `name` at its next pass
     // through its main loop; false when the program reads no more.

@@ -13,7 +13,7 @@ const emscripten = {
 };
 // The names the pages' scripts share: each is made by one script (a `var`
 // at its top) and used by the others and by the tests' page code.
-const pageNames = {GlyphWeb: 'readonly', GlyphForms: 'readonly', GlyphStatus: 'readonly'};
+const pageNames = {GlyphWeb: 'readonly', GlyphForms: 'readonly', GlyphPage: 'readonly'};
 
 export default [
   {ignores: ['**/node_modules/', 'build*/']},

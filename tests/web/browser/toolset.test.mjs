@@ -1,7 +1,8 @@
 // The editors' pages' Export…, Import… and live preview in chromium: the
 // download and the imported font are the command line's, the import is
 // loaded into the editor, and the preview's device pixels are glyphkit
-// render's at 1, 2 and 3 times, colour included, after edits made by touch.
+// render's at 1, 2 and 3 times, colour included, after edits made by touch;
+// after LOAD > Palette all of them take that palette, as LOAD's import does.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
@@ -10,8 +11,8 @@ import {dirname, join} from 'node:path';
 import {describe, test} from 'node:test';
 
 import {
-  allowDownloads, browser, closeProgram, kBannerDismiss, kGridCell, kLastSwatch, kTableB, openProgram, settle, tap,
-  useBrowser, waitForFile,
+  allowDownloads, browser, click, closeProgram, kBannerDismiss, kGridCell, kLastSwatch, kTableB, openProgram, settle, tap,
+  typeLine, useBrowser, waitForFile,
 } from './harness.mjs';
 import {readPngRgb} from './png.mjs';
 
@@ -67,26 +68,37 @@ describe('Export… and Import…', () => {
     await closeProgram(page);
   });
 
-  test('Import… puts NAME.fon into the directory and loads it into the editor', async () => {
-    const source = '/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz';
-    const expected = commandLine({'6x13-ISO8859-2.pcf.gz': readFileSync(source)},
-                                 ['import', '6x13-ISO8859-2.pcf.gz', 'out.fon', '--ink', '40']);
-    const imported = readFileSync(join(expected.dir, 'out.fon'));
-    const page = await openProgram(browser, 'glyphora');
-    await tap(page, ...kBannerDismiss);
-    await page.click('#import-button');
-    await (await page.$('#import-files')).uploadFile(source);
-    await page.type('#import-ink', '40');
-    await page.click('.toolset-dialog[open] button[type="submit"]');
-    await page.waitForFunction(() => GlyphWeb.files.list().includes('6x13-ISO8859-2.fon'), {timeout: 20000, polling: 100});
-    assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.files.read('6x13-ISO8859-2.fon')))), imported);
-    await page.waitForFunction(() => GlyphWeb.document().name === '6x13-ISO8859-2.fon', {polling: 100});
-    await settle(page);
-    assert.deepEqual((await documentNow(page)).bytes, imported, 'the editor edits the imported font');
-    assert.equal(await page.$eval('#status', e => e.textContent), `6x13-ISO8859-2.fon: ${expected.stdout}`);
-    assert.match(await page.evaluate(() => document.title), /6x13-ISO8859-2\.fon/);
-    await closeProgram(page);
-  });
+  // Both editors, glyphora past its banner: the preview then draws the
+  // imported font.
+  for (const [program, firstTaps] of [['glyphora', [kBannerDismiss]], ['glyphora09', []]]) {
+    test(`${program}: Import… puts NAME.fon into the directory and loads it into the editor; the preview draws it`, async () => {
+      const source = '/usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz';
+      const expected = commandLine({'6x13-ISO8859-2.pcf.gz': readFileSync(source)},
+                                   ['import', '6x13-ISO8859-2.pcf.gz', 'out.fon', '--ink', '40']);
+      const imported = readFileSync(join(expected.dir, 'out.fon'));
+      const page = await openProgram(browser, program);
+      for (const [x, y] of firstTaps) await tap(page, x, y);
+      await page.click('#import-button');
+      await (await page.$('#import-files')).uploadFile(source);
+      await page.type('#import-ink', '40');
+      await page.click('.toolset-dialog[open] button[type="submit"]');
+      await page.waitForFunction(() => GlyphWeb.files.list().includes('6x13-ISO8859-2.fon'), {timeout: 20000, polling: 100});
+      assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.files.read('6x13-ISO8859-2.fon')))), imported);
+      await page.waitForFunction(() => GlyphWeb.document().name === '6x13-ISO8859-2.fon', {polling: 100});
+      await settle(page);
+      assert.deepEqual((await documentNow(page)).bytes, imported, 'the editor edits the imported font');
+      assert.equal(await page.$eval('#status', e => e.textContent), `6x13-ISO8859-2.fon: ${expected.stdout}`);
+      assert.match(await page.evaluate(() => document.title), /6x13-ISO8859-2\.fon/);
+
+      await startPreview(page, 'AB{', 2);
+      const rendered = commandLine({'6x13.fon': imported}, ['render', '6x13.fon', 'line.png', 'AB{', '--scale', '2']);
+      const drawn = readPngRgb(readFileSync(join(rendered.dir, 'line.png')));
+      const shown = await previewPixels(page);
+      assert.deepEqual([shown.width, shown.height], [drawn.width, drawn.height]);
+      assert.ok(Buffer.from(shown.rgb).equals(Buffer.from(drawn.rgb)), 'the preview draws render\'s pixels');
+      await closeProgram(page);
+    });
+  }
 });
 
 // The device pixels of the preview's text, as RGB rows (width, height, rgb).
@@ -99,6 +111,19 @@ async function previewPixels(page) {
   return readPngRgb(Buffer.from(await page.screenshot({clip: box, type: 'png'})));
 }
 
+// The preview switched on, showing `line` at `scale` times; the number of
+// updates it has made.
+async function startPreview(page, line, scale) {
+  await page.click('#preview-toggle');
+  await page.evaluate(text => {
+    const field = document.getElementById('preview-line');
+    field.value = text;
+    field.dispatchEvent(new Event('input'));
+  }, line);
+  await page.select('#preview-scale', String(scale));
+  return previewUpdated(page, 0);
+}
+
 async function previewUpdated(page, updates) {
   await page.waitForFunction(n => GlyphWeb.preview.updates > n && !GlyphWeb.preview.updating, {timeout: 10000, polling: 50},
                               updates);
@@ -109,13 +134,7 @@ describe('live preview', () => {
   test('the preview draws glyphkit render\'s pixels at 1, 2 and 3 times, and one font pixel is n × n of them', async () => {
     const page = await openProgram(browser, 'glyphora');
     for (const [x, y] of [kBannerDismiss, kTableB, kLastSwatch, kGridCell]) await tap(page, x, y);
-    await page.click('#preview-toggle');
-    await page.evaluate(() => {
-      const line = document.getElementById('preview-line');
-      line.value = 'AB{';
-      line.dispatchEvent(new Event('input'));
-    });
-    let updates = await previewUpdated(page, 0);
+    let updates = await startPreview(page, 'AB{', 2);
     for (const n of [1, 2, 3]) {
       await page.select('#preview-scale', String(n));
       const font = await documentNow(page);
@@ -142,6 +161,63 @@ describe('live preview', () => {
     const expected = readPngRgb(readFileSync(join(rendered.dir, 'line.png')));
     const shown = await previewPixels(page);
     assert.ok(Buffer.from(shown.rgb).equals(Buffer.from(expected.rgb)), 'the WOFF2 draws render\'s pixels');
+    await closeProgram(page);
+  });
+});
+
+describe('the palette in force', () => {
+  // A palette unlike the default one, put into the directory, loaded by
+  // LOAD > Palette (the menu's third item, then YEAH!!! and its name).
+  const kRamp = Buffer.from(Array.from({length: 768}, (_, i) => (i * 37 + 11) % 256));
+  const kLoadCell = [260, 18], kLoadPaletteItem = [160, 61], kYeah = [180, 38];
+
+  test('after LOAD > Palette the preview, Export… and an import take that palette, as the command line does with it', async () => {
+    const page = await openProgram(browser, 'glyphora');
+    const downloads = mkdtempSync(join(tmpdir(), 'glyphora-palette-'));
+    await allowDownloads(page, downloads);
+    await page.evaluate(bytes => GlyphWeb.files.put('RAMP.pal', new Uint8Array(bytes)), [...kRamp]);
+    for (const [x, y] of [kBannerDismiss, kTableB, kLastSwatch, kGridCell]) await tap(page, x, y);
+    await startPreview(page, 'AB{', 2);
+    // Once the preview rests (its WOFF2 shown), its next update is the palette's.
+    await page.waitForFunction(() => GlyphWeb.preview.format === 'woff2' && !GlyphWeb.preview.updating, {polling: 50});
+    const updates = await page.evaluate(() => GlyphWeb.preview.updates);
+    for (const [x, y] of [kLoadCell, kLoadPaletteItem, kYeah]) await click(page, x, y);
+    await typeLine(page, 'RAMP');
+    await page.waitForFunction(() => GlyphWeb.document().palette !== null, {polling: 50});
+    const font = await documentNow(page);
+    assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(GlyphWeb.document().palette))), kRamp);
+
+    // The preview draws render's pixels with the palette.
+    await previewUpdated(page, updates);
+    const rendered = commandLine({[font.name]: font.bytes, 'RAMP.pal': kRamp},
+                                 ['render', font.name, 'line.png', 'AB{', '--scale', '2', '--palette', 'RAMP.pal']);
+    const expected = readPngRgb(readFileSync(join(rendered.dir, 'line.png')));
+    const shown = await previewPixels(page);
+    assert.deepEqual([shown.width, shown.height], [expected.width, expected.height]);
+    assert.ok(Buffer.from(shown.rgb).equals(Buffer.from(expected.rgb)), 'the preview draws in the loaded palette');
+
+    // Export… with its palette left at "the editor's".
+    await page.click('#export-button');
+    await page.select('#export-format', 'sheet');
+    await page.click('.toolset-dialog[open] button[type="submit"]');
+    const sheet = commandLine({[font.name]: font.bytes, 'RAMP.pal': kRamp}, ['sheet', font.name, 'untitled.png', '--palette', 'RAMP.pal']);
+    assert.deepEqual(await waitForFile(join(downloads, 'untitled.png')), readFileSync(join(sheet.dir, 'untitled.png')));
+
+    // A colour font's layers are matched to the palette in force.
+    const colour = commandLine({[font.name]: font.bytes, 'RAMP.pal': kRamp},
+                               ['export', font.name, 'colour.ttf', '--format', 'ttf', '--colour', 'on', '--palette', 'RAMP.pal']);
+    const ttf = readFileSync(join(colour.dir, 'colour.ttf'));
+    const size = String(font.bytes[1]);  // the font's height, at which its outlines are whole pixels
+    const matched = commandLine({'colour.ttf': ttf, 'RAMP.pal': kRamp},
+                                ['import', 'colour.ttf', 'colour.fon', '--size', size, '--palette', 'RAMP.pal']);
+    const unmatched = commandLine({'colour.ttf': ttf}, ['import', 'colour.ttf', 'colour.fon', '--size', size]);
+    const imported = readFileSync(join(matched.dir, 'colour.fon'));
+    assert.notDeepEqual(imported, readFileSync(join(unmatched.dir, 'colour.fon')), 'the palette changes the import');
+    const got = await page.evaluate(async (bytes, size) => {
+      const {files} = await GlyphWeb.importFont('colour.ttf', new Uint8Array(bytes), {size});
+      return Array.from(files[0].bytes);
+    }, [...ttf], size);
+    assert.deepEqual(Buffer.from(got), imported);
     await closeProgram(page);
   });
 });
