@@ -63,8 +63,8 @@ int LinkNameless(int fd, const std::string& path) {
 }
 
 // Six letters or digits, as mkstemp's, of the system's random bytes (a
-// std::random_device asks the processor what it has first, which in a
-// virtual machine took longer than the rest of the write).
+// std::random_device first asks the processor what it offers, which a
+// virtual machine answers slowly).
 std::string RandomSuffix() {
   static constexpr std::string_view kAlphabet =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -74,7 +74,7 @@ CodeReading XFontCodes(FT_Face face) {
   const std::string registry_name = Upper(registry);
   if (registry_name == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
   // The two pages the import holds itself are read without iconv: loading
-  // its modules for them took a sixth of a whole conversion's time.
+  // its modules for them took a tenth of a whole conversion's time.
   if (registry_name == "ISO8859" && part == "1") return {Encoding::kIso8859_1, std::nullopt, {}};
   if (registry_name == "ISO8859" && part == "2") return {Encoding::kIso8859_2, std::nullopt, {}};
   if (std::optional<CharsetTable> table = CharsetTableOf(registry, part)) {

@@ -71,8 +71,7 @@ void RefuseClashingOutputs(const std::vector<std::string>& outputs,
 }
 
 std::vector<std::uint8_t> TextBytes(const std::string& text) {
-  // One copy of the block: built from the characters one by one, a font's
-  // text took as long as making it.
+  // One copy of the whole block, not a character at a time.
   std::vector<std::uint8_t> bytes(text.size());
   std::memcpy(bytes.data(), text.data(), text.size());
   return bytes;
