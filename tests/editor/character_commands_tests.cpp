@@ -9,17 +9,10 @@
 #include "editor_run.h"
 #include "fonts/font.h"
 
+namespace editor_tests {
 namespace {
 
 using editor::Editor;
-using editor_tests::ClickTones;
-using editor_tests::Differences;
-using editor_tests::kDismissBanner;
-using editor_tests::PixelAt;
-using editor_tests::PixelOffset;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::Wait;
 
 // Menu-bar cells and table cells.
 const std::string kUndo = Press(screen_places::kUndoCell) + Wait(200);
@@ -140,3 +133,4 @@ TEST(CopyAndSwap, APickOnTheOwnCellOrOffTheTableChangesNothing) {
 }
 
 }  // namespace
+}  // namespace editor_tests
