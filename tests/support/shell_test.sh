@@ -5,6 +5,7 @@
 #   scratch_start               # a directory of the test's own, made the working
 #                               # directory ($SCRATCH) and removed when the test ends
 #   fail "what went wrong"      # prints "FAIL: ..." and counts it in $failures
+#   fail_now "what went wrong"  # prints "FAIL: ..." and ends the test with 1
 #   [ "$failures" = 0 ] || exit 1
 
 failures=0
@@ -13,6 +14,11 @@ SCRATCH=
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+fail_now() {
+  echo "FAIL: $*"
+  exit 1
 }
 
 scratch_start() {

@@ -4,17 +4,15 @@
 # expect-pixel or expect-title, and the program's own exit code when it ends.
 set -euo pipefail
 glyphplay=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/shell_test.sh"
+scratch_start
 # expect_status STATUS WHAT ARGUMENT...: runs glyphplay with the arguments,
 # its output in out.txt and err.txt, and fails unless it ends with STATUS.
 expect_status() {
   local expected=$1 what=$2 status=0
   shift 2
   "$glyphplay" "$@" > out.txt 2> err.txt || status=$?
-  [ "$status" -eq "$expected" ] || fail "$what: status $status, not $expected: $(cat err.txt)"
+  [ "$status" -eq "$expected" ] || fail_now "$what: status $status, not $expected: $(cat err.txt)"
 }
 
 # expect_run STATUS WHAT PROGRAM SCRIPT [FILE PATTERN]: runs PROGRAM on the
@@ -24,7 +22,7 @@ expect_run() {
   # shellcheck disable=SC2059 # the script is the format
   printf "$4" > script.txt
   expect_status "$1" "$2" "$3" script.txt
-  [ $# -lt 6 ] || grep -qE -- "$6" "$5" || fail "$2 message: $(cat "$5")"
+  [ $# -lt 6 ] || grep -qE -- "$6" "$5" || fail_now "$2 message: $(cat "$5")"
 }
 expect_run 125 "malformed script" glyphcut 'wait 10\nfly away\n' err.txt 'script\.txt:2:'
 expect_run 0 "still running" glyphcut 'wait 10\n' \
@@ -48,15 +46,15 @@ printf 'wait 300\ndump before.bin\nclick 230 62\nsettle\ndump short.bin\n' > sho
 printf 'wait 300\nwait 50000000\nclick 230 62\nsettle\ndump long.bin\n' > long-wait.txt
 expect_status 0 "short wait" glyphora short-wait.txt
 expect_status 0 "long wait" glyphora long-wait.txt
-cmp -s short.bin long.bin || fail "the click after a long wait is not the click after a short one"
-cmp -s before.bin long.bin && fail "the click after a long wait did nothing"
+cmp -s short.bin long.bin || fail_now "the click after a long wait is not the click after a short one"
+cmp -s before.bin long.bin && fail_now "the click after a long wait did nothing"
 for row in "86400000|" "86400000|--max-virtual-ms 86400000" "500|--max-virtual-ms 500"; do
   limit=${row%%|*} options=${row#*|}
   printf 'wait 300\nwait 100000000\nwait 10\n' > over.txt
   # shellcheck disable=SC2086 # the options are words
   expect_status 124 "past $limit ms" $options glyphora over.txt
   [ "$(cat err.txt)" = "glyphplay: the run went past $limit ms of virtual time (--max-virtual-ms)" ] ||
-    fail "past $limit ms: $(cat err.txt)"
+    fail_now "past $limit ms: $(cat err.txt)"
 done
 printf 'wait 300\nwait 1000\n' > within.txt
 expect_status 0 "a run within --max-virtual-ms" --max-virtual-ms 1300 --trace glyphora within.txt
@@ -66,5 +64,5 @@ for options in "--max-virtual-ms" "--max-virtual-ms x1" "--max-virtual-ms -5"; d
 done
 
 printf 'wait 10\n' > short.txt
-"$glyphplay" nosuchprogram short.txt 2> /dev/null && fail "unknown program accepted"
+"$glyphplay" nosuchprogram short.txt 2> /dev/null && fail_now "unknown program accepted"
 echo "glyphplay statuses: ok"
