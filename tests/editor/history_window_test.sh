@@ -7,9 +7,7 @@
 set -euo pipefail
 glyphora=$1
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
 # The colours of grid cells (c, r) of a shot, one per cell.
 cells() {  # shot "c r"...

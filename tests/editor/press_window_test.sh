@@ -9,9 +9,7 @@ glyphora=$1
 glyphora09=$2
 data_dir=$3
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
 differs() {  # shot-a shot-b x y what
   [ "$(xvfb_screen_pixel "$1" "$3" "$4")" != "$(xvfb_screen_pixel "$2" "$3" "$4")" ] ||

@@ -14,6 +14,11 @@
 #
 # Functions (screen pixels are the program's 320 x 200 pixels; window pixels
 # are those of the X window; colours are six lower-case hex digits "rrggbb"):
+#   xvfb_begin TOOL...          The start of most tests: ends the test as skipped
+#                               unless Xvfb, xdotool, xdpyinfo and the TOOLs are
+#                               installed, runs xvfb_start (the test ends with 1 when
+#                               Xvfb does not start) and makes $XVFB_TMP the working
+#                               directory.
 #   xvfb_start                  Starts Xvfb -noreset on a display it finds free itself
 #                               (safe for tests run in parallel; screen size
 #                               $XVFB_SCREEN, default 1280x1024x24), waits until it
@@ -368,6 +373,12 @@ xvfb_start_window_manager() {
 xvfb_manager_announced() {
   # Not grep -q: its early exit would fail the pipeline under pipefail.
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null
+}
+
+xvfb_begin() {
+  xvfb_require Xvfb xdotool xdpyinfo "$@"
+  xvfb_start || exit 1
+  cd "$XVFB_TMP" || exit 1
 }
 
 xvfb_require() {
