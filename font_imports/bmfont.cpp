@@ -130,12 +130,12 @@ struct PagePixels {
 
 // Why a page gave no glyphs: what is wrong with the page file, or with a
 // char's rectangle on it.
-struct CutFault {
+struct CutRefusal {
   std::string text;
   bool of_the_file = true;
 };
 
-CutFault OutsideFault(const CharLine& c) {
+CutRefusal OutsideRefusal(const CharLine& c) {
   return {"char " + std::to_string(c.id) + "'s rectangle runs outside its page", false};
 }
 
@@ -166,18 +166,19 @@ void TakeRow(WantedChar& wanted, int y, std::span<const std::uint8_t> row,
 
 // A page read a row at a time: only the rows its chars cover are looked at,
 // and only their rectangles kept.
-std::optional<CutFault> CutFromRows(std::span<const std::uint8_t> bytes,
-                                    std::span<WantedChar*> chars, int base, NearestColours& colours,
-                                    std::optional<std::uint8_t>& background) {
+std::optional<CutRefusal> CutFromRows(std::span<const std::uint8_t> bytes,
+                                      std::span<WantedChar*> chars, int base,
+                                      NearestColours& colours,
+                                      std::optional<std::uint8_t>& background) {
   PagePixels pixels;
   pixels.colours = &colours;
   std::vector<bool> wanted_rows;
-  std::optional<CutFault> outside;
+  std::optional<CutRefusal> outside;
   pictures::RowSink sink;
   sink.header = [&](const pictures::RowsHeader& header) -> std::string {
     for (WantedChar* wanted : chars) {
       if (!Inside(wanted->line, header.width, header.height)) {
-        outside = OutsideFault(wanted->line);
+        outside = OutsideRefusal(wanted->line);
         return outside->text;
       }
       StartGlyph(wanted->line, base, wanted->glyph);
@@ -198,20 +199,20 @@ std::optional<CutFault> CutFromRows(std::span<const std::uint8_t> bytes,
   };
   const auto read = pictures::ReadPictureRows(bytes, sink);
   if (outside) return outside;
-  if (!read.ok()) return CutFault{read.fault->text};
+  if (!read.ok()) return CutRefusal{read.fault->text};
   background = read.value.transparent;
   return std::nullopt;
 }
 
 // Reads one page file and cuts from it the glyphs of every char on it.
-std::optional<CutFault> CutFromPage(const std::string& path, std::span<WantedChar*> chars, int base,
-                                    NearestColours& colours,
-                                    std::optional<std::uint8_t>& background) {
+std::optional<CutRefusal> CutFromPage(const std::string& path, std::span<WantedChar*> chars,
+                                      int base, NearestColours& colours,
+                                      std::optional<std::uint8_t>& background) {
   const faults::Result<files::FileFront> file =
       files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (!file.ok()) return CutFault{file.fault->text};
+  if (!file.ok()) return CutRefusal{file.fault->text};
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
-  if (bytes.size() > pictures::kMaxPictureFileBytes) return CutFault{"it is too large"};
+  if (bytes.size() > pictures::kMaxPictureFileBytes) return CutRefusal{"it is too large"};
   return CutFromRows(bytes, chars, base, colours, background);
 }
 
@@ -352,10 +353,10 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
       }
     }
     std::optional<std::uint8_t> background;
-    if (const auto fault = CutFromPage(page_files[first], on_page, *base, colours, background)) {
-      if (!fault->of_the_file) return SourceFault(fault->text);
+    if (const auto refusal = CutFromPage(page_files[first], on_page, *base, colours, background)) {
+      if (!refusal->of_the_file) return SourceFault(refusal->text);
       return SourceFault("its page " + std::to_string(wanted[first].line.page) + " " +
-                         page_files[first] + ": " + fault->text);
+                         page_files[first] + ": " + refusal->text);
     }
     if (background && !read.value.background) read.value.background = background;
   }

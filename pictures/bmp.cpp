@@ -106,7 +106,7 @@ BmpHeader ParseHeader(std::span<const std::uint8_t> bytes) {
   return header;
 }
 
-std::string FormFault(const BmpHeader& header) {
+std::string FormRefusal(const BmpHeader& header) {
   if (header.planes != 1) {
     return "it has " + std::to_string(header.planes) + " colour planes, not 1";
   }
@@ -126,7 +126,7 @@ std::string FormFault(const BmpHeader& header) {
   if (IsRle(header) && header.height < 0) {
     return "it is stored top row first with RLE compression, which the format does not allow";
   }
-  return SizeFault(header.width, header.height < 0 ? -header.height : header.height);
+  return SizeRefusal(header.width, header.height < 0 ? -header.height : header.height);
 }
 
 struct ColourTable {
@@ -137,7 +137,7 @@ struct ColourTable {
 
 // Where the table stands and how many entries it has: the header's count
 // (0 meaning 2^bits), which must end before the pixels begin.
-std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& fault) {
+std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& reason) {
   ColourTable table;
   table.offset = kFileHeaderBytes + std::uint64_t{header.info_size};
   if (header.info_size == kInfoHeaderBytes && header.compression == kBitfields) {
@@ -147,19 +147,19 @@ std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string&
   table.entry_bytes = IsOs2(header) ? 3 : 4;
   table.count = header.colours_used == 0 ? full : header.colours_used;
   if (table.count > full) {
-    fault = "its colour table claims " + std::to_string(header.colours_used) + " colours for " +
-            std::to_string(header.bits) + " bits a pixel";
+    reason = "its colour table claims " + std::to_string(header.colours_used) + " colours for " +
+             std::to_string(header.bits) + " bits a pixel";
     return std::nullopt;
   }
   if (header.pixel_offset < table.offset) {
-    fault = "its pixels begin inside its headers";
+    reason = "its pixels begin inside its headers";
     return std::nullopt;
   }
   const std::uint64_t room = (header.pixel_offset - table.offset) / table.entry_bytes;
   // The OS/2 header has no count: the table fills the room before the pixels.
   if (IsOs2(header) && room < table.count) table.count = static_cast<std::uint32_t>(room);
   if (room < table.count) {
-    fault = "its pixels begin inside its headers";
+    reason = "its pixels begin inside its headers";
     return std::nullopt;
   }
   return table;
@@ -335,12 +335,12 @@ faults::Result<BmpLayout> ReadLayout(std::span<const std::uint8_t> bytes) {
   }
   BmpLayout layout;
   layout.header = ParseHeader(bytes);
-  if (std::string fault = FormFault(layout.header); !fault.empty()) {
-    return faults::ContentFault(std::move(fault));
+  if (std::string reason = FormRefusal(layout.header); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
   }
-  std::string fault;
-  const std::optional<ColourTable> table = FindColourTable(layout.header, fault);
-  if (!table) return faults::ContentFault(std::move(fault));
+  std::string reason;
+  const std::optional<ColourTable> table = FindColourTable(layout.header, reason);
+  if (!table) return faults::ContentFault(std::move(reason));
   if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
     return faults::ContentFault("it ends inside its colour table");
   }
@@ -390,8 +390,8 @@ PictureRead ReadBmp(std::span<const std::uint8_t> bytes) {
     std::copy(row.begin(), row.end(),
               read.value.indices.begin() + static_cast<std::ptrdiff_t>(y) * read.value.width);
   };
-  if (std::string fault = DecodeRows(bytes, layout.value.header, size, sink); !fault.empty()) {
-    return Refused(std::move(fault));
+  if (std::string reason = DecodeRows(bytes, layout.value.header, size, sink); !reason.empty()) {
+    return Refused(std::move(reason));
   }
   return read;
 }
@@ -400,11 +400,11 @@ faults::Result<RowsHeader> ReadBmpRows(std::span<const std::uint8_t> bytes, cons
   faults::Result<BmpLayout> layout = ReadLayout(bytes);
   if (!layout.ok()) return faults::PassOn(std::move(layout));
   const RowsHeader size = SizeOf(layout.value.header);
-  if (std::string fault = sink.header(size); !fault.empty()) {
-    return faults::ContentFault(std::move(fault));
+  if (std::string reason = sink.header(size); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
   }
-  if (std::string fault = DecodeRows(bytes, layout.value.header, size, sink); !fault.empty()) {
-    return faults::ContentFault(std::move(fault));
+  if (std::string reason = DecodeRows(bytes, layout.value.header, size, sink); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
   }
   return size;
 }

@@ -325,7 +325,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
     return Refused(reason);
   }
   if (std::string reason = KindRefusal(header); !reason.empty()) return Refused(reason);
-  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+  if (std::string reason = SizeRefusal(header.width, header.height); !reason.empty()) {
     return Refused(reason);
   }
   PictureRead read;
@@ -360,7 +360,7 @@ faults::Result<RowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes, cons
   if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
     return refused(reason);
   }
-  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+  if (std::string reason = SizeRefusal(header.width, header.height); !reason.empty()) {
     return refused(reason);
   }
   int passes = 1;
