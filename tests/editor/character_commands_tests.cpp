@@ -15,10 +15,10 @@ namespace {
 using editor::Editor;
 
 // Menu-bar cells and table cells.
-const std::string kUndo = Press(screen_places::kUndoCell) + Wait(200);
-const std::string kClear = Press(screen_places::kClearCell) + Wait(200);
-const std::string kCopy = Press(screen_places::kCopyCell) + Wait(200);
-const std::string kSwap = Press(screen_places::kSwapCell) + Wait(200);
+const std::string kUndo = CellPress(screen_places::kUndoCell);
+const std::string kClear = CellPress(screen_places::kClearCell);
+const std::string kCopy = CellPress(screen_places::kCopyCell);
+const std::string kSwap = CellPress(screen_places::kSwapCell);
 const std::string kPickA = Press(screen_places::TableCellOf('A')) + Wait(200);
 const std::string kPickB = Press(screen_places::TableCellOf('B')) + Wait(200);
 
