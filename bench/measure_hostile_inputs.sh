@@ -9,9 +9,10 @@
 #    and 2 s: a 65 KB .psf.gz of 67,108,800 glyphs of 1 x 1 (refused: it
 #    unpacks past 16 MiB), a .psf.gz of 16,000,000 such glyphs (the most that
 #    limit lets in), a BMFont of 137 page lines naming one 8000 x 8000 PNG, and
-#    a 1 MB .fnt.gz of 200,000 page lines and 120,000 char lines, and a BMFont
+#    a 1 MB .fnt.gz of 200,000 page lines and 120,000 char lines, a BMFont
 #    whose 138 chars of 200 x 200 lie on an 8000 x 8000 true-colour page of a
-#    different colour at every pixel.
+#    different colour at every pixel, and a BMFont of 90 chars on a 540 KB
+#    RLE8 BMP page of 16384 x 4096 (runs of 255 pixels).
 #
 #   bench/measure_hostile_inputs.sh [BUILD_DIR]
 #
@@ -79,12 +80,28 @@ lines += "".join(char % (65 + j % 26, 8 * (j % 26), 0, 8, 8, 0) for j in range(1
 open("lines.fnt.gz", "wb").write(gzip.compress(lines.encode(), 9))
 open("colours.fnt", "w").write(head % 1 + 'page id=0 file="colours_0.png"\n' + "".join(
     char % (32 + i, (i % 20) * 200, (i // 20) * 200, 200, 200, 0) for i in range(138)))
+# Every row of the BMP page runs of 255 pixels of one colour each, the chars
+# on one row near its top.
+width, height = 16384, 4096
+row = b"".join(bytes([min(255, width - x), 1 + x // 255 % 7]) for x in range(0, width, 255))
+rle = (row + b"\0\0") * height + b"\0\1"
+palette = bytes(v for i in range(256) for v in (i, i, i, 0))
+info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(rle), 2835, 2835, 256, 0)
+offset = 14 + len(info) + len(palette)
+open("rle_0.bmp", "wb").write(b"BM" + struct.pack("<IHHI", offset + len(rle), 0, 0, offset) + info
+                              + palette + rle)
+open("rle.fnt", "w").write(head % 1 + 'page id=0 file="rle_0.bmp"\n' + "".join(
+    char % (33 + i, 8 * i, 40, 8, 8, 0) for i in range(90)))
 PY
 # load NAME: a glyphplay script that closes glyphora's banner and loads NAME.
+# shellcheck source=../tests/editor/glyphora_steps.sh
+source "$repo/tests/editor/glyphora_steps.sh"
 load() {
-  printf 'settle\nclick 230 62\nsettle\nclick 260 17\nsettle\nclick 160 37\nsettle\nclick 180 38\nsettle\ntype %s\nkey enter\nsettle 100000\n' "$1"
+  steps_close_banner
+  steps_load Font "$1"
+  echo "settle 100000"
 }
-for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt; do
+for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt rle.fnt; do
   load "$name" >"load-$name.txt"
 done
 
@@ -105,15 +122,15 @@ measure() {
 {
   measure flood "$glyphkit" cut flood.png flood.fon -w 3 -h 4
   measure waits "$glyphplay" --max-virtual-ms 2000000000 glyphora long-waits.txt
-  for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt; do
+  for name in claims.psf.gz many.psf.gz pages.fnt lines.fnt.gz colours.fnt rle.fnt; do
     measure "import-$name" "$glyphkit" import "$name" out.fon --crop
     measure "load-$name" "$glyphplay" glyphora "load-$name.txt"
   done
 } >figures.txt
 
-/usr/bin/python3 - "$(stat -c %s flood.png)" <<'PY'
+/usr/bin/python3 - "$(stat -c %s flood.png)" "$(stat -c %s rle_0.bmp)" <<'PY'
 import sys
-size = int(sys.argv[1])
+size, rle_size = int(sys.argv[1]), int(sys.argv[2])
 figures = {name: (float(s), int(k)) for name, s, k in (line.split() for line in open("figures.txt"))}
 rows = [
     (f"glyphkit cut of a {size // 1000} KB PNG of 100 zTXt chunks", "flood", 2.0, 64 * 1024),
@@ -125,6 +142,7 @@ sources = {
     "pages.fnt": "a BMFont of 137 pages naming one 8000 × 8000 PNG",
     "lines.fnt.gz": "a 1 MB .fnt.gz of 200,000 page lines and 120,000 char lines",
     "colours.fnt": "a BMFont of 138 chars of 200 × 200 on an 8000 × 8000 true-colour page",
+    "rle.fnt": f"a BMFont of 90 chars on a {rle_size // 1000} KB RLE8 BMP page of 16384 × 4096",
 }
 for source, what in sources.items():
     rows.append((f"glyphkit import of {what}", f"import-{source}", 2.0, 64 * 1024))

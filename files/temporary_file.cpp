@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string_view>
 
 namespace files {
@@ -62,13 +62,20 @@ int LinkNameless(int fd, const std::string& path) {
   return errno == EEXIST ? EEXIST : error;
 }
 
-// Six letters or digits, as mkstemp's.
+// Six letters or digits, as mkstemp's, of the system's random bytes (a
+// std::random_device first asks the processor what it offers, which a
+// virtual machine answers slowly).
 std::string RandomSuffix() {
   static constexpr std::string_view kAlphabet =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  static std::random_device random;
+  std::array<unsigned char, 6> bytes{};
+  if (::getentropy(bytes.data(), bytes.size()) != 0) {
+    // Not to be had: a name the attempts then go on from.
+    static unsigned counter = 0;
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(counter++);
+  }
   std::string suffix;
-  for (int i = 0; i < 6; ++i) suffix += kAlphabet[random() % kAlphabet.size()];
+  for (const unsigned char byte : bytes) suffix += kAlphabet[byte % kAlphabet.size()];
   return suffix;
 }
 

@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <array>
+#include <charconv>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,15 +26,26 @@ namespace {
 // SIZE, POINT_SIZE and PIXEL_SIZE agree and every reader draws H pixels.
 constexpr int kResolution = 72;
 
-// "%0*X" without a formatted print: a font's thousands of rows made most of
-// the export's time that way.
-std::string Hex(unsigned value, int digits) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string text;
-  for (; value != 0 || digits > 0; value >>= 4U, --digits) text += kDigits[value & 0xFU];
-  if (text.empty()) text = "0";
-  std::reverse(text.begin(), text.end());
-  return text;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+// "%0*X" without a formatted print, appended where the text is made: a
+// font's thousands of rows made most of the export's time as formatted
+// prints, and then as strings of their own.
+void AppendHex(std::string& text, unsigned value, int digits) {
+  std::array<char, 2 * sizeof(unsigned)> reversed{};
+  std::size_t count = 0;
+  do {
+    reversed[count++] = kHexDigits[value & 0xFU];
+    value >>= 4U;
+  } while (value != 0 || static_cast<int>(count) < digits);
+  while (count > 0) text += reversed[--count];
+}
+
+void AppendNumber(std::string& text, int value) {
+  std::array<char, 16> digits{};
+  const std::to_chars_result written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), written.ptr);
 }
 
 // A value as an XLFD field can hold it: dashes, wildcards, commas and quotes
@@ -102,15 +114,35 @@ std::string XlfdName(const std::vector<XlfdField>& fields) {
   return name;
 }
 
-// One glyph row as hex, the leftmost pixel in the high bit, padded to bytes.
-std::string BitmapRow(std::span<const std::uint8_t> row, const PixelRules& rules) {
-  unsigned bits = 0;
-  for (std::size_t x = 0; x < row.size(); ++x) {
-    bits = bits << 1 | (IsInk(rules, row[x]) ? 1u : 0u);
+// Which of the 256 colours are ink, asked once for each.
+std::array<bool, 256> InkColours(const PixelRules& rules) {
+  std::array<bool, 256> ink{};
+  for (std::size_t colour = 0; colour < ink.size(); ++colour) {
+    ink[colour] = IsInk(rules, static_cast<std::uint8_t>(colour));
   }
-  const std::size_t bytes = (row.size() + 7) / 8;
-  bits <<= bytes * 8 - row.size();
-  return Hex(bits, static_cast<int>(bytes * 2));
+  return ink;
+}
+
+// The glyph's rows as hex, one a line, the leftmost pixel of each in the high
+// bit, padded to bytes.
+void AppendBitmap(std::string& text, std::span<const std::uint8_t> glyph, int width, int height,
+                  const std::array<bool, 256>& ink) {
+  constexpr std::size_t kMaxDigits = (fonts::kMaxWidth + 7) / 8 * 2;
+  std::array<char, (kMaxDigits + 1) * fonts::kMaxHeight> lines{};
+  const auto row_width = static_cast<std::size_t>(width);
+  const std::size_t digits = (row_width + 7) / 8 * 2;
+  std::size_t at = 0;
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    unsigned bits = 0;
+    for (const std::uint8_t pixel : glyph.subspan(y * row_width, row_width)) {
+      bits = bits << 1U | (ink[pixel] ? 1U : 0U);
+    }
+    bits <<= digits * 4 - row_width;
+    for (std::size_t digit = digits; digit-- > 0;)
+      lines[at++] = kHexDigits[bits >> (4 * digit) & 0xFU];
+    lines[at++] = '\n';
+  }
+  text.append(lines.data(), at);
 }
 
 // The cell's size and its offset from the origin: it stands on the baseline.
@@ -119,27 +151,27 @@ std::string CellBox(const fonts::Font& font, const PixelRules& rules) {
          " 0 " + std::to_string(rules.baseline - fonts::FontHeight(font));
 }
 
-std::string CharText(const fonts::Font& font, const PixelRules& rules, int code) {
-  const int width = fonts::FontWidth(font);
+void AppendChar(std::string& text, const fonts::Font& font, std::string_view cell_box,
+                const std::array<bool, 256>& ink, int code) {
   const int height = fonts::FontHeight(font);
   const auto code_point =
       static_cast<unsigned>(fonts::GlyphCharacter(static_cast<std::uint8_t>(code)));
   const int advance = fonts::AdvanceWidth(font, code);
   // SWIDTH is the advance in thousandths of the point size.
   const int scalable = advance * 1000 * 72 / (height * kResolution);
-  std::string text = "STARTCHAR uni" + Hex(code_point, 4) + "\n";
-  text += "ENCODING " + std::to_string(code_point) + "\n";
-  text += "SWIDTH " + std::to_string(scalable) + " 0\n";
-  text += "DWIDTH " + std::to_string(advance) + " 0\n";
-  text += "BBX " + CellBox(font, rules) + "\nBITMAP\n";
-  const auto glyph = fonts::Glyph(font, code);
-  for (int y = 0; y < height; ++y) {
-    text += BitmapRow(glyph.subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                                    static_cast<std::size_t>(width)),
-                      rules) +
-            "\n";
-  }
-  return text + "ENDCHAR\n";
+  text += "STARTCHAR uni";
+  AppendHex(text, code_point, 4);
+  text += "\nENCODING ";
+  AppendNumber(text, static_cast<int>(code_point));
+  text += "\nSWIDTH ";
+  AppendNumber(text, scalable);
+  text += " 0\nDWIDTH ";
+  AppendNumber(text, advance);
+  text += " 0\nBBX ";
+  text += cell_box;
+  text += "\nBITMAP\n";
+  AppendBitmap(text, fonts::Glyph(font, code), fonts::FontWidth(font), height, ink);
+  text += "ENDCHAR\n";
 }
 
 std::string Properties(const fonts::Font& font, const PixelRules& rules,
@@ -180,10 +212,16 @@ std::string BdfText(const fonts::Font& font, const PixelRules& rules, std::strin
   text += "FONTBOUNDINGBOX " + CellBox(font, rules) + "\n";
   text += Properties(font, rules, fields);
   text += "CHARS " + std::to_string(fonts::kCodeCount) + "\n";
+  // Each glyph's lines and its rows of up to four digits, made in place.
+  const std::string cell_box = CellBox(font, rules);
+  const std::array<bool, 256> ink = InkColours(rules);
+  text.reserve(text.size() + static_cast<std::size_t>(fonts::kCodeCount) *
+                                 (96 + cell_box.size() + 5 * fonts::FontHeight(font)));
   for (int code = fonts::kFirstCode; code <= fonts::kLastCode; ++code) {
-    text += CharText(font, rules, code);
+    AppendChar(text, font, cell_box, ink, code);
   }
-  return text + "ENDFONT\n";
+  text += "ENDFONT\n";
+  return text;
 }
 
 }  // namespace font_exports

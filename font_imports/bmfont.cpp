@@ -13,7 +13,6 @@
 #include "files/files.h"
 #include "font_imports/readers.h"
 #include "pictures/picture_formats.h"
-#include "pictures/png.h"
 
 namespace font_imports {
 
@@ -131,12 +130,12 @@ struct PagePixels {
 
 // Why a page gave no glyphs: what is wrong with the page file, or with a
 // char's rectangle on it.
-struct CutFault {
+struct CutRefusal {
   std::string text;
   bool of_the_file = true;
 };
 
-CutFault OutsideFault(const CharLine& c) {
+CutRefusal OutsideRefusal(const CharLine& c) {
   return {"char " + std::to_string(c.id) + "'s rectangle runs outside its page", false};
 }
 
@@ -150,31 +149,36 @@ void StartGlyph(const CharLine& c, int base, SourceGlyph& glyph) {
   glyph.left = c.xoffset;
   glyph.top = base - c.yoffset;
   glyph.advance = c.xadvance;
-  glyph.pixels.reserve(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
+  glyph.pixels.assign(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height),
+                      kClear);
 }
 
-// Appends the part of page row y that the char covers to its glyph.
+// Puts the part of page row y that the char covers into its glyph's row:
+// the rows come in the page file's order, which for a BMP is bottom up.
 void TakeRow(WantedChar& wanted, int y, std::span<const std::uint8_t> row,
              const PagePixels& pixels) {
   const CharLine& c = wanted.line;
   if (y < c.y || y >= c.y + c.height) return;
-  for (int x = c.x; x < c.x + c.width; ++x) wanted.glyph.pixels.push_back(pixels.At(row, x));
+  auto to = wanted.glyph.pixels.begin() +
+            static_cast<std::ptrdiff_t>(y - c.y) * static_cast<std::ptrdiff_t>(c.width);
+  for (int x = c.x; x < c.x + c.width; ++x) *to++ = pixels.At(row, x);
 }
 
-// A PNG page, read a row at a time: only the rows its chars cover are
-// looked at, and only their rectangles kept.
-std::optional<CutFault> CutFromPng(std::span<const std::uint8_t> bytes,
-                                   std::span<WantedChar*> chars, int base, NearestColours& colours,
-                                   std::optional<std::uint8_t>& background) {
+// A page read a row at a time: only the rows its chars cover are looked at,
+// and only their rectangles kept.
+std::optional<CutRefusal> CutFromRows(std::span<const std::uint8_t> bytes,
+                                      std::span<WantedChar*> chars, int base,
+                                      NearestColours& colours,
+                                      std::optional<std::uint8_t>& background) {
   PagePixels pixels;
   pixels.colours = &colours;
   std::vector<bool> wanted_rows;
-  std::optional<CutFault> outside;
-  pictures::PngRowSink sink;
-  sink.header = [&](const pictures::PngRowsHeader& header) -> std::string {
+  std::optional<CutRefusal> outside;
+  pictures::RowSink sink;
+  sink.header = [&](const pictures::RowsHeader& header) -> std::string {
     for (WantedChar* wanted : chars) {
       if (!Inside(wanted->line, header.width, header.height)) {
-        outside = OutsideFault(wanted->line);
+        outside = OutsideRefusal(wanted->line);
         return outside->text;
       }
       StartGlyph(wanted->line, base, wanted->glyph);
@@ -193,48 +197,23 @@ std::optional<CutFault> CutFromPng(std::span<const std::uint8_t> bytes,
   sink.row = [&](int y, std::span<const std::uint8_t> row) {
     for (WantedChar* wanted : chars) TakeRow(*wanted, y, row, pixels);
   };
-  const auto read = pictures::ReadPngRows(bytes, sink);
+  const auto read = pictures::ReadPictureRows(bytes, sink);
   if (outside) return outside;
-  if (!read.ok()) return CutFault{read.fault->text};
+  if (!read.ok()) return CutRefusal{read.fault->text};
   background = read.value.transparent;
   return std::nullopt;
 }
 
-// Any other page (a BMP) is read whole, as its indices.
-std::optional<CutFault> CutFromPicture(std::span<const std::uint8_t> bytes,
-                                       std::span<WantedChar*> chars, int base,
-                                       std::optional<std::uint8_t>& background) {
-  const pictures::PictureRead read = pictures::ReadPicture(bytes);
-  if (!read.ok()) return CutFault{read.fault->text};
-  const pictures::IndexedImage& image = read.value;
-  PagePixels pixels;
-  pixels.transparent = image.transparent;
-  for (WantedChar* wanted : chars) {
-    if (!Inside(wanted->line, image.width, image.height)) return OutsideFault(wanted->line);
-    StartGlyph(wanted->line, base, wanted->glyph);
-    for (int y = wanted->line.y; y < wanted->line.y + wanted->line.height; ++y) {
-      const std::span<const std::uint8_t> row(
-          image.indices.data() +
-              static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
-          static_cast<std::size_t>(image.width));
-      TakeRow(*wanted, y, row, pixels);
-    }
-  }
-  background = image.transparent;
-  return std::nullopt;
-}
-
 // Reads one page file and cuts from it the glyphs of every char on it.
-std::optional<CutFault> CutFromPage(const std::string& path, std::span<WantedChar*> chars, int base,
-                                    NearestColours& colours,
-                                    std::optional<std::uint8_t>& background) {
+std::optional<CutRefusal> CutFromPage(const std::string& path, std::span<WantedChar*> chars,
+                                      int base, NearestColours& colours,
+                                      std::optional<std::uint8_t>& background) {
   const faults::Result<files::FileFront> file =
       files::ReadFileFront(path, pictures::kMaxPictureFileBytes + 1);
-  if (!file.ok()) return CutFault{file.fault->text};
+  if (!file.ok()) return CutRefusal{file.fault->text};
   const std::vector<std::uint8_t>& bytes = file.value.bytes;
-  if (bytes.size() > pictures::kMaxPictureFileBytes) return CutFault{"it is too large"};
-  if (pictures::LooksLikePng(bytes)) return CutFromPng(bytes, chars, base, colours, background);
-  return CutFromPicture(bytes, chars, base, background);
+  if (bytes.size() > pictures::kMaxPictureFileBytes) return CutRefusal{"it is too large"};
+  return CutFromRows(bytes, chars, base, colours, background);
 }
 
 Encoding CharsetEncoding(const Fields& info) {
@@ -374,10 +353,10 @@ SourceRead ReadBmFont(std::span<const std::uint8_t> bytes, const std::string& pa
       }
     }
     std::optional<std::uint8_t> background;
-    if (const auto fault = CutFromPage(page_files[first], on_page, *base, colours, background)) {
-      if (!fault->of_the_file) return SourceFault(fault->text);
+    if (const auto refusal = CutFromPage(page_files[first], on_page, *base, colours, background)) {
+      if (!refusal->of_the_file) return SourceFault(refusal->text);
       return SourceFault("its page " + std::to_string(wanted[first].line.page) + " " +
-                         page_files[first] + ": " + fault->text);
+                         page_files[first] + ": " + refusal->text);
     }
     if (background && !read.value.background) read.value.background = background;
   }

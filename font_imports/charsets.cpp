@@ -9,10 +9,12 @@ namespace font_imports {
 
 namespace {
 
-// An open conversion to UTF-32, closed when it goes out of scope.
+// An open conversion to UCS-4, closed when it goes out of scope. For these
+// charsets its codes are UTF-32's, but glibc's iconv makes it in its own
+// code, where UTF-32 is a module it loads first.
 struct Conversion {
   iconv_t descriptor;
-  explicit Conversion(const std::string& from) : descriptor(iconv_open("UTF-32LE", from.c_str())) {}
+  explicit Conversion(const std::string& from) : descriptor(iconv_open("UCS-4LE", from.c_str())) {}
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
   ~Conversion() {

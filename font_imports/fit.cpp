@@ -71,29 +71,34 @@ Box WithFrame(const Box& box, const std::optional<CellFrame>& frame) {
   return fonts::IsFontSize(framed.Width(), framed.Height()) ? framed : box;
 }
 
-std::uint8_t PixelColour(std::uint16_t pixel, bool coloured, std::uint8_t ink,
-                         std::uint8_t background) {
-  if (pixel == kClear) return background;
-  if (!coloured) return ink;
-  return static_cast<std::uint8_t>(pixel - 1);
-}
-
-// Draws the glyph into its cell; what falls outside (a crop) is cut off.
+// Draws the glyph into its cell; what falls outside (a crop) is cut off. The
+// cell holds the background already, and a clear pixel gives it again: every
+// pixel is written, without a branch to mispredict on each.
 void PlaceGlyph(const SourceGlyph& glyph, const Box& box, int width, int height, bool coloured,
                 std::uint8_t ink, std::uint8_t background, std::span<std::uint8_t> cell) {
   const int column0 = glyph.left - box.left;
   const int row0 = box.top - glyph.top;
-  for (int y = 0; y < glyph.height; ++y) {
-    for (int x = 0; x < glyph.width; ++x) {
-      const int column = column0 + x;
-      const int row = row0 + y;
-      if (column < 0 || row < 0 || column >= width || row >= height) continue;
-      const std::uint16_t pixel =
-          glyph.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                       static_cast<std::size_t>(x)];
-      if (pixel == kClear) continue;
-      cell[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(column)] = PixelColour(pixel, coloured, ink, background);
+  // The glyph's columns and rows that fall inside the cell.
+  const int x_from = std::max(0, -column0);
+  const int x_to = std::min(glyph.width, width - column0);
+  const int y_from = std::max(0, -row0);
+  const int y_to = std::min(glyph.height, height - row0);
+  if (x_from >= x_to) return;
+  const auto columns = static_cast<std::size_t>(x_to - x_from);
+  for (int y = y_from; y < y_to; ++y) {
+    const std::span<const std::uint16_t> from =
+        std::span(glyph.pixels)
+            .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                         static_cast<std::size_t>(x_from),
+                     columns);
+    const std::span<std::uint8_t> to =
+        cell.subspan(static_cast<std::size_t>(row0 + y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(column0 + x_from),
+                     columns);
+    for (std::size_t x = 0; x < columns; ++x) {
+      // A coloured pixel is its colour's index plus one.
+      const std::uint8_t colour = coloured ? static_cast<std::uint8_t>(from[x] - 1) : ink;
+      to[x] = from[x] == kClear ? background : colour;
     }
   }
 }

@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "font_imports/charsets.h"
 #include "font_imports/readers.h"
@@ -60,8 +61,9 @@ struct CodeReading {
 };
 
 // An X font's codes from its CHARSET_REGISTRY and CHARSET_ENCODING: ISO 10646
-// is Unicode, a charset iconv knows goes through its table, a font without a
-// registry is the VGA's code page 437, and any other is taken by position.
+// is Unicode, ISO 8859-1 and -2 are read in their pages, a charset iconv knows
+// goes through its table, a font without a registry is the VGA's code page
+// 437, and any other is taken by position.
 CodeReading XFontCodes(FT_Face face) {
   const char* encoding = nullptr;
   const char* registry = nullptr;
@@ -69,7 +71,12 @@ CodeReading XFontCodes(FT_Face face) {
     return {Encoding::kCp437, std::nullopt, {}};
   }
   const std::string part = encoding != nullptr ? encoding : "";
-  if (Upper(registry) == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
+  const std::string registry_name = Upper(registry);
+  if (registry_name == "ISO10646") return {Encoding::kUnicode, std::nullopt, {}};
+  // The two pages the import holds itself are read without iconv: loading
+  // its modules for them took a tenth of a whole conversion's time.
+  if (registry_name == "ISO8859" && part == "1") return {Encoding::kIso8859_1, std::nullopt, {}};
+  if (registry_name == "ISO8859" && part == "2") return {Encoding::kIso8859_2, std::nullopt, {}};
   if (std::optional<CharsetTable> table = CharsetTableOf(registry, part)) {
     return {Encoding::kUnicode, std::move(table), {}};
   }
@@ -168,11 +175,22 @@ void ReadAscentDescent(FT_Face face, const std::string& kind, SourceFont& font) 
   }
 }
 
-bool PixelIsInk(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
-  const unsigned char* row =
-      bitmap.buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.pitch);
-  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x / 8] & (0x80 >> (x % 8))) != 0;
-  return row[x] >= 128;  // FT_PIXEL_MODE_GRAY
+// One row of the bitmap, every pixel ink or clear: a bit of each byte from
+// the high one (FT_PIXEL_MODE_MONO), or a byte each (FT_PIXEL_MODE_GRAY).
+void TakeRow(std::span<const unsigned char> row, bool mono, std::span<std::uint16_t> pixels) {
+  static_assert(kClear == 0 && kInk == 1, "a pixel's bit is its value");
+  if (mono) {
+    // A byte at a time: its eight pixels from the high bit.
+    for (std::size_t from = 0; from < pixels.size(); from += 8) {
+      const unsigned byte = row[from / 8];
+      const std::size_t count = std::min<std::size_t>(8, pixels.size() - from);
+      for (std::size_t bit = 0; bit < count; ++bit) {
+        pixels[from + bit] = static_cast<std::uint16_t>(byte >> (7 - bit) & 1U);
+      }
+    }
+    return;
+  }
+  for (std::size_t x = 0; x < pixels.size(); ++x) pixels[x] = row[x] >= 128 ? kInk : kClear;
 }
 
 // The loaded glyph of the slot as a source glyph; the fault when its bitmap is
@@ -196,12 +214,15 @@ std::string TakeBitmap(FT_GlyphSlot slot, SourceGlyph& glyph) {
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   glyph.advance = Pixels26Dot6(slot->advance.x);
-  glyph.pixels.assign(
-      static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height), kClear);
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    for (unsigned x = 0; x < bitmap.width; ++x) {
-      if (PixelIsInk(bitmap, x, y)) glyph.pixels[y * bitmap.width + x] = kInk;
-    }
+  // Every pixel is written below.
+  glyph.pixels.resize(static_cast<std::size_t>(glyph.width) *
+                      static_cast<std::size_t>(glyph.height));
+  const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+  const std::size_t row_bytes = mono ? (bitmap.width + 7) / 8 : bitmap.width;
+  const auto width = static_cast<std::size_t>(bitmap.width);
+  for (std::size_t y = 0; y < bitmap.rows; ++y) {
+    TakeRow({bitmap.buffer + y * static_cast<std::size_t>(bitmap.pitch), row_bytes}, mono,
+            std::span(glyph.pixels).subspan(y * width, width));
   }
   return {};
 }
@@ -249,28 +270,52 @@ std::optional<CellFrame> OutlineCellFrame(FT_Face face) {
       static_cast<int>(box.yMax * y_ppem / units), static_cast<int>(-box.yMin * y_ppem / units)};
 }
 
-// The glyphs that draw font codes, by glyph index, with the codes each
-// draws, in the order the charmap gives them.
-std::map<FT_UInt, SourceGlyph> WantedGlyphs(FT_Face face, const CodeReading& reading) {
-  std::map<FT_UInt, SourceGlyph> wanted;
+// The codes the charmap gives as the font's own, added to the glyph's.
+void AddCharmapCode(const CodeReading& reading, FT_ULong code, SourceGlyph& glyph) {
+  if (reading.charset) {
+    const char32_t character = code < 256 ? reading.charset->characters[code] : 0;
+    if (character != 0) AddSourceCode(glyph, Encoding::kUnicode, character);
+  } else {
+    AddSourceCode(glyph, reading.encoding, static_cast<std::uint32_t>(code));
+  }
+}
+
+// The glyphs that draw font codes, in the order of their indices, each with
+// its codes in the order the charmap gives them; `indices` gets the index of
+// each. The charmap is read once and its (index, code) pairs sorted by index.
+void WantedGlyphs(FT_Face face, const CodeReading& reading, std::vector<SourceGlyph>& glyphs,
+                  std::vector<FT_UInt>& indices) {
+  std::vector<std::pair<FT_UInt, FT_ULong>> charmap;
   FT_UInt index = 0;
   for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0;
        code = FT_Get_Next_Char(face, code, &index)) {
-    SourceGlyph codes;
-    if (reading.charset) {
-      const char32_t character = code < 256 ? reading.charset->characters[code] : 0;
-      if (character != 0) AddSourceCode(codes, Encoding::kUnicode, character);
-    } else {
-      AddSourceCode(codes, reading.encoding, static_cast<std::uint32_t>(code));
-    }
-    if (codes.font_codes.empty() && codes.stand_in_codes.empty()) continue;
-    SourceGlyph& glyph = wanted[index];
-    glyph.font_codes.insert(glyph.font_codes.end(), codes.font_codes.begin(),
-                            codes.font_codes.end());
-    glyph.stand_in_codes.insert(glyph.stand_in_codes.end(), codes.stand_in_codes.begin(),
-                                codes.stand_in_codes.end());
+    charmap.emplace_back(index, code);
   }
-  return wanted;
+  std::stable_sort(charmap.begin(), charmap.end(),
+                   [](const auto& one, const auto& other) { return one.first < other.first; });
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < charmap.size(); ++i) {
+    if (i == 0 || charmap[i].first != charmap[i - 1].first) ++count;
+  }
+  glyphs.reserve(count);
+  indices.reserve(count);
+  // The glyph before, when none of its codes is one of the font's.
+  const auto drop_if_codeless = [&glyphs, &indices] {
+    if (!glyphs.empty() && glyphs.back().font_codes.empty() &&
+        glyphs.back().stand_in_codes.empty()) {
+      glyphs.pop_back();
+      indices.pop_back();
+    }
+  };
+  for (const auto& [glyph_index, code] : charmap) {
+    if (indices.empty() || indices.back() != glyph_index) {
+      drop_if_codeless();
+      glyphs.emplace_back();
+      indices.push_back(glyph_index);
+    }
+    AddCharmapCode(reading, code, glyphs.back());
+  }
+  drop_if_codeless();
 }
 
 // The colours of the font's first palette, none without colour layers.
@@ -385,7 +430,13 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
   const std::vector<FT_Color> colours = LayerColours(face);
   read.value.coloured = !colours.empty();
   read.value.frame = OutlineCellFrame(face);
-  for (auto& [index, glyph] : WantedGlyphs(face, reading)) {
+  std::vector<SourceGlyph>& glyphs = read.value.glyphs;
+  std::vector<FT_UInt> indices;
+  WantedGlyphs(face, reading, glyphs, indices);
+  std::size_t kept = 0;  // the glyphs loaded, moved to the front in their order
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const FT_UInt index = indices[i];
+    SourceGlyph& glyph = glyphs[i];
     if (LoadMonochrome(face, index) != 0) {
       read.value.warnings.push_back("FreeType could not load glyph " + std::to_string(index) +
                                     "; its characters are left out");
@@ -408,8 +459,10 @@ SourceRead ReadWithFreeType(std::span<const std::uint8_t> bytes, const ImportOpt
         InkInColour(glyph, choice.ink);
       }
     }
-    read.value.glyphs.push_back(std::move(glyph));
+    if (kept != i) glyphs[kept] = std::move(glyph);
+    ++kept;
   }
+  glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(kept), glyphs.end());
   return read;
 }
 

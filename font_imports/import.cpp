@@ -49,6 +49,9 @@ ImportResult ImportFontBytes(std::vector<std::uint8_t> bytes, const std::string&
   if (bytes.empty()) return RefusedImport("it is empty");
   SourceRead read = ReadSource(bytes, path, options);
   if (!read.ok()) return faults::PassOn(std::move(read));
+  // What was read holds its own copies: the file's bytes make room for the
+  // font.
+  std::vector<std::uint8_t>().swap(bytes);
   return FitSourceFont(read.value, options);
 }
 

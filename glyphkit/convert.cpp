@@ -52,8 +52,12 @@ void RunConvert(const ConvertOptions& options) {
   RefuseClashingOutputs(ExportPaths(exported_options), inputs);
   const pictures::Palette palette = ReadPalette(imported_options.palette);
   const font_imports::ImportedFont imported = ImportFont(imported_options, palette);
-  inputs.insert(inputs.end(), imported.pages.begin(), imported.pages.end());
-  RefuseClashingOutputs(ExportPaths(exported_options), inputs);
+  // A BMFont's pages are inputs the source named: the outputs are weighed
+  // against them too.
+  if (!imported.pages.empty()) {
+    inputs.insert(inputs.end(), imported.pages.begin(), imported.pages.end());
+    RefuseClashingOutputs(ExportPaths(exported_options), inputs);
+  }
   ExportFont(exported_options, imported.font, palette);
   // With --css, standard output is the rules alone.
   WarnAndSum(imported_options, imported, exported_options.css ? stderr : stdout);

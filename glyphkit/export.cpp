@@ -182,30 +182,28 @@ void ExportFont(const ExportOptions& options, const fonts::Font& font,
       WriteOutputs(BmFontFiles(options, font, rules, palette));
       break;
     case ExportFormat::kBdf:
-      WriteOutputs(
-          {{options.out, TextBytes(font_exports::BdfText(font, rules, BdfFamily(options)))}});
+      WriteOutput(options.out, TextBytes(font_exports::BdfText(font, rules, BdfFamily(options))));
       break;
     case ExportFormat::kTtf:
-      WriteOutputs({{options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
-                                                              options.colour, palette)}});
+      WriteOutput(options.out, font_exports::TrueTypeBytes(font, rules, FontNames(options),
+                                                           options.colour, palette));
       if (options.css) PrintCss(options, font);
       break;
     case ExportFormat::kWoff2:
-      WriteOutputs({{options.out, Woff2File(options, font, rules, palette)}});
+      WriteOutput(options.out, Woff2File(options, font, rules, palette));
       if (options.css) PrintCss(options, font);
       break;
     case ExportFormat::kOtb:
-      WriteOutputs(
-          {{options.out, font_exports::OpenTypeBitmapBytes(font, rules, FontNames(options))}});
+      WriteOutput(options.out, font_exports::OpenTypeBitmapBytes(font, rules, FontNames(options)));
       break;
     case ExportFormat::kPsf:
-      WriteOutputs({{options.out, font_exports::PsfBytes(font, rules)}});
+      WriteOutput(options.out, font_exports::PsfBytes(font, rules));
       break;
     case ExportFormat::kC: {
       std::optional<pictures::Palette> dac_palette;
       if (options.palette) dac_palette = palette;
-      WriteOutputs(
-          {{options.out, TextBytes(font_exports::CHeaderText(font, CName(options), dac_palette))}});
+      WriteOutput(options.out,
+                  TextBytes(font_exports::CHeaderText(font, CName(options), dac_palette)));
       break;
     }
   }

@@ -1,6 +1,7 @@
 #include "glyphkit/files.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "editor/resources/resources.h"
 #include "files/files.h"
@@ -70,7 +71,10 @@ void RefuseClashingOutputs(const std::vector<std::string>& outputs,
 }
 
 std::vector<std::uint8_t> TextBytes(const std::string& text) {
-  return {text.begin(), text.end()};
+  // One copy of the whole block, not a character at a time.
+  std::vector<std::uint8_t> bytes(text.size());
+  std::memcpy(bytes.data(), text.data(), text.size());
+  return bytes;
 }
 
 std::vector<std::uint8_t> PictureBytes(const std::string& path,
@@ -139,6 +143,12 @@ void WriteOutputs(const std::vector<OutputFile>& files) {
     }
   }
   for (files::KeptFile& file : kept) files::ForgetKept(file);
+}
+
+void WriteOutput(std::string path, std::vector<std::uint8_t> bytes) {
+  std::vector<OutputFile> files(1);
+  files.front() = {std::move(path), std::move(bytes)};
+  WriteOutputs(files);
 }
 
 }  // namespace glyphkit

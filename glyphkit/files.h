@@ -69,5 +69,8 @@ std::vector<std::uint8_t> PictureBytes(const std::string& path,
 // program's descriptors, a pipe or a device takes its bytes as a stream after
 // every file is written, since a stream cannot be taken back.
 void WriteOutputs(const std::vector<OutputFile>& files);
+// The same for one file; its bytes are moved in, where a braced list of
+// files would copy them.
+void WriteOutput(std::string path, std::vector<std::uint8_t> bytes);
 
 }  // namespace glyphkit

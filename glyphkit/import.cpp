@@ -52,7 +52,7 @@ void RunImport(const ImportOptions& options) {
   const font_imports::ImportedFont imported = ImportFont(options, ReadPalette(options.palette));
   inputs.insert(inputs.end(), imported.pages.begin(), imported.pages.end());
   RefuseClashingOutputs({options.font}, inputs);
-  WriteOutputs({{options.font, imported.font.bytes}});
+  WriteOutput(options.font, imported.font.bytes);
   WarnOfIgnoredColourOptions(options, imported);
   WarnAndSum(options, imported, stdout);
 }

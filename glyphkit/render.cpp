@@ -105,8 +105,8 @@ void RunRender(const RenderOptions& options) {
   if (options.transparent) picture.transparent = RulesFor(font, options.rules).background;
   const pictures::PictureFormat* png = pictures::FormatForName(options.out);
   if (png == nullptr) Fail(options.out, "this glyphkit writes no PNG");
-  WriteOutputs({{options.out,
-                 PictureBytes(options.out, *png, pictures::ScaledImage(picture, options.scale))}});
+  WriteOutput(options.out,
+              PictureBytes(options.out, *png, pictures::ScaledImage(picture, options.scale)));
   if (!missing.empty()) {
     std::string names;
     for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;

@@ -16,8 +16,8 @@ void RunSheet(const SheetOptions& options) {
   const pictures::IndexedImage sheet =
       InShownColours(fonts::DrawSheet(font, fonts::kSheetWidth, fonts::kSheetHeight), palette);
   const pictures::PictureFormat* format = pictures::FormatForName(options.out);
-  WriteOutputs({{options.out,
-                 PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale))}});
+  WriteOutput(options.out,
+              PictureBytes(options.out, *format, pictures::ScaledImage(sheet, options.scale)));
 }
 
 }  // namespace glyphkit

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pictures {
 
@@ -105,7 +106,7 @@ BmpHeader ParseHeader(std::span<const std::uint8_t> bytes) {
   return header;
 }
 
-std::string FormFault(const BmpHeader& header) {
+std::string FormRefusal(const BmpHeader& header) {
   if (header.planes != 1) {
     return "it has " + std::to_string(header.planes) + " colour planes, not 1";
   }
@@ -125,7 +126,7 @@ std::string FormFault(const BmpHeader& header) {
   if (IsRle(header) && header.height < 0) {
     return "it is stored top row first with RLE compression, which the format does not allow";
   }
-  return SizeFault(header.width, header.height < 0 ? -header.height : header.height);
+  return SizeRefusal(header.width, header.height < 0 ? -header.height : header.height);
 }
 
 struct ColourTable {
@@ -136,7 +137,7 @@ struct ColourTable {
 
 // Where the table stands and how many entries it has: the header's count
 // (0 meaning 2^bits), which must end before the pixels begin.
-std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& fault) {
+std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string& reason) {
   ColourTable table;
   table.offset = kFileHeaderBytes + std::uint64_t{header.info_size};
   if (header.info_size == kInfoHeaderBytes && header.compression == kBitfields) {
@@ -146,19 +147,19 @@ std::optional<ColourTable> FindColourTable(const BmpHeader& header, std::string&
   table.entry_bytes = IsOs2(header) ? 3 : 4;
   table.count = header.colours_used == 0 ? full : header.colours_used;
   if (table.count > full) {
-    fault = "its colour table claims " + std::to_string(header.colours_used) + " colours for " +
-            std::to_string(header.bits) + " bits a pixel";
+    reason = "its colour table claims " + std::to_string(header.colours_used) + " colours for " +
+             std::to_string(header.bits) + " bits a pixel";
     return std::nullopt;
   }
   if (header.pixel_offset < table.offset) {
-    fault = "its pixels begin inside its headers";
+    reason = "its pixels begin inside its headers";
     return std::nullopt;
   }
   const std::uint64_t room = (header.pixel_offset - table.offset) / table.entry_bytes;
   // The OS/2 header has no count: the table fills the room before the pixels.
   if (IsOs2(header) && room < table.count) table.count = static_cast<std::uint32_t>(room);
   if (room < table.count) {
-    fault = "its pixels begin inside its headers";
+    reason = "its pixels begin inside its headers";
     return std::nullopt;
   }
   return table;
@@ -183,44 +184,84 @@ std::uint8_t PackedIndex(std::span<const std::uint8_t> row, std::uint64_t x, std
                                    ((1u << bits) - 1));
 }
 
+// The pixels of one file row, unpacked to one index a byte.
+void UnpackRow(std::span<const std::uint8_t> packed, std::uint32_t bits,
+               std::span<std::uint8_t> row) {
+  for (std::size_t x = 0; x < row.size(); ++x) row[x] = PackedIndex(packed, x, bits);
+}
+
 std::string DecodeUncompressed(std::span<const std::uint8_t> bytes, const BmpHeader& header,
-                               IndexedImage& image) {
-  const auto width = static_cast<std::uint64_t>(image.width);
+                               const RowsHeader& size, const RowSink& sink) {
+  const auto width = static_cast<std::uint64_t>(size.width);
   const std::uint64_t row_bytes = (width * header.bits + 7) / 8;
   const std::uint64_t stride = (width * header.bits + 31) / 32 * 4;
   // The last row needs no padding after it.
-  const std::uint64_t needed = stride * static_cast<std::uint64_t>(image.height - 1) + row_bytes;
+  const std::uint64_t needed = stride * static_cast<std::uint64_t>(size.height - 1) + row_bytes;
   if (header.pixel_offset > bytes.size() || bytes.size() - header.pixel_offset < needed) {
     return "its pixel data is shorter than its headers say";
   }
   const bool top_down = header.height < 0;
-  for (int file_row = 0; file_row < image.height; ++file_row) {
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width));
+  for (int file_row = 0; file_row < size.height; ++file_row) {
+    const int y = top_down ? file_row : size.height - 1 - file_row;
+    if (!sink.wants(y)) continue;
     // Checked above, in 64 bits, to lie within the bytes.
-    const auto row =
+    const auto packed =
         bytes.subspan(static_cast<std::size_t>(header.pixel_offset +
                                                stride * static_cast<std::uint64_t>(file_row)),
                       static_cast<std::size_t>(row_bytes));
-    const int y = top_down ? file_row : image.height - 1 - file_row;
-    for (int x = 0; x < image.width; ++x) {
-      SetIndexAt(image, x, y, PackedIndex(row, static_cast<std::uint64_t>(x), header.bits));
-    }
+    UnpackRow(packed, header.bits, row);
+    sink.row(y, row);
   }
   return {};
 }
 
-// The RLE decoder's place: column and file row (the bottom row is row 0).
+// The RLE decoder's place and the one row it fills. Runs, deltas and ends of
+// line only ever move on, to the right or up the picture, so a row is whole
+// once the pen leaves it; the rows it skips keep index 0.
 struct RlePen {
+  const RowsHeader& size;
+  const RowSink& sink;
+  std::vector<std::uint8_t> row;
   std::int64_t x = 0;
-  std::int64_t row = 0;
+  std::int64_t file_row = 0;  // the bottom row is row 0
+  bool wanted = false;        // whether the sink wants the pen's row
+  bool dirty = false;         // whether the row holds a pixel that is not 0
 };
+
+// The row counted from the top of file row `file_row` (inside the picture).
+int TopRow(const RowsHeader& size, std::int64_t file_row) {
+  return size.height - 1 - static_cast<int>(file_row);
+}
+
+RlePen StartRlePen(const RowsHeader& size, const RowSink& sink) {
+  RlePen pen{size, sink, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width), 0)};
+  pen.wanted = sink.wants(TopRow(size, 0));
+  return pen;
+}
 
 // Sets the pixel at the pen and moves it right; pixels outside the picture
 // are dropped.
-void PutRlePixel(IndexedImage& image, RlePen& pen, std::uint8_t index) {
-  if (pen.x < image.width && pen.row < image.height) {
-    SetIndexAt(image, static_cast<int>(pen.x), static_cast<int>(image.height - 1 - pen.row), index);
+void PutRlePixel(RlePen& pen, std::uint8_t index) {
+  if (pen.wanted && pen.x < pen.size.width && pen.file_row < pen.size.height) {
+    pen.row[static_cast<std::size_t>(pen.x)] = index;
+    pen.dirty = true;
   }
   ++pen.x;
+}
+
+// Moves the pen up `rows` rows, its column kept, handing on each row it
+// leaves that is wanted: its own as filled, those it skips blank.
+void LeaveRleRows(RlePen& pen, std::int64_t rows) {
+  const std::int64_t next = pen.file_row + rows;
+  for (; pen.file_row < std::min<std::int64_t>(next, pen.size.height); ++pen.file_row) {
+    if (pen.wanted) pen.sink.row(TopRow(pen.size, pen.file_row), pen.row);
+    if (pen.dirty) std::fill(pen.row.begin(), pen.row.end(), std::uint8_t{0});
+    pen.dirty = false;
+    pen.wanted =
+        pen.file_row + 1 < pen.size.height && pen.sink.wants(TopRow(pen.size, pen.file_row + 1));
+  }
+  pen.file_row = std::max(pen.file_row, next);
 }
 
 // Pixel i of a run or literal: RLE8 one byte each, RLE4 the high nibble first.
@@ -231,12 +272,12 @@ std::uint8_t RleIndex(std::span<const std::uint8_t> data, std::uint32_t i, std::
 }
 
 std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& header,
-                      IndexedImage& image) {
+                      const RowsHeader& size, const RowSink& sink) {
   constexpr std::string_view kEndless = "its RLE data ends before its end-of-bitmap mark";
   if (header.pixel_offset > bytes.size()) return "its pixel data is shorter than its headers say";
   const auto data = bytes.subspan(header.pixel_offset);
   std::size_t pos = 0;
-  RlePen pen;
+  RlePen pen = StartRlePen(size, sink);
   while (true) {
     if (data.size() - pos < 2) return std::string(kEndless);
     const std::uint8_t count = data[pos];
@@ -244,20 +285,23 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     pos += 2;
     if (count > 0) {
       const std::array<std::uint8_t, 1> run = {value};
-      for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t index = header.bits == 8 ? value : RleIndex(run, i % 2, header.bits);
-        PutRlePixel(image, pen, index);
-      }
+      for (std::uint32_t i = 0; i < count; ++i)
+        PutRlePixel(pen, header.bits == 8 ? value : RleIndex(run, i % 2, header.bits));
       continue;
     }
-    if (value == kEndOfBitmap) return {};
+    if (value == kEndOfBitmap) {
+      LeaveRleRows(pen, size.height);  // the pen's row and all above it
+      return {};
+    }
     if (value == kEndOfLine) {
-      pen = {0, pen.row + 1};
+      LeaveRleRows(pen, 1);
+      pen.x = 0;
       continue;
     }
     if (value == kDelta) {
       if (data.size() - pos < 2) return std::string(kEndless);
-      pen = {pen.x + data[pos], pen.row + data[pos + 1]};
+      LeaveRleRows(pen, data[pos + 1]);
+      pen.x += data[pos];
       pos += 2;
       continue;
     }
@@ -266,10 +310,56 @@ std::string DecodeRle(std::span<const std::uint8_t> bytes, const BmpHeader& head
     const std::size_t padded = literal_bytes + literal_bytes % 2;
     if (data.size() - pos < padded) return std::string(kEndless);
     const auto literal = data.subspan(pos, literal_bytes);
-    for (std::uint32_t i = 0; i < value; ++i)
-      PutRlePixel(image, pen, RleIndex(literal, i, header.bits));
+    for (std::uint32_t i = 0; i < value; ++i) PutRlePixel(pen, RleIndex(literal, i, header.bits));
     pos += padded;
   }
+}
+
+// The headers and the colour table, every claim checked against the bytes.
+struct BmpLayout {
+  BmpHeader header;
+  ColourTable table;
+};
+
+faults::Result<BmpLayout> ReadLayout(std::span<const std::uint8_t> bytes) {
+  if (!LooksLikeBmp(bytes)) return faults::ContentFault("it does not begin with \"BM\"");
+  if (bytes.size() < kFileHeaderBytes + 4)
+    return faults::ContentFault("it ends inside its headers");
+  const std::uint32_t info_size = Le32(bytes, kInfoSizeField);
+  if (!IsKnownInfoSize(info_size)) {
+    return faults::ContentFault("its info header has " + std::to_string(info_size) +
+                                " bytes, which no known kind of BMP has");
+  }
+  if (bytes.size() < kFileHeaderBytes + info_size) {
+    return faults::ContentFault("it ends inside its headers");
+  }
+  BmpLayout layout;
+  layout.header = ParseHeader(bytes);
+  if (std::string reason = FormRefusal(layout.header); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
+  }
+  std::string reason;
+  const std::optional<ColourTable> table = FindColourTable(layout.header, reason);
+  if (!table) return faults::ContentFault(std::move(reason));
+  if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
+    return faults::ContentFault("it ends inside its colour table");
+  }
+  layout.table = *table;
+  return layout;
+}
+
+RowsHeader SizeOf(const BmpHeader& header) {
+  RowsHeader size;
+  size.width = static_cast<int>(header.width);
+  size.height = static_cast<int>(header.height < 0 ? -header.height : header.height);
+  size.indexed = true;
+  return size;
+}
+
+std::string DecodeRows(std::span<const std::uint8_t> bytes, const BmpHeader& header,
+                       const RowsHeader& size, const RowSink& sink) {
+  return IsRle(header) ? DecodeRle(bytes, header, size, sink)
+                       : DecodeUncompressed(bytes, header, size, sink);
 }
 
 void PutLe16(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t value) {
@@ -288,30 +378,35 @@ bool LooksLikeBmp(std::span<const std::uint8_t> bytes) {
 }
 
 PictureRead ReadBmp(std::span<const std::uint8_t> bytes) {
-  if (!LooksLikeBmp(bytes)) return Refused("it does not begin with \"BM\"");
-  if (bytes.size() < kFileHeaderBytes + 4) return Refused("it ends inside its headers");
-  const std::uint32_t info_size = Le32(bytes, kInfoSizeField);
-  if (!IsKnownInfoSize(info_size)) {
-    return Refused("its info header has " + std::to_string(info_size) +
-                   " bytes, which no known kind of BMP has");
-  }
-  if (bytes.size() < kFileHeaderBytes + info_size) return Refused("it ends inside its headers");
-  const BmpHeader header = ParseHeader(bytes);
-  if (std::string fault = FormFault(header); !fault.empty()) return Refused(fault);
-  std::string fault;
-  const std::optional<ColourTable> table = FindColourTable(header, fault);
-  if (!table) return Refused(fault);
-  if (table->offset + std::uint64_t{table->count} * table->entry_bytes > bytes.size()) {
-    return Refused("it ends inside its colour table");
-  }
+  faults::Result<BmpLayout> layout = ReadLayout(bytes);
+  if (!layout.ok()) return faults::PassOn(std::move(layout));
+  const RowsHeader size = SizeOf(layout.value.header);
   PictureRead read;
-  const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-  read.value = MakeIndexedImage(static_cast<int>(header.width), static_cast<int>(rows));
-  read.value.colours = ReadColours(bytes, *table);
-  fault = IsRle(header) ? DecodeRle(bytes, header, read.value)
-                        : DecodeUncompressed(bytes, header, read.value);
-  if (!fault.empty()) return Refused(fault);
+  read.value = MakeIndexedImage(size.width, size.height);
+  read.value.colours = ReadColours(bytes, layout.value.table);
+  RowSink sink;
+  sink.wants = [](int) { return true; };
+  sink.row = [&read](int y, std::span<const std::uint8_t> row) {
+    std::copy(row.begin(), row.end(),
+              read.value.indices.begin() + static_cast<std::ptrdiff_t>(y) * read.value.width);
+  };
+  if (std::string reason = DecodeRows(bytes, layout.value.header, size, sink); !reason.empty()) {
+    return Refused(std::move(reason));
+  }
   return read;
+}
+
+faults::Result<RowsHeader> ReadBmpRows(std::span<const std::uint8_t> bytes, const RowSink& sink) {
+  faults::Result<BmpLayout> layout = ReadLayout(bytes);
+  if (!layout.ok()) return faults::PassOn(std::move(layout));
+  const RowsHeader size = SizeOf(layout.value.header);
+  if (std::string reason = sink.header(size); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
+  }
+  if (std::string reason = DecodeRows(bytes, layout.value.header, size, sink); !reason.empty()) {
+    return faults::ContentFault(std::move(reason));
+  }
+  return size;
 }
 
 std::vector<std::uint8_t> BmpBytes(const IndexedImage& image) {

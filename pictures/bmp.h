@@ -7,6 +7,7 @@
 
 #include "pictures/indexed_image.h"
 #include "pictures/picture_read.h"
+#include "pictures/picture_rows.h"
 
 namespace pictures {
 
@@ -21,6 +22,11 @@ bool LooksLikeBmp(std::span<const std::uint8_t> bytes);
 // means 2^bits; entries past the stored ones are black. Anything else, or
 // data shorter than the headers say, is refused with the reason.
 PictureRead ReadBmp(std::span<const std::uint8_t> bytes);
+
+// Reads the BMP through `sink` with the same checks, one row in memory at a
+// time: the rows come bottom row first (top row first when the height is
+// negative), as the file holds them. Rows already handed on stay so.
+faults::Result<RowsHeader> ReadBmpRows(std::span<const std::uint8_t> bytes, const RowSink& sink);
 
 // The picture as an 8-bit uncompressed BMP: 40-byte info header, a colour
 // table of all 256 entries (missing ones black), the bottom row first, each

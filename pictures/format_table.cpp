@@ -10,8 +10,8 @@ namespace pictures {
 namespace {
 
 constexpr std::array<PictureFormat, 2> kFormats = {{
-    {"BMP", ".bmp", LooksLikeBmp, ReadBmp, BmpBytes},
-    {"PNG", ".png", LooksLikePng, ReadPng, PngBytes},
+    {"BMP", ".bmp", LooksLikeBmp, ReadBmp, ReadBmpRows, BmpBytes},
+    {"PNG", ".png", LooksLikePng, ReadPng, ReadPngRows, PngBytes},
 }};
 
 }  // namespace

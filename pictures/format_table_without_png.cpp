@@ -9,7 +9,7 @@ namespace pictures {
 namespace {
 
 constexpr std::array<PictureFormat, 1> kFormats = {{
-    {"BMP", ".bmp", LooksLikeBmp, ReadBmp, BmpBytes},
+    {"BMP", ".bmp", LooksLikeBmp, ReadBmp, ReadBmpRows, BmpBytes},
 }};
 
 }  // namespace

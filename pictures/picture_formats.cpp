@@ -17,6 +17,16 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
                     });
 }
 
+// The refusal of bytes that begin as no format here does.
+faults::Fault UnknownFormatFault() {
+  const auto formats = PictureFormats();
+  std::string names(formats.front().name);
+  for (std::size_t i = 1; i < formats.size(); ++i)
+    names += " nor a " + std::string(formats[i].name);
+  return faults::ContentFault((formats.size() > 1 ? "it is neither a " : "it is not a ") + names +
+                              " picture");
+}
+
 }  // namespace
 
 const PictureFormat* FormatForName(std::string_view file_name) {
@@ -30,11 +40,15 @@ PictureRead ReadPicture(std::span<const std::uint8_t> bytes) {
   for (const PictureFormat& format : PictureFormats()) {
     if (format.recognise(bytes)) return format.read(bytes);
   }
-  const auto formats = PictureFormats();
-  std::string names(formats.front().name);
-  for (std::size_t i = 1; i < formats.size(); ++i)
-    names += " nor a " + std::string(formats[i].name);
-  return Refused((formats.size() > 1 ? "it is neither a " : "it is not a ") + names + " picture");
+  return UnknownFormatFault();
+}
+
+faults::Result<RowsHeader> ReadPictureRows(std::span<const std::uint8_t> bytes,
+                                           const RowSink& sink) {
+  for (const PictureFormat& format : PictureFormats()) {
+    if (format.recognise(bytes)) return format.read_rows(bytes, sink);
+  }
+  return UnknownFormatFault();
 }
 
 }  // namespace pictures

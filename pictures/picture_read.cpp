@@ -6,7 +6,7 @@ PictureRead Refused(std::string reason) {
   return faults::ContentFault(std::move(reason));
 }
 
-std::string SizeFault(std::int64_t width, std::int64_t height) {
+std::string SizeRefusal(std::int64_t width, std::int64_t height) {
   if (width <= 0 || height <= 0) {
     return "it is " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels, an empty picture";

@@ -24,8 +24,8 @@ inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{256} << 20;
 // A refusal with no picture.
 PictureRead Refused(std::string reason);
 
-// The fault of a width x height picture that is empty or larger than the
+// Why a width x height picture is refused: it is empty or larger than the
 // readers accept; empty when the size is fine.
-std::string SizeFault(std::int64_t width, std::int64_t height);
+std::string SizeRefusal(std::int64_t width, std::int64_t height);
 
 }  // namespace pictures

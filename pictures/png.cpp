@@ -268,7 +268,7 @@ bool SetRowForm(PngReader& reader, const PngHeader& header, int& passes, int& tr
 
 // Each row of a picture that is not interlaced, read into `scratch` and handed
 // on when it is wanted.
-bool ReadRowsInOrder(PngReader& reader, const PngHeader& header, const PngRowSink& sink,
+bool ReadRowsInOrder(PngReader& reader, const PngHeader& header, const RowSink& sink,
                      std::span<png_byte> scratch) {
   png_structp png = reader.png;
   if (setjmp(png_jmpbuf(png))) return false;
@@ -325,7 +325,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
     return Refused(reason);
   }
   if (std::string reason = KindRefusal(header); !reason.empty()) return Refused(reason);
-  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+  if (std::string reason = SizeRefusal(header.width, header.height); !reason.empty()) {
     return Refused(reason);
   }
   PictureRead read;
@@ -351,8 +351,7 @@ PictureRead ReadPng(std::span<const std::uint8_t> bytes) {
   return read;
 }
 
-faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
-                                          const PngRowSink& sink) {
+faults::Result<RowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes, const RowSink& sink) {
   const auto refused = [](std::string text) { return faults::ContentFault(std::move(text)); };
   if (!LooksLikePng(bytes)) return refused("it is not a PNG file");
   ReadState state{bytes};
@@ -361,13 +360,13 @@ faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
   if (std::string reason = HeaderRefusal(reader, state, header); !reason.empty()) {
     return refused(reason);
   }
-  if (std::string reason = SizeFault(header.width, header.height); !reason.empty()) {
+  if (std::string reason = SizeRefusal(header.width, header.height); !reason.empty()) {
     return refused(reason);
   }
   int passes = 1;
   int transparent = -1;
   if (!SetRowForm(reader, header, passes, transparent)) return refused(LibpngRefusal(state));
-  faults::Result<PngRowsHeader> told;
+  faults::Result<RowsHeader> told;
   told.value = {static_cast<int>(header.width), static_cast<int>(header.height), IsIndexed(header),
                 passes > 1, std::nullopt};
   if (transparent >= 0) told.value.transparent = static_cast<std::uint8_t>(transparent);

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "pictures/indexed_image.h"
 #include "pictures/picture_read.h"
+#include "pictures/picture_rows.h"
 
 namespace pictures {
 
@@ -31,32 +30,11 @@ std::vector<std::uint8_t> PngBytes(const IndexedImage& image);
 // transparent index.
 PictureRead ReadPng(std::span<const std::uint8_t> bytes);
 
-// A PNG read a row at a time, so that a picture of any size costs a row (and
-// the rows asked for, when it is interlaced) rather than all its pixels.
-struct PngRowsHeader {
-  int width = 0;
-  int height = 0;
-  // Rows of one byte a pixel: a palette image's indices, or the levels of a
-  // greyscale one of 8 bits or fewer; otherwise 4 bytes a pixel, red, green,
-  // blue and alpha.
-  bool indexed = false;
-  bool interlaced = false;
-  std::optional<std::uint8_t> transparent;  // as ReadPng tells it
-};
-struct PngRowSink {
-  // Told once the header is read; a fault text stops the read with it.
-  std::function<std::string(const PngRowsHeader&)> header;
-  // Whether row y is wanted; the rows not wanted are not handed on.
-  std::function<bool(int y)> wants;
-  // Each wanted row, top row first, in the form the header says.
-  std::function<void(int y, std::span<const std::uint8_t> row)> row;
-};
 // The most an interlaced picture's wanted rows may take, since its rows are
 // whole only after the last pass: a larger one is refused.
 inline constexpr std::size_t kMaxInterlacedRowBytes = std::size_t{32} << 20;
 // Reads the PNG through `sink`; a damaged picture, one larger than the readers
 // accept, or the header's fault is the fault. Rows already handed on stay so.
-faults::Result<PngRowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes,
-                                          const PngRowSink& sink);
+faults::Result<RowsHeader> ReadPngRows(std::span<const std::uint8_t> bytes, const RowSink& sink);
 
 }  // namespace pictures

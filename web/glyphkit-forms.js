@@ -8,6 +8,10 @@ var GlyphForms = (function () {
 
   const {element} = GlyphPage;
 
+  // What a palette left unchosen is: on the editors' pages the palette the
+  // editor shows, on the glyphkit page glyphkit's default one.
+  const kUnchosenPalette = document.body.dataset.program ? "the editor's" : 'the default';
+
   function paletteNames() {
     return GlyphWeb.files.list().filter(name => /\.pal$/i.test(name));
   }
@@ -55,7 +59,7 @@ var GlyphForms = (function () {
       control = element('select', {id});
       const choices = field.kind === 'palette' ? [''].concat(paletteNames()) : field.choices;
       choices.forEach((choice, i) => {
-        const shown = field.kind === 'palette' ? (choice || "the editor's") : (field.shown ? field.shown[i] : choice);
+        const shown = field.kind === 'palette' ? (choice || kUnchosenPalette) : (field.shown ? field.shown[i] : choice);
         control.append(element('option', {value: choice, textContent: shown}));
       });
     } else if (field.kind === 'flag') {
@@ -99,7 +103,7 @@ var GlyphForms = (function () {
     const chosen = select.value;
     select.textContent = '';
     for (const name of [''].concat(paletteNames())) {
-      select.append(element('option', {value: name, textContent: name || "the editor's"}));
+      select.append(element('option', {value: name, textContent: name || kUnchosenPalette}));
     }
     select.value = paletteNames().includes(chosen) ? chosen : '';
   }

@@ -28,6 +28,19 @@
     return {dialog, form, problem, action};
   }
 
+  // Does the dialog's work with its button held off meanwhile; a refusal is
+  // shown in the dialog.
+  async function act(made, work) {
+    made.action.disabled = true;
+    try {
+      await work();
+    } catch (error) {
+      made.problem.textContent = error.message;
+    } finally {
+      made.action.disabled = false;
+    }
+  }
+
   // ---- Export… ----
   let exporter = null;
 
@@ -56,18 +69,13 @@
         delete options.picture;
       }
       made.problem.textContent = '';
-      made.action.disabled = true;
-      try {
+      await act(made, async () => {
         const result = await GlyphWeb.exportFont(format.value, options);
         for (const file of result.files) GlyphPage.download(file);
         made.dialog.close();
         const names = result.files.map(file => file.name).join(' and ');
         say(result.message ? `Exported ${names}: ${result.message}` : `Exported ${names}.`);
-      } catch (error) {
-        made.problem.textContent = error.message;
-      } finally {
-        made.action.disabled = false;
-      }
+      });
     });
     return {...made, format};
   }
@@ -110,16 +118,11 @@
       for (const file of chosen) {
         if (file !== source) companions.push({name: file.name, bytes: new Uint8Array(await file.arrayBuffer())});
       }
-      made.action.disabled = true;
-      try {
+      await act(made, async () => {
         const result = await GlyphWeb.importFont(source.name, new Uint8Array(await source.arrayBuffer()),
                                                  GlyphForms.read(made.form, kImportFields), companions);
         if (takeImported(result)) made.dialog.close();
-      } catch (error) {
-        made.problem.textContent = error.message;
-      } finally {
-        made.action.disabled = false;
-      }
+      });
     });
     return {...made, picker};
   }

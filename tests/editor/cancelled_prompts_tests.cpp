@@ -18,19 +18,17 @@
 namespace {
 
 using editor::Editor;
+using editor_tests::CellPress;
 using editor_tests::kDismissBanner;
+using editor_tests::MenuItem;
 using editor_tests::Press;
 using editor_tests::RunGlyphora;
 using editor_tests::Wait;
 
-const std::string kSaveCell = Press(screen_places::kSaveCell) + Wait(200);
-const std::string kLoadCell = Press(screen_places::kLoadCell) + Wait(200);
-const std::string kFontCell = Press(screen_places::kFontCell) + Wait(200);
-// Items of the menus at (170, 20) and (150, 20), then "YEAH!!!".
-std::string Item(int k) {
-  return Press(200, 26 + 12 * k) + Wait(300);
-}
-const std::string kYeah = Item(1);
+const std::string kSaveCell = CellPress(screen_places::kSaveCell);
+const std::string kLoadCell = CellPress(screen_places::kLoadCell);
+const std::string kFontCell = CellPress(screen_places::kFontCell);
+const std::string kYeah = MenuItem(1);
 const std::string kEscape = "wait 60\nkey escape\nwait 300\n";
 const std::string kEnter = "wait 60\nkey enter\nwait 300\n";
 
@@ -73,13 +71,13 @@ TEST_F(Prompts, EscapeAndAnEmptyNameChangeNothing) {
   } cases[] = {
       {"SAVE, Escape", kSaveCell + "type other\n" + kEscape},
       {"SAVE, emptied", kSaveCell + Backspaces(8) + kEnter},
-      {"LOAD > Font, Escape", kLoadCell + Item(1) + kYeah + "type x\n" + kEscape},
-      {"LOAD > Font, emptied", kLoadCell + Item(1) + kYeah + Backspaces(8) + kEnter},
-      {"LOAD > Palette, Escape", kLoadCell + Item(3) + kYeah + "type x\n" + kEscape},
-      {"LOAD > Palette, empty", kLoadCell + Item(3) + kYeah + kEnter},
-      {"Resize, Escape at the width", kFontCell + Item(3) + kYeah + "type 9\n" + kEscape},
+      {"LOAD > Font, Escape", kLoadCell + MenuItem(1) + kYeah + "type x\n" + kEscape},
+      {"LOAD > Font, emptied", kLoadCell + MenuItem(1) + kYeah + Backspaces(8) + kEnter},
+      {"LOAD > Palette, Escape", kLoadCell + MenuItem(3) + kYeah + "type x\n" + kEscape},
+      {"LOAD > Palette, empty", kLoadCell + MenuItem(3) + kYeah + kEnter},
+      {"Resize, Escape at the width", kFontCell + MenuItem(3) + kYeah + "type 9\n" + kEscape},
       {"Resize, Escape at the height",
-       kFontCell + Item(3) + kYeah + "type 9\n" + kEnter + "type 9\n" + kEscape},
+       kFontCell + MenuItem(3) + kYeah + "type 9\n" + kEnter + "type 9\n" + kEscape},
   };
   RunAfresh(kKeptThenPainted, "kept.fon");
   const auto font = Editor().edited_font.bytes;
@@ -104,7 +102,7 @@ TEST_F(Prompts, EscapeAndAnEmptyNameChangeNothing) {
 // Resize answered with Enter twice still keeps the size: an empty number is
 // an answer there.
 TEST_F(Prompts, EmptyResizeAnswersKeepTheSize) {
-  RunGlyphora(kDismissBanner + kFontCell + Item(3) + kYeah + kEnter + kEnter);
+  RunGlyphora(kDismissBanner + kFontCell + MenuItem(3) + kYeah + kEnter + kEnter);
   EXPECT_EQ(fonts::FontWidth(Editor().edited_font), 7);
   EXPECT_EQ(Editor().undo_copy.bytes, Editor().edited_font.bytes);
 }
@@ -112,7 +110,7 @@ TEST_F(Prompts, EmptyResizeAnswersKeepTheSize) {
 TEST_F(Prompts, TheTryLineEndsWithEscapeAsWithEnter) {
   RunGlyphora(kDismissBanner + Wait(20));
   const auto start_screen = Video();
-  const std::string try_line = kDismissBanner + kFontCell + Item(6) + "type ab\n";
+  const std::string try_line = kDismissBanner + kFontCell + MenuItem(6) + "type ab\n";
   RunGlyphora(try_line + Wait(100));
   ASSERT_NE(Video(), start_screen);
   EXPECT_EQ(RunGlyphora(try_line + kEscape), std::nullopt);
@@ -135,12 +133,12 @@ TEST_F(Prompts, TheWindowTitleFollowsTheFont) {
   EXPECT_EQ(headless::WindowTitle(), editor::kCopyWaitTitle);
   RunAfresh(saved + Press(300, 5) + Wait(200) + Press(125, 40) + Wait(200), "mine.fon");
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon*");
-  const std::string undone = saved + Press(screen_places::GridCell(0, 1)) + Wait(50) +
-                             Press(screen_places::kUndoCell) + Wait(200);
+  const std::string undone =
+      saved + Press(screen_places::GridCell(0, 1)) + Wait(50) + CellPress(screen_places::kUndoCell);
   RunAfresh(undone, "mine.fon");  // painted and taken back: as saved again
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
 
-  RunGlyphora(start + kLoadCell + Item(1) + kYeah + "type mine\n" + kEnter);
+  RunGlyphora(start + kLoadCell + MenuItem(1) + kYeah + "type mine\n" + kEnter);
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 mine.fon");
 }
 

@@ -9,23 +9,16 @@
 #include "editor_run.h"
 #include "fonts/font.h"
 
+namespace editor_tests {
 namespace {
 
 using editor::Editor;
-using editor_tests::ClickTones;
-using editor_tests::Differences;
-using editor_tests::kDismissBanner;
-using editor_tests::PixelAt;
-using editor_tests::PixelOffset;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::Wait;
 
 // Menu-bar cells and table cells.
-const std::string kUndo = Press(screen_places::kUndoCell) + Wait(200);
-const std::string kClear = Press(screen_places::kClearCell) + Wait(200);
-const std::string kCopy = Press(screen_places::kCopyCell) + Wait(200);
-const std::string kSwap = Press(screen_places::kSwapCell) + Wait(200);
+const std::string kUndo = CellPress(screen_places::kUndoCell);
+const std::string kClear = CellPress(screen_places::kClearCell);
+const std::string kCopy = CellPress(screen_places::kCopyCell);
+const std::string kSwap = CellPress(screen_places::kSwapCell);
 const std::string kPickA = Press(screen_places::TableCellOf('A')) + Wait(200);
 const std::string kPickB = Press(screen_places::TableCellOf('B')) + Wait(200);
 
@@ -140,3 +133,4 @@ TEST(CopyAndSwap, APickOnTheOwnCellOrOffTheTableChangesNothing) {
 }
 
 }  // namespace
+}  // namespace editor_tests

@@ -33,6 +33,15 @@ inline std::string Press(screen_places::Place at, int hold_ms = 30,
 inline std::string Wait(int ms) {
   return "wait " + std::to_string(ms) + "\n";
 }
+// A press on a menu-bar cell, then the 200 ms its command takes to answer.
+inline std::string CellPress(screen_places::Place cell) {
+  return Press(cell) + Wait(200);
+}
+// Item k of the menu a cell opened at (170, 20) or (150, 20), then the 300
+// ms it takes to answer; item 1 of the box that asks "Really?" is "YEAH!!!".
+inline std::string MenuItem(int k) {
+  return Press(200, 26 + 12 * k) + Wait(300);
+}
 
 // A click on the screen background between the panels closes the banner (its
 // button goes down at 105 ms); the main loop's first sample, with the button

@@ -5,9 +5,7 @@
 set -euo pipefail
 glyphora=$(realpath "$1")
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert openbox xprop
-xvfb_start || exit 1  # a screen of 1280 x 1024
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert openbox xprop  # a screen of 1280 x 1024
 xvfb_start_window_manager || exit 1
 
 # The share of pixels that are not black in a band of window rows.

@@ -8,9 +8,7 @@ set -euo pipefail
 glyphora=$1
 glyphplay=$2
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
 # Screen pixel (x, y) of a 320 x 200 headless shot.
 headless_pixel() { xvfb_pixel "$1" "$2" "$3"; }

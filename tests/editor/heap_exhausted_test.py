@@ -14,6 +14,7 @@ Usage: heap_exhausted_test.py GLYPHPLAY
 """
 import os
 import resource
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -22,32 +23,25 @@ GLYPHPLAY = os.path.realpath(sys.argv[1])
 MIB = 1 << 20
 SKIPPED = 77
 
+STEPS = os.path.join(os.path.dirname(os.path.realpath(__file__)), "glyphora_steps.sh")
+
+
+def steps(*calls):
+    """The script lines of the steps of glyphora_steps.sh, each call a list
+    of its words."""
+    line = "; ".join(" ".join(shlex.quote(word) for word in call) for call in calls)
+    return subprocess.run(["bash", "-c", 'source "$0"; ' + line, STEPS], capture_output=True,
+                          text=True, check=True).stdout
+
+
 # The banner closed, colour 255 picked, one grid pixel painted; then LOAD >
-# Font of NAME, "YEAH!!!", the name typed whole.
-EDIT = """settle
-click 230 62
-settle
-click 319 199
-settle
-click 203 111
-settle
-"""
-LOAD = """click 260 17
-settle
-click 160 37
-settle
-click 180 38
-settle
-type {name}
-key enter
-settle
-"""
-SAVE = """click 260 30
-settle
-type reference
-key enter
-settle
-"""
+# Font of a name, "YEAH!!!", the name typed whole; or SAVE as reference.fon.
+EDIT = steps(["steps_close_banner"], ["steps_paint_pixel"])
+SAVE = steps(["steps_save_as", "reference"])
+
+
+def load(name):
+    return steps(["steps_load", "Font", name])
 
 
 def run(script, limit_bytes=None):
@@ -101,9 +95,9 @@ def main():
         # 40 MiB that LOAD reads whole before it looks at them.
         with open("large.bdf", "w") as large:
             large.write(" " * (40 * MIB))
-        limit = least_limit(EDIT + LOAD.format(name="small.bdf"))
+        limit = least_limit(EDIT + load("small.bdf"))
 
-        ran_out = run(EDIT + LOAD.format(name="large.bdf"), limit + 16 * MIB)
+        ran_out = run(EDIT + load("large.bdf"), limit + 16 * MIB)
         expected_err = ("glyphora: the unsaved font is saved in glyphora.fon.save\n"
                         "Runtime error 203 at allocate: heap\n")
         if (ran_out.returncode, ran_out.stderr) != (203, expected_err):
@@ -116,7 +110,7 @@ def main():
                     failures.append("the saved font is not the edited font")
         clean()
 
-        roomy = run(EDIT + LOAD.format(name="large.bdf"), limit + 256 * MIB)
+        roomy = run(EDIT + load("large.bdf"), limit + 256 * MIB)
         if roomy.returncode != 0 or "Runtime error" in roomy.stderr:
             failures.append(f"with room the LOAD ends the editor: {roomy.stderr!r}")
         if os.path.exists("glyphora.fon.save"):

@@ -20,7 +20,9 @@
 namespace {
 
 using editor::Editor;
+using editor_tests::CellPress;
 using editor_tests::kDismissBanner;
+using editor_tests::MenuItem;
 using editor_tests::Press;
 using editor_tests::RunGlyphora;
 using editor_tests::RunScripted;
@@ -29,14 +31,10 @@ using screen_places::GridCell;
 
 const std::string kUndoKey = "key 26\nwait 50\n";
 const std::string kRedoKey = "key 25\nwait 50\n";
-const std::string kFontCell = Press(screen_places::kFontCell) + Wait(200);
-const std::string kLoadCell = Press(screen_places::kLoadCell) + Wait(200);
-const std::string kColourCell = Press(screen_places::kColourCell) + Wait(200);
-// Items of the menus at (170, 20) and (150, 20), and "YEAH!!!".
-std::string Item(int k) {
-  return Press(200, 26 + 12 * k) + Wait(300);
-}
-const std::string kYeah = Item(1);
+const std::string kFontCell = CellPress(screen_places::kFontCell);
+const std::string kLoadCell = CellPress(screen_places::kLoadCell);
+const std::string kColourCell = CellPress(screen_places::kColourCell);
+const std::string kYeah = MenuItem(1);
 
 // A stroke held across grid cells of one row, a cell every 40 ms.
 std::string Stroke(int row, int first_column, int last_column) {
@@ -76,9 +74,9 @@ TEST(History, EachStrokeIsOneStepTakenBackAndDoneAgain) {
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 untitled* \u2014 nothing to redo");
   // The UNDO cell still takes back the last cell of a stroke alone ...
   const auto shorter_stroke = FontAfter(Stroke(0, 0, 2));
-  EXPECT_EQ(FontAfter(first + Press(screen_places::kUndoCell) + Wait(200)), shorter_stroke);
+  EXPECT_EQ(FontAfter(first + CellPress(screen_places::kUndoCell)), shorter_stroke);
   // ... and is a step of its own.
-  EXPECT_EQ(FontAfter(first + Press(screen_places::kUndoCell) + Wait(200) + kUndoKey), after_first);
+  EXPECT_EQ(FontAfter(first + CellPress(screen_places::kUndoCell) + kUndoKey), after_first);
 }
 
 // Every command that changes the font, then Ctrl+Z: the start font; then
@@ -89,24 +87,25 @@ TEST(History, EveryChangeToTheFontIsOneStep) {
     std::string script;
   };
   const Case cases[] = {
-      {"CLEAR", Press(screen_places::kClearCell) + Wait(200)},
-      {"COPY", Press(screen_places::kCopyCell) + Wait(200) +
-                   Press(screen_places::TableCellOf('B')) + Wait(200)},
-      {"SWAP", Press(screen_places::kSwapCell) + Wait(200) +
-                   Press(screen_places::TableCellOf('B')) + Wait(200)},
+      {"CLEAR", CellPress(screen_places::kClearCell)},
+      {"COPY",
+       CellPress(screen_places::kCopyCell) + Press(screen_places::TableCellOf('B')) + Wait(200)},
+      {"SWAP",
+       CellPress(screen_places::kSwapCell) + Press(screen_places::TableCellOf('B')) + Wait(200)},
       {"the arrow pad held", Press(205, 80, 900) + Wait(100)},
       {"the width bar dragged",
        "move 250 98\nwait 5\ndown\nwait 40\nmove 230 98\nwait 40\nup\nwait 50\n"},
       {"Font > Shift held",
-       kFontCell + Item(1) + Press(222, 80, 900) + Wait(200) + Press(100, 190) + Wait(200)},
-      {"Font > Clear", kFontCell + Item(2)},
-      {"Font > Resize", kFontCell + Item(3) + kYeah +
+       kFontCell + MenuItem(1) + Press(222, 80, 900) + Wait(200) + Press(100, 190) + Wait(200)},
+      {"Font > Clear", kFontCell + MenuItem(2)},
+      {"Font > Resize", kFontCell + MenuItem(3) + kYeah +
                             "type 5\nkey enter\nwait 100\ntype 6\n"
                             "key enter\nwait 300\n"},
-      {"Font > Add czech", kFontCell + Item(4)},
+      {"Font > Add czech", kFontCell + MenuItem(4)},
       {"an arrow key", "key left\nwait 50\n"},
-      {"COLOR > Swap", kColourCell + Item(1) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
-      {"COLOR > Replace", kColourCell + Item(2) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
+      {"COLOR > Swap", kColourCell + MenuItem(1) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
+      {"COLOR > Replace",
+       kColourCell + MenuItem(2) + Wait(300) + Press(GridCell(3, 3)) + Wait(200)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -147,7 +146,7 @@ TEST_F(HistoryOfFiles, ResizeToASmallerCellIsTakenBackWhole) {
     first.bytes[i] = static_cast<std::uint8_t>(i * 7);
   }
   test_files::WriteBytes("first.fon", first.bytes);
-  const std::string script = kDismissBanner + kFontCell + Item(3) + kYeah +
+  const std::string script = kDismissBanner + kFontCell + MenuItem(3) + kYeah +
                              "type 5\nkey enter\nwait 100\ntype 6\nkey enter\nwait 300\n" +
                              "expect-title glyphora \u2014 first.fon*\n" + kUndoKey +
                              "expect-title glyphora \u2014 first.fon \u2014 undone: Resize 5 "
@@ -165,7 +164,8 @@ TEST_F(HistoryOfFiles, ResizeToASmallerCellIsTakenBackWhole) {
 TEST_F(HistoryOfFiles, LoadOfAFontIsOneStep) {
   const fonts::Font small = fonts::MakeFont(5, 7);
   test_files::WriteBytes("small.fon", small.bytes);
-  const std::string load = kLoadCell + Item(1) + kYeah + "type small.fon\nkey enter\nwait 500\n";
+  const std::string load =
+      kLoadCell + MenuItem(1) + kYeah + "type small.fon\nkey enter\nwait 500\n";
   EXPECT_EQ(FontAfter(load), small.bytes);
   EXPECT_EQ(FontAfter(load + kUndoKey), StartFont());
   EXPECT_EQ(headless::WindowTitle(), "glyphora \u2014 small.fon* \u2014 undone: LOAD small.fon");

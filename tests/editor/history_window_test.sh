@@ -7,15 +7,8 @@
 set -euo pipefail
 glyphora=$1
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
-title_is() {  # win text what
-  local title
-  title=$(xdotool getwindowname "$1") || true
-  [ "$title" = "$2" ] || fail "$3: the window title is \"$title\", expected \"$2\""
-}
 # The colours of grid cells (c, r) of a shot, one per cell.
 cells() {  # shot "c r"...
   local shot=$1 cell c r
@@ -66,19 +59,19 @@ xvfb_shot "$win" strokes.png
   fail "the strokes did not paint every cell in colour 0: $(cells strokes.png "${row0[@]}" "${row2[@]}" | tr '\n' ' ')"
 
 keys "$win" ctrl+z
-title_is "$win" "glyphora — untitled* — undone: stroke" "after Ctrl+Z"
+xvfb_title_is "$win" "glyphora — untitled* — undone: stroke" "after Ctrl+Z"
 xvfb_shot "$win" undone1.png
 [ "$(cells undone1.png "${row2[@]}")" = "$(cells start.png "${row2[@]}")" ] ||
   fail "Ctrl+Z did not take the second stroke back whole"
 [ "$(cells undone1.png "${row0[@]}")" = "$(cells strokes.png "${row0[@]}")" ] ||
   fail "Ctrl+Z took more than the second stroke"
 keys "$win" ctrl+z
-title_is "$win" "glyphora — untitled — undone: stroke" "after the second Ctrl+Z"
+xvfb_title_is "$win" "glyphora — untitled — undone: stroke" "after the second Ctrl+Z"
 xvfb_shot "$win" undone2.png
 [ "$(cells undone2.png "${row0[@]}" "${row2[@]}")" = "$(cells start.png "${row0[@]}" "${row2[@]}")" ] ||
   fail "two Ctrl+Z did not give the start font back"
 keys "$win" ctrl+y ctrl+shift+z
-title_is "$win" "glyphora — untitled* — redone: stroke" "after Ctrl+Y and Ctrl+Shift+Z"
+xvfb_title_is "$win" "glyphora — untitled* — redone: stroke" "after Ctrl+Y and Ctrl+Shift+Z"
 xvfb_shot "$win" redone.png
 [ "$(cells redone.png "${row0[@]}" "${row2[@]}")" = "$(cells strokes.png "${row0[@]}" "${row2[@]}")" ] ||
   fail "Ctrl+Y and Ctrl+Shift+Z did not do both strokes again"
@@ -93,9 +86,9 @@ xdotool mouseup 1
 xvfb_move "$win" 240 66
 sleep 0.3
 xvfb_shot "$win" held.png
-title_is "$win" "glyphora — untitled*" "after the held pad"
+xvfb_title_is "$win" "glyphora — untitled*" "after the held pad"
 keys "$win" ctrl+z
-title_is "$win" "glyphora — untitled* — undone: shift" "after Ctrl+Z of the held pad"
+xvfb_title_is "$win" "glyphora — untitled* — undone: shift" "after Ctrl+Z of the held pad"
 xvfb_shot "$win" unheld.png
 [ "$(cells unheld.png "${row0[@]}" "${row2[@]}" "0 5" "6 8")" = \
   "$(cells redone.png "${row0[@]}" "${row2[@]}" "0 5" "6 8")" ] ||
@@ -117,7 +110,7 @@ done
 keys "$win" ctrl+g
 xvfb_move "$win" 218 131
 sleep 0.3
-title_is "$win" "glyphora — untitled* — cell (3, 4) of 98 U+0062 b, advance 7" "with the guides"
+xvfb_title_is "$win" "glyphora — untitled* — cell (3, 4) of 98 U+0062 b, advance 7" "with the guides"
 xvfb_move "$win" 240 66
 sleep 0.3
 xvfb_shot "$win" guides.png

@@ -10,6 +10,7 @@
 set -euo pipefail
 glyphora=$1 glyphora09=$2 glyphplay=$3 data_dir=$4
 source "$(dirname "$0")/../window/xvfb_harness.sh"
+source "$(dirname "$0")/glyphora_steps.sh"
 xvfb_require Xvfb xdotool xdpyinfo import convert
 # shellcheck disable=SC2034  # read by xvfb_start
 XVFB_NO_TRAP=1
@@ -28,20 +29,7 @@ press() {  # win x y: a press held long enough for several samples
 }
 
 # The reference: colour 255 picked and one grid pixel painted, then saved.
-cat >edit.txt <<'SCRIPT'
-settle
-click 230 62
-settle
-click 319 199
-settle
-click 203 111
-settle
-click 260 30
-settle
-type reference
-key enter
-settle
-SCRIPT
+{ steps_close_banner; steps_paint_pixel; steps_save_as reference; } >edit.txt
 # The saved font tells, whatever the status.
 "$glyphplay" glyphora edit.txt >/dev/null 2>&1 || true
 [ -s reference.fon ] || { echo "FAIL: glyphplay wrote no reference.fon"; exit 1; }

@@ -7,11 +7,9 @@
 set -euo pipefail
 glyphplay=$(realpath "$1")
 glyphkit=$(realpath "$2")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/shell_test.sh"
+source "$(dirname "$0")/glyphora_steps.sh"
+scratch_start
 
 # A 6 x 9 font whose glyph bytes count through the palette.
 /usr/bin/python3 -c '
@@ -21,34 +19,12 @@ body = bytes([w, h] + [w] * 138 + [(i * 7 + 3) % 256 for i in range(138 * w * h)
 open("source.fon", "wb").write(body)'
 
 # The banner; LOAD > Bitmap, "YEAH!!!", the sheet's name, the width and the
-# height typed over the offered ones; SAVE under a new name.
+# height typed over the offered ones; the steps $2; SAVE under a new name.
 script() {
-  cat <<SCRIPT
-settle
-click 230 62
-settle
-click 260 17
-settle
-click 160 49
-settle
-click 180 38
-settle
-type $1
-key enter
-settle
-type 6
-key enter
-settle
-type 9
-key enter
-settle
-$2
-click 260 29
-settle
-type edited.fon
-key enter
-settle
-SCRIPT
+  steps_close_banner
+  steps_load Bitmap "$1"
+  printf 'type 6\nkey enter\nsettle\ntype 9\nkey enter\nsettle\n%s\n' "$2"
+  steps_save_as edited.fon
 }
 
 for sheet in sheet.png sheet.bmp; do

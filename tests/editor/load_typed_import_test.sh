@@ -7,11 +7,8 @@
 set -euo pipefail
 glyphplay=$(realpath "$1")
 glyphkit=$(realpath "$2")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/shell_test.sh"
+source "$(dirname "$0")/glyphora_steps.sh"
 
 sources=(/usr/share/consolefonts/Lat2-Terminus16.psf.gz
          /usr/share/fonts/X11/misc/6x13-ISO8859-2.pcf.gz)
@@ -21,6 +18,7 @@ for source in "${sources[@]}"; do
     exit 77
   fi
 done
+scratch_start
 
 for source in "${sources[@]}"; do
   file=$(basename "$source")
@@ -28,28 +26,13 @@ for source in "${sources[@]}"; do
   cp "$source" "$file"
   # The banner; LOAD > Font, "YEAH!!!", the name, the summary's box; SAVE of
   # the name offered.
-  cat > script.txt <<SCRIPT
-settle
-click 230 62
-settle
-click 260 17
-settle
-click 160 37
-settle
-click 180 38
-settle
-type $file
-key enter
-settle
-key escape
-settle
-expect-title glyphora — $saved*
-click 260 29
-settle
-key enter
-settle
-expect-title glyphora — $saved
-SCRIPT
+  {
+    steps_close_banner
+    steps_load Font "$file"
+    printf 'key escape\nsettle\nexpect-title glyphora — %s*\n' "$saved"
+    steps_save
+    printf 'expect-title glyphora — %s\n' "$saved"
+  } >script.txt
   status=0
   "$glyphplay" glyphora script.txt > out.txt 2> err.txt || status=$?
   if [ "$status" != 0 ]; then

@@ -7,9 +7,7 @@
 set -euo pipefail
 glyphora=$(realpath "$1")
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
 xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1

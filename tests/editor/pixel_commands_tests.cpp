@@ -11,17 +11,10 @@
 #include "editor_run.h"
 #include "fonts/font.h"
 
+namespace editor_tests {
 namespace {
 
 using editor::Editor;
-using editor_tests::ClickTones;
-using editor_tests::Differences;
-using editor_tests::kDismissBanner;
-using editor_tests::PixelAt;
-using editor_tests::PixelOffset;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::Wait;
 
 // Colour 255 current: the interface font holds no pixel of it.
 const std::string kWithColour255 = kDismissBanner + Press(319, 199) + Wait(20);
@@ -148,3 +141,4 @@ TEST(PickGlyphColour, ThePressOnTheColourBoxIsNotThePickHoweverLongItIsHeld) {
 }
 
 }  // namespace
+}  // namespace editor_tests

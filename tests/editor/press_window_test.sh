@@ -9,15 +9,8 @@ glyphora=$1
 glyphora09=$2
 data_dir=$3
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
-title_is() {  # win text what
-  local title
-  title=$(xdotool getwindowname "$1") || true
-  [ "$title" = "$2" ] || fail "$3: the window title is \"$title\", expected \"$2\""
-}
 differs() {  # shot-a shot-b x y what
   [ "$(xvfb_screen_pixel "$1" "$3" "$4")" != "$(xvfb_screen_pixel "$2" "$3" "$4")" ] ||
     fail "$5 at ($3, $4)"
@@ -26,37 +19,36 @@ same() {  # shot-a shot-b x y what
   [ "$(xvfb_screen_pixel "$1" "$3" "$4")" = "$(xvfb_screen_pixel "$2" "$3" "$4")" ] ||
     fail "$5 at ($3, $4)"
 }
+# A held press, then a shot with the pointer off the menus once the screen
+# had PAUSE seconds to follow.
+hold_and_shoot() {  # win x y shot pause
+  xvfb_hold "$1" "$2" "$3"
+  xvfb_move "$1" 240 66
+  sleep "$5"
+  xvfb_shot "$1" "$4"
+}
 
 # ---- glyphora ----
 xvfb_run_program "$glyphora"
 win=$(xvfb_find_window "$XVFB_APP_PID") || exit 1
 sleep 0.5
 xvfb_geometry "$win"
-xvfb_hold "$win" 135 40  # closes the banner; on the table, it selects nothing
-xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" start.png
-title_is "$win" "glyphora — untitled" "at start"
+hold_and_shoot "$win" 135 40 start.png 0.2  # closes the banner; on the table, it selects nothing
+xvfb_title_is "$win" "glyphora — untitled" "at start"
 
-xvfb_hold "$win" 260 41  # FONT
-xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" font_menu.png
+hold_and_shoot "$win" 260 41 font_menu.png 0.2  # FONT
 differs start.png font_menu.png 170 20 "the Font menu is not open after a 150 ms press"
 differs start.png font_menu.png 171 21 "the Font menu is not open after a 150 ms press"
-xvfb_hold "$win" 200 50  # Clear: every glyph in colour 0
-xvfb_move "$win" 240 66
-sleep 0.2
-xvfb_shot "$win" cleared.png
+hold_and_shoot "$win" 200 50 cleared.png 0.2  # Clear: every glyph in colour 0
 differs font_menu.png cleared.png 170 20 "the Font menu is still open"
 [ "$(xvfb_screen_pixel cleared.png 203 111)" = "$(xvfb_screen_pixel start.png 201 109)" ] ||
   fail "Clear did not fill the glyph with colour 0"
-title_is "$win" "glyphora — untitled*" "after Clear"
+xvfb_title_is "$win" "glyphora — untitled*" "after Clear"
 
 xvfb_hold "$win" 300 5  # COPY
-title_is "$win" "COPY: press the character that receives this glyph" "while COPY waits"
+xvfb_title_is "$win" "COPY: press the character that receives this glyph" "while COPY waits"
 xvfb_hold "$win" 125 40  # onto B
-title_is "$win" "glyphora — untitled*" "after COPY"
+xvfb_title_is "$win" "glyphora — untitled*" "after COPY"
 
 xvfb_hold "$win" 260 29  # SAVE, a held press
 xvfb_type "held"
@@ -67,7 +59,7 @@ sleep 0.2
 xvfb_shot "$win" saved.png
 [ -f held.fon ] || fail "SAVE wrote no held.fon"
 same cleared.png saved.png 30 50 "SAVE asks for the name again"
-title_is "$win" "glyphora — held.fon" "after SAVE"
+xvfb_title_is "$win" "glyphora — held.fon" "after SAVE"
 kill "$XVFB_APP_PID" || true
 
 # ---- glyphora09 ----
@@ -79,16 +71,10 @@ xvfb_geometry "$win"
 xvfb_move "$win" 240 66
 sleep 0.2
 xvfb_shot "$win" start09.png
-title_is "$win" "glyphora09 — untitled" "glyphora09 at start"
-xvfb_hold "$win" 260 41  # FONT
-xvfb_move "$win" 240 66
-sleep 0.3
-xvfb_shot "$win" font_box.png
+xvfb_title_is "$win" "glyphora09 — untitled" "glyphora09 at start"
+hold_and_shoot "$win" 260 41 font_box.png 0.3  # FONT
 differs start09.png font_box.png 198 0 "glyphora09's FONT box is not open after a 150 ms press"
-xvfb_hold "$win" 220 29  # CLEAR
-xvfb_move "$win" 240 66
-sleep 0.3
-xvfb_shot "$win" cleared09.png
+hold_and_shoot "$win" 220 29 cleared09.png 0.3  # CLEAR
 same start09.png cleared09.png 198 0 "glyphora09's FONT box is still open"
 [ "$(xvfb_screen_pixel cleared09.png 203 111)" = "$(xvfb_screen_pixel start09.png 201 109)" ] ||
   fail "glyphora09's CLEAR did not fill the glyph with colour 0"

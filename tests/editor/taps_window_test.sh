@@ -12,9 +12,7 @@ glyphora=$(realpath "$1")
 glyphora09=$(realpath "$2")
 data_dir=$(realpath "$3")
 source "$(dirname "$0")/../window/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert
 
 # Swatch of colour c: column c div 32 from x 280 every 5, row c mod 32 from
 # y 71 every 4; grid cell (col, row) at (202 + 5 col, 110 + 5 row).

@@ -11,6 +11,7 @@
 
 #include "font_imports/font_imports.h"
 #include "fuzz_support.h"
+#include "pictures/bmp.h"
 #include "pictures/png.h"
 
 namespace {
@@ -28,7 +29,8 @@ font_imports::ImportOptions OptionsFrom(std::uint8_t choice) {
 }
 
 // A BMFont may name the page "p.png" beside it: 16 x 16, indexed, with a
-// transparent index, written once.
+// transparent index, written once; or the same page as "p.bmp", its rows
+// stored bottom up.
 const std::string& FontPath() {
   static const std::string path = [] {
     pictures::IndexedImage page = pictures::MakeIndexedImage(16, 16);
@@ -37,6 +39,7 @@ const std::string& FontPath() {
     page.colours = {{0, 0, 0}, {255, 255, 255}, {9, 90, 200}};
     page.transparent = 0;
     fuzz::WriteFile("p.png", pictures::PngBytes(page));
+    fuzz::WriteFile("p.bmp", pictures::BmpBytes(page));
     return (fuzz::WorkingDirectory() / "f.fnt").string();
   }();
   return path;

@@ -275,12 +275,18 @@ void ImportSeeds() {
   }
   seed("small.bdf", 0,
        TextBytes(font_exports::BdfText(font, font_exports::ChoosePixelRules(font, {}), "seed")));
-  seed("small.fnt", 0,
-       TextBytes("info face=\"s\" size=8 unicode=1\ncommon lineHeight=8 base=6 pages=1\n"
-                 "page id=0 file=\"p.png\"\nchars count=3\n"
-                 "char id=65 x=0 y=0 width=5 height=7 xoffset=0 yoffset=1 xadvance=6 page=0\n"
-                 "char id=268 x=5 y=0 width=5 height=8 xoffset=1 yoffset=0 xadvance=6 page=0\n"
-                 "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0\n"));
+  // The same chars on the fuzzer's PNG page and on its BMP page.
+  for (const std::string page : {"png", "bmp"}) {
+    const std::string text =
+        "info face=\"s\" size=8 unicode=1\ncommon lineHeight=8 base=6 pages=1\n"
+        "page id=0 file=\"p." +
+        page +
+        "\"\nchars count=3\n"
+        "char id=65 x=0 y=0 width=5 height=7 xoffset=0 yoffset=1 xadvance=6 page=0\n"
+        "char id=268 x=5 y=0 width=5 height=8 xoffset=1 yoffset=0 xadvance=6 page=0\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0\n";
+    seed("small_" + page + ".fnt", 0, TextBytes(text));
+  }
 }
 
 void TextSeeds() {

@@ -413,11 +413,11 @@ class HostileSources(Scratch):
     memory by what it draws, reads gzip as gzip -d does, names what is not a
     regular file, and never writes over a page it reads."""
 
-    def run_bounded(self, *args):
+    def run_bounded(self, *args, mib=128):
         """glyphkit under an address-space limit of 128 MiB (none in a
         sanitized build, which reserves terabytes of shadow memory)."""
         limit = None if sanitized() else (lambda: resource.setrlimit(
-            resource.RLIMIT_AS, (128 << 20, 128 << 20)))
+            resource.RLIMIT_AS, (mib << 20, mib << 20)))
         return subprocess.run([GLYPHKIT, *args], capture_output=True, text=True, preexec_fn=limit)
 
     def test_claims_cost_what_is_drawn(self):
@@ -443,6 +443,56 @@ class HostileSources(Scratch):
         cut = {sheets.glyph(pages, c) for c in range(33, 123)}
         self.assertEqual(len(cut), 1, "every char is cut from the same colour")
         self.assertEqual(len(set(next(iter(cut)))), 1)
+
+    def test_a_bmp_page_costs_its_chars_rectangles(self):
+        # Chars of 4 x 4 at the corners of a 16384 x 4096 RLE8 page whose
+        # deltas skip all but the corners: its 64 Mi pixels would not fit in
+        # the 48 MiB the import is given. The same chars side by side on a
+        # small PNG page (read top row first, the BMP bottom row first) give
+        # the same font.
+        width, height = 16384, 4096
+        corners = [(0, 0), (4, 0), (width - 4, 0), (0, height - 4), (width - 4, height - 4)]
+        beside = [(0, 0), (4, 0), (8, 0), (0, 4), (8, 4)]
+        def pixel(corner, dx, dy):  # a pattern of its own in each corner
+            return (corner * 4 + dx + dy * 5) % 15 + 1
+        data, row = bytearray(), 0
+        for file_row in range(height):  # the bottom row first
+            y = height - 1 - file_row
+            starts = [(n, cx, y - cy) for n, (cx, cy) in enumerate(corners) if cy <= y < cy + 4]
+            if not starts:
+                continue
+            for step in range(row, file_row, 255):  # deltas up, the pen at column 0
+                data += bytes([0, 2, 0, min(255, file_row - step)])
+            x = 0
+            for n, start, dy in starts:
+                for step in range(x, start, 255):  # deltas right
+                    data += bytes([0, 2, min(255, start - step), 0])
+                data += bytes([0, 4, *(pixel(n, dx, dy) for dx in range(4))])  # an absolute run
+                x = start + 4
+            data += bytes([0, 0])  # end of line
+            row = file_row + 1
+        data += bytes([0, 1])  # end of bitmap
+        palette = sheets.ramp(16)
+        write_bytes("big_0.bmp", sheets.bmp_file(width, height, bytes(data), palette, compression=1))
+        small = [[0] * 12 for _ in range(8)]
+        for n, (sx, sy) in enumerate(beside):
+            for dy in range(4):
+                small[sy + dy][sx:sx + 4] = [pixel(n, dx, dy) for dx in range(4)]
+        page = Image.new("P", (12, 8))
+        page.putpalette([v for colour in palette for v in colour])
+        page.putdata([index for line in small for index in line])
+        page.save("small_0.png")
+        codes = range(65, 65 + len(corners))
+        for name, page_file, places in [("big.fnt", "big_0.bmp", corners),
+                                        ("small.fnt", "small_0.png", beside)]:
+            write_bytes(name, fnt_bytes([(0, page_file)],
+                                        [(c, x, y, 0) for c, (x, y) in zip(codes, places)]))
+        result = self.run_bounded("import", "big.fnt", "big.fon", mib=48)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        run("import", "small.fnt", "small.fon")
+        big = read_bytes("big.fon")
+        self.assertEqual(big, read_bytes("small.fon"))
+        self.assertEqual(len({sheets.glyph(big, c) for c in codes}), len(codes))
 
     def test_gzip_members_as_zcat_reads_them(self):
         font = sheets.font_bytes(5, 6, seed=3)

@@ -112,14 +112,20 @@ def bmp(rows, palette, bits=8, info_size=40, compression=0, top_down=False,
     """A BMP file of the rows (top row first): a Windows info header of
     info_size bytes, or the 12-byte OS/2 one; uncompressed, RLE (1, 2) or
     BI_BITFIELDS (3) at an indexed depth."""
-    height = len(rows)
-    width = len(rows[0])
-    os2 = info_size == 12
     if compression in (1, 2):
         pixels = rle_rows(rows, bits)
     else:
         ordered = rows if top_down else list(reversed(rows))
         pixels = b"".join(packed_row(row, bits) for row in ordered)
+    return bmp_file(len(rows[0]), len(rows), pixels, palette, bits, info_size, compression,
+                    top_down, colours_used, masks)
+
+
+def bmp_file(width, height, pixels, palette, bits=8, info_size=40, compression=0, top_down=False,
+             colours_used=None, masks=False):
+    """A BMP file of pixel data already packed or compressed, with the
+    headers and colour table bmp() gives it."""
+    os2 = info_size == 12
     entry = 3 if os2 else 4
     table = b"".join(bytes([b, g, r]) + (b"" if os2 else b"\0") for r, g, b in palette)
     extra = struct.pack("<III", 0xE0, 0x1C, 0x03) if masks else b""

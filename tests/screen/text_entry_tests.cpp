@@ -1,32 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fonts/font.h"
 #include "fonts/text.h"
 #include "screen/text_drawing.h"
 #include "screen/text_entry.h"
 #include "tests/screen/text_fixture.h"
+#include "tests/support/scripted_run.h"
 
 namespace {
 
 using TextEntry = text_fixture::OnScreen;
 
+// The line ReadText takes from the keys the script presses, at most limit
+// codes, typed with the pen starting at (x, y).
+fonts::Text ReadTyped(const char* script, std::uint8_t limit, int x = 0, int y = 0) {
+  scripted_run::Schedule(script);
+  fonts::Text line;
+  line.length = limit;
+  screen::SetTextPos(x, y);
+  screen::ReadText(line);
+  return line;
+}
+
 TEST_F(TextEntry, ReadTextKeepsToItsLimit) {
-  Play("wait 10\ntype 123\nkey enter\nwait 10\n");
-  fonts::Text answer;
-  answer.length = 2;
-  screen::SetTextPos(0, 0);
-  screen::ReadText(answer);
+  const fonts::Text answer = ReadTyped("wait 10\ntype 123\nkey enter\nwait 10\n", 2);
   EXPECT_EQ(fonts::TextToUtf8(answer), "12");
   EXPECT_EQ(At(14, 0), fonts::kCursorCode);  // the cursor stays after the text
 }
 
 TEST_F(TextEntry, EntryIgnoresKeysOutsideTheFontRange) {
-  Play(
+  const fonts::Text answer = ReadTyped(
       "wait 10\nkey escape\nwait 50\nkey tab\nwait 50\nkey 200\nwait 50\nkey up\nwait 50\n"
-      "key enter\nwait 10\n");
-  fonts::Text answer;
-  answer.length = 10;
-  screen::ReadText(answer);
+      "key enter\nwait 10\n",
+      10);
   EXPECT_EQ(answer.length, 0);
 }
 
@@ -41,11 +49,9 @@ TEST_F(TextEntry, EscapeEndsTheLineOnlyWhereItIsAskedTo) {
 }
 
 TEST_F(TextEntry, BackspaceErasesAndTheCursorReturns) {
-  Play("wait 10\nkey backspace\nwait 50\ntype ab\nkey backspace\nwait 50\nkey enter\nwait 10\n");
-  fonts::Text answer;
-  answer.length = 5;
-  screen::SetTextPos(100, 50);
-  screen::ReadText(answer);
+  const fonts::Text answer = ReadTyped(
+      "wait 10\nkey backspace\nwait 50\ntype ab\nkey backspace\nwait 50\nkey enter\nwait 10\n", 5,
+      100, 50);
   EXPECT_EQ(fonts::TextToUtf8(answer), "a");
   EXPECT_EQ(At(107, 50), fonts::kCursorCode);
   EXPECT_EQ(At(114, 50), 64);  // where the cursor was: the erase glyph
@@ -72,11 +78,8 @@ TEST_F(TextEntry, EditTextOfATooLongTextTakesNothingUntilBackspace) {
 
 TEST_F(TextEntry, ALineTypedPastTheEdgeWrapsAndStaysInTheFramebuffer) {
   fonts::SetAdvanceWidth(font_, 'W', 255);
-  Play("wait 10\ntype WWWWWWWWWW\nkey enter\nwait 10\n");
-  fonts::Text line;
-  line.length = 250;
-  screen::SetTextPos(0, 190);
-  screen::ReadText(line);  // the pen runs far past the framebuffer's end
+  // The pen runs far past the framebuffer's end.
+  const fonts::Text line = ReadTyped("wait 10\ntype WWWWWWWWWW\nkey enter\nwait 10\n", 250, 0, 190);
   EXPECT_EQ(line.length, 10);
   EXPECT_EQ(At(255, 190), 'W');
   EXPECT_EQ(At(190, 191), 'W');  // 510: the second glyph goes on one row lower

@@ -10,13 +10,10 @@
 # Usage: glyphplay_scripts.sh GLYPHPLAY GLYPHORA09_DATA_DIR SANITIZED(0/1)
 set -euo pipefail
 glyphplay=$1 data_dir=$2 sanitized=$3
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
+source "$(dirname "$0")/../support/shell_test.sh"
+scratch_start
 # Debian's Python, which has Pillow (python3-pil), whatever else is on the path.
 python=/usr/bin/python3
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # expect_refused SCRIPT REASON: status 125 and the one line naming the reason.
 expect_refused() {

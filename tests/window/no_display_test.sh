@@ -5,11 +5,8 @@
 # Usage: no_display_test.sh GLYPHORA GLYPHORA09 GLYPHCUT MAKE_DEMO_SHEET GLYPHORA09_DATA_DIR
 set -euo pipefail
 glyphora=$1 glyphora09=$2 glyphcut=$3 make_sheet=$4 data_dir=$5
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
+source "$(dirname "$0")/../support/shell_test.sh"
+scratch_start
 cp "$data_dir/glyphora.pal" "$data_dir/glyphora.dat" .
 "$make_sheet" sheet.bmp || exit 1
 printf 'sheet\n8\n12\n' >answers.txt
@@ -47,19 +44,19 @@ done
 mkdir -p config/glyphora
 printf 'fullscreen = \033[31mred\a\000x\n' >config/glyphora/window.conf
 expect_refusal "glyphora with damaged settings" "no display (DISPLAY is not set)" -u DISPLAY \
-  XDG_CONFIG_HOME="$dir/config" "$glyphora"
-grep -qxF "glyphora: ignoring the damaged settings in $dir/config/glyphora/window.conf: line 1:\
+  XDG_CONFIG_HOME="$SCRATCH/config" "$glyphora"
+grep -qxF "glyphora: ignoring the damaged settings in $SCRATCH/config/glyphora/window.conf: line 1:\
  \"fullscreen = \\x1B[31mred\\x07\\x00x\"" err.txt || fail "damaged settings: $(cat -v err.txt)"
 LC_ALL=C grep -q "$(printf '[\001-\010\016-\037\177]')" err.txt &&
   fail "damaged settings: control bytes on standard error"
 printf 'kept elsewhere\n' >elsewhere.conf
 ln -sf ../../elsewhere.conf config/glyphora/window.conf
 expect_refusal "glyphora --save-settings over a link" "no display (DISPLAY is not set)" -u DISPLAY \
-  XDG_CONFIG_HOME="$dir/config" "$glyphora" --save-settings
+  XDG_CONFIG_HOME="$SCRATCH/config" "$glyphora" --save-settings
 [ "$(cat elsewhere.conf)" = "kept elsewhere" ] || fail "--save-settings wrote through the link"
 [ "$(readlink config/glyphora/window.conf)" = ../../elsewhere.conf ] ||
   fail "--save-settings replaced the link"
-grep -qxF "glyphora: cannot keep the settings in $dir/config/glyphora/window.conf: it is a\
+grep -qxF "glyphora: cannot keep the settings in $SCRATCH/config/glyphora/window.conf: it is a\
  symbolic link; nothing is written" err.txt || fail "--save-settings over a link: $(cat err.txt)"
 
 [ "$failures" = 0 ] && echo "no display: all checks passed"

@@ -10,9 +10,7 @@
 set -euo pipefail
 glyphora=$1 glyphplay=$2 picture_check=$3
 source "$(dirname "$0")/xvfb_harness.sh"
-xvfb_require Xvfb xdotool xdpyinfo import convert compare
-xvfb_start || exit 1
-cd "$XVFB_TMP" || exit 1
+xvfb_begin import convert compare
 export XDG_CONFIG_HOME=$XVFB_TMP/config  # no kept settings of the person running this
 
 # Character B (code 66) is table cell 34: column 8, row 2, screen pixels

@@ -14,6 +14,11 @@
 #
 # Functions (screen pixels are the program's 320 x 200 pixels; window pixels
 # are those of the X window; colours are six lower-case hex digits "rrggbb"):
+#   xvfb_begin TOOL...          The start of most tests: ends the test as skipped
+#                               unless Xvfb, xdotool, xdpyinfo and the TOOLs are
+#                               installed, runs xvfb_start (the test ends with 1 when
+#                               Xvfb does not start) and makes $XVFB_TMP the working
+#                               directory.
 #   xvfb_start                  Starts Xvfb -noreset on a display it finds free itself
 #                               (safe for tests run in parallel; screen size
 #                               $XVFB_SCREEN, default 1280x1024x24), waits until it
@@ -73,11 +78,18 @@
 #                               sets XVFB_EXIT_CODE to its exit code; fails on
 #                               timeout. PID must be a child of this shell: call it
 #                               without $(...).
+#   xvfb_until S PAUSE PID CMD...
+#                               Runs CMD until it succeeds, PAUSE seconds apart, for
+#                               up to S seconds; fails when the time is up or at
+#                               once when PID (unless empty) has ended.
 #   xvfb_cleanup                Kills what this harness started (by pid), newest
 #                               first, and removes $XVFB_TMP.
+#   xvfb_title_is WIN TEXT WHAT Fails (as fail does) unless WIN's title is TEXT; WHAT
+#                               says when.
 #   xvfb_require TOOL...        Ends the test as skipped (status 77) when a tool is
 #                               not installed.
-#   fail MESSAGE...             Prints "FAIL: MESSAGE" and counts it in $failures.
+#   fail MESSAGE...             Prints "FAIL: MESSAGE" and counts it in $failures
+#                               (tests/support/shell_test.sh).
 #
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils), xmodmap (x11-xserver-utils) and
 # ImageMagick's import and convert.
@@ -87,8 +99,11 @@
 # harness tells AddressSanitizer to let that library's reads pass
 # (sdl_asan_suppressions.txt).
 
+XVFB_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/shell_test.sh
+source "$XVFB_HARNESS_DIR/../support/shell_test.sh"
+
 XVFB_PIDS=()
-failures=0
 XVFB_APP_PID=
 XVFB_TMP=
 XVFB_SEEN=
@@ -103,21 +118,37 @@ xvfb_start() {
   Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset \
     3>"$XVFB_TMP/display" >/dev/null 2>&1 &
   XVFB_PIDS+=("$!")
-  local display=
-  for _ in $(seq 200); do
-    display=$(head -1 "$XVFB_TMP/display" 2>/dev/null) || true
-    if [ -n "$display" ]; then
-      export DISPLAY=":${display}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-      export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$XVFB_HARNESS_DIR/sdl_asan_suppressions.txt"
-      # xdotool and the programs read typed text as UTF-8 whatever the caller's locale.
-      export LC_ALL=C.UTF-8
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
-    sleep 0.05
+  if ! xvfb_until 10 0.05 "${XVFB_PIDS[-1]}" xvfb_display_answers; then
+    echo "xvfb_harness: Xvfb did not start" >&2
+    return 1
+  fi
+  export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$XVFB_HARNESS_DIR/sdl_asan_suppressions.txt"
+  # xdotool and the programs read typed text as UTF-8 whatever the caller's locale.
+  export LC_ALL=C.UTF-8
+}
+
+# Whether the display Xvfb wrote to its file answers; then it is DISPLAY.
+xvfb_display_answers() {
+  local display
+  display=$(head -1 "$XVFB_TMP/display" 2>/dev/null) || true
+  [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || return 1
+  export DISPLAY=":$display"
+}
+
+# xvfb_until SECONDS PAUSE PID COMMAND...: runs COMMAND until it succeeds,
+# PAUSE seconds between tries, for up to SECONDS; fails when the time is
+# up, or at once when PID (unless empty) has ended. COMMAND runs in this
+# shell, so the variables it sets stay set.
+xvfb_until() {
+  local end=$((SECONDS + $1)) pause=$2 pid=$3
+  shift 3
+  while :; do
+    "$@" && return 0
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep "$pause"
   done
-  echo "xvfb_harness: Xvfb did not start" >&2
-  return 1
 }
 
 xvfb_run_program() {
@@ -127,19 +158,17 @@ xvfb_run_program() {
 }
 
 xvfb_find_window() {
-  local pid=$1 seconds=${2:-10} win
-  for _ in $(seq $((seconds * 20))); do
-    # xdotool fails while the window is not there yet.
-    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) || true
-    if [ -n "$win" ]; then
-      echo "$win"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "xvfb_harness: no window of pid $pid" >&2
+  xvfb_until "${2:-10}" 0.05 "$1" xvfb_window_of "$1" && return 0
+  echo "xvfb_harness: no window of pid $1" >&2
   return 1
+}
+
+# Prints the id of PID's visible window, if it has one yet.
+xvfb_window_of() {
+  local win
+  # xdotool fails while the window is not there yet.
+  win=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) || true
+  [ -n "$win" ] && echo "$win"
 }
 
 xvfb_geometry() {
@@ -228,8 +257,6 @@ xvfb_type() {
 }
 xvfb_key() { xdotool key --delay 40 "$@"; }
 
-XVFB_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
 xvfb_close() {
   local tool=$XVFB_TMP/xvfb_close_window
   if [ ! -x "$tool" ]; then
@@ -253,16 +280,15 @@ xvfb_screen_pixel() {
 }
 
 xvfb_wait_pixel() {
-  local win=$1 file=$2 x=$3 y=$4 colour=$5 seconds=${6:-5} end
-  end=$((SECONDS + seconds))
   XVFB_SEEN=
-  while :; do
-    xvfb_shot "$win" "$file" && XVFB_SEEN=$(xvfb_pixel "$file" "$x" "$y")
-    [ "$XVFB_SEEN" = "$colour" ] && return 0
-    [ "$SECONDS" -lt "$end" ] || break
-    sleep 0.1
-  done
-  return 1
+  xvfb_until "${6:-5}" 0.1 "" xvfb_pixel_is "$@"
+}
+
+# One shot of WIN into FILE: whether window pixel (X, Y) has COLOUR; the
+# colour seen in XVFB_SEEN.
+xvfb_pixel_is() {  # win file x y colour
+  xvfb_shot "$1" "$2" && XVFB_SEEN=$(xvfb_pixel "$2" "$3" "$4")
+  [ "$XVFB_SEEN" = "$5" ]
 }
 
 xvfb_wait_screen_pixel() {
@@ -279,59 +305,52 @@ xvfb_window_screen() {
 }
 
 xvfb_wait_screen() {
-  local win=$1 file=$2 reference=$3 seconds=${4:-10} end
-  end=$((SECONDS + seconds))
   XVFB_DIFFERING=
-  while :; do
-    xvfb_geometry "$win"
-    if xvfb_shot "$win" "$file" && xvfb_window_screen "$file" "$file.screen.png"; then
-      # compare fails when the pictures differ: the count it prints tells.
-      XVFB_DIFFERING=$(compare -metric AE "$file.screen.png" "$reference" null: 2>&1) || true
-      [ "$XVFB_DIFFERING" = 0 ] && return 0
-    fi
-    [ "$SECONDS" -lt "$end" ] || break
-    sleep 0.1
-  done
-  return 1
+  xvfb_until "${4:-10}" 0.1 "" xvfb_screen_is "$1" "$2" "$3"
+}
+
+# One shot of WIN into FILE: whether its screen is the PNG REFERENCE; the
+# number of pixels that differ in XVFB_DIFFERING.
+xvfb_screen_is() {  # win file reference
+  xvfb_geometry "$1"
+  xvfb_shot "$1" "$2" && xvfb_window_screen "$2" "$2.screen.png" || return 1
+  # compare fails when the pictures differ: the count it prints tells.
+  XVFB_DIFFERING=$(compare -metric AE "$2.screen.png" "$3" null: 2>&1) || true
+  [ "$XVFB_DIFFERING" = 0 ]
 }
 
 xvfb_wait_points() {
-  local win=$1 file=$2 reference=$3 end point
+  xvfb_until 10 0.1 "" xvfb_points_are "$@"
+}
+
+# One shot of WIN into FILE: whether the screen pixels "X Y"... are those of
+# the PNG REFERENCE; the points that differ in XVFB_DIFFERING.
+xvfb_points_are() {  # win file reference "x y"...
+  local win=$1 file=$2 reference=$3 point
   shift 3
-  end=$((SECONDS + 10))
-  while :; do
-    xvfb_geometry "$win"
-    XVFB_DIFFERING=
-    if xvfb_shot "$win" "$file"; then
-      for point in "$@"; do
-        # shellcheck disable=SC2086
-        [ "$(xvfb_screen_pixel "$file" $point)" = "$(xvfb_pixel "$reference" $point)" ] ||
-          XVFB_DIFFERING+="($point) "
-      done
-      [ -z "$XVFB_DIFFERING" ] && return 0
-    else
-      XVFB_DIFFERING="no shot"
-    fi
-    [ "$SECONDS" -lt "$end" ] || break
-    sleep 0.1
+  xvfb_geometry "$win"
+  XVFB_DIFFERING=
+  xvfb_shot "$win" "$file" || { XVFB_DIFFERING="no shot"; return 1; }
+  for point in "$@"; do
+    # shellcheck disable=SC2086
+    [ "$(xvfb_screen_pixel "$file" $point)" = "$(xvfb_pixel "$reference" $point)" ] ||
+      XVFB_DIFFERING+="($point) "
   done
-  return 1
+  [ -z "$XVFB_DIFFERING" ]
 }
 
 # shellcheck disable=SC2034  # XVFB_EXIT_CODE is read by the sourcing test scripts
 xvfb_wait_exit() {
   local pid=$1 seconds=${2:-10}
-  for _ in $(seq $((seconds * 20))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      XVFB_EXIT_CODE=0
-      wait "$pid" || XVFB_EXIT_CODE=$?
-      return 0
-    fi
-    sleep 0.05
-  done
-  echo "xvfb_harness: pid $pid still runs after ${seconds}s" >&2
-  return 1
+  if ! xvfb_until "$seconds" 0.05 "" xvfb_ended "$pid"; then
+    echo "xvfb_harness: pid $pid still runs after ${seconds}s" >&2
+    return 1
+  fi
+  XVFB_EXIT_CODE=0
+  wait "$pid" || XVFB_EXIT_CODE=$?
 }
+
+xvfb_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # A program that maps its window while the window manager is still taking
 # over the screen can miss the map it waits for (SDL waits for it without a
@@ -346,17 +365,20 @@ xvfb_start_window_manager() {
   if [ ! -x "$tool" ]; then
     c++ -O1 -o "$tool" "$XVFB_HARNESS_DIR/xvfb_wm_ready.cpp" -lX11 || return 1
   fi
-  for _ in $(seq 200); do
-    # Not grep -q: its early exit would fail the pipeline under pipefail.
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then
-      "$tool" 10 && return 0
-      break
-    fi
-    kill -0 "${XVFB_PIDS[-1]}" 2>/dev/null || break
-    sleep 0.05
-  done
+  xvfb_until 10 0.05 "${XVFB_PIDS[-1]}" xvfb_manager_announced && "$tool" 10 && return 0
   echo "xvfb_harness: openbox did not come up" >&2
   return 1
+}
+
+xvfb_manager_announced() {
+  # Not grep -q: its early exit would fail the pipeline under pipefail.
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null
+}
+
+xvfb_begin() {
+  xvfb_require Xvfb xdotool xdpyinfo "$@"
+  xvfb_start || exit 1
+  cd "$XVFB_TMP" || exit 1
 }
 
 xvfb_require() {
@@ -366,9 +388,10 @@ xvfb_require() {
   done
 }
 
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
+xvfb_title_is() {
+  local title
+  title=$(xdotool getwindowname "$1") || true
+  [ "$title" = "$2" ] || fail "$3: the window title is \"$title\", expected \"$2\""
 }
 
 # A program stuck where it reads no signal (inside SDL's wait for a map) is

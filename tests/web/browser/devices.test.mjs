@@ -5,21 +5,13 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, fingerStroke, headlessShot, kBannerDismiss, kGridCell,
-  kLastSwatch, kStart, kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, tap, useBrowser,
+  browser, canvasScreen, click, closeProgram, expectSame, expectScreen, fingerStroke, headlessShot, kBannerDismiss, kDevices,
+  kGridCell, kLastSwatch, kStart, kTableB, openProgram, pagePoint, pictureBounds, playHeadless, press, tap, useBrowser,
 } from './harness.mjs';
 
 const kCorners = [[0, 0], [319, 0], [0, 199], [319, 199]];
 
-// A phone upright and on its side, a tablet upright, two desktops.
-const kSizes = [
-  {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
-  {width: 1280, height: 800, deviceScaleFactor: 1},
-  {width: 2560, height: 1440, deviceScaleFactor: 1},
-];
-const kPhone = kSizes[0];
+const kPhone = kDevices[0];
 
 useBrowser();
 
@@ -40,7 +32,7 @@ describe('every size', () => {
   const script = kStart + press(...kBannerDismiss) + 'shot first.png\n' +
       kCorners.map(([x, y]) => press(x, y)).join('') + 'shot corners.png\nwait 10\n';
   const dir = playHeadless('glyphora', script);
-  for (const size of kSizes) {
+  for (const size of kDevices) {
     test(`${size.width} x ${size.height} at ${size.deviceScaleFactor}x: the whole screen, pixel-exact, presses at its corners`,
          async () => {
            const page = await openProgram(browser, 'glyphora', null, null, size);

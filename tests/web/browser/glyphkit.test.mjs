@@ -287,7 +287,9 @@ describe('the glyphkit page', () => {
     const expected = commandLineExport(font, 'render', {text: 'The quick brown fox', scale: 2});
     assert.deepEqual(Buffer.from(shown), expected.files[0].bytes, 'the render shown');
 
-    // The export form downloads what the command line writes.
+    // The export form downloads what the command line writes; no palette
+    // chosen is glyphkit's default one.
+    assert.equal(await page.$eval('#kit-export-palette', select => select.selectedOptions[0].textContent), 'the default');
     await page.select('#kit-format', 'psf');
     await page.click('#kit-export-form button[type="submit"]');
     assert.deepEqual(await waitForFile(join(page.downloads, 'term.psf')), commandLineExport(font, 'psf', {}).files[0].bytes);

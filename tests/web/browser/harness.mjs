@@ -316,6 +316,24 @@ export async function waitForFile(path, timeoutMs = 10000) {
   return readFileSync(path);
 }
 
+// A phone upright and on its side, a tablet upright, two desktops: the
+// devices the pages are tried on.
+export const kDevices = [
+  {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+  {width: 1280, height: 800, deviceScaleFactor: 1},
+  {width: 2560, height: 1440, deviceScaleFactor: 1},
+];
+
+// The page's service worker in charge of it, as after a first visit.
+export function untilServiceWorkerControls(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 50));
+  });
+}
+
 // ---- A server of the pages of a test's own ----
 
 function freePort() {

@@ -7,20 +7,14 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  browser, click, closeProgram, expectScreen, kBannerDismiss, kStart, openProgram, pictureBounds, playHeadless, press,
-  settle, site, sitePages, useBrowser, waitForProgram,
+  browser, click, closeProgram, expectScreen, kBannerDismiss, kDevices, kStart, openProgram, pictureBounds, playHeadless,
+  press, settle, site, sitePages, useBrowser, waitForProgram,
 } from './harness.mjs';
 
 useBrowser();
 
-const kSizes = [
-  {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-  {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
-  {width: 1280, height: 800, deviceScaleFactor: 1},
-  {width: 2560, height: 1440, deviceScaleFactor: 1},
-];
+// The smallest phone too.
+const kSizes = [{width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true}, ...kDevices];
 
 // Every layout shift of the page from its start, whatever came before it.
 function recordShifts() {

@@ -13,7 +13,8 @@ import {describe, test} from 'node:test';
 
 import {
   allowDownloads, browser, click, closeProgram, expectScreen, kBannerDismiss, kGridCell, kSaveCell, kStart, openProgram,
-  playHeadless, press, root, servePages, settle, site, siteDir, typeLine, useBrowser, waitForFile, waitForProgram,
+  playHeadless, press, root, servePages, settle, site, siteDir, typeLine, untilServiceWorkerControls, useBrowser, waitForFile,
+  waitForProgram,
 } from './harness.mjs';
 
 const server = join(root, 'tools', 'serve-pages.py');
@@ -175,10 +176,7 @@ describe('installable and offline', () => {
     let {server: child, origin} = await servePages(siteDir);
     try {
       const page = await openProgram(browser, 'glyphora', null, null, undefined, origin);
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 50));
-      });
+      await untilServiceWorkerControls(page);
       child.kill();
       await new Promise(resolve => child.once('exit', resolve));
       child = null;

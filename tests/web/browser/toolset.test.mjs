@@ -199,6 +199,7 @@ describe('the palette in force', () => {
     // Export… with its palette left at "the editor's".
     await page.click('#export-button');
     await page.select('#export-format', 'sheet');
+    assert.equal(await page.$eval('#export-palette', select => select.selectedOptions[0].textContent), "the editor's");
     await page.click('.toolset-dialog[open] button[type="submit"]');
     const sheet = commandLine({[font.name]: font.bytes, 'RAMP.pal': kRamp}, ['sheet', font.name, 'untitled.png', '--palette', 'RAMP.pal']);
     assert.deepEqual(await waitForFile(join(downloads, 'untitled.png')), readFileSync(join(sheet.dir, 'untitled.png')));

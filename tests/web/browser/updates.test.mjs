@@ -10,7 +10,8 @@ import {join} from 'node:path';
 import {test} from 'node:test';
 
 import {
-  allowDownloads, browser, closeProgram, openProgram, root, servePages, siteDir, useBrowser, waitForFile, waitForProgram,
+  allowDownloads, browser, closeProgram, openProgram, root, servePages, siteDir, untilServiceWorkerControls, useBrowser,
+  waitForFile, waitForProgram,
 } from './harness.mjs';
 
 useBrowser();
@@ -62,10 +63,7 @@ test('a reload after a new build gives it, a page open when one comes offers a r
        let {server, origin} = await servePages(dir);
        try {
          const page = await openProgram(browser, 'glyphora', null, null, undefined, origin);
-         await page.evaluate(async () => {
-           await navigator.serviceWorker.ready;
-           while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 50));
-         });
+         await untilServiceWorkerControls(page);
          const first = (await shown(page)).build;
 
          const second = rebuild(dir, 'second');
