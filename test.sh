@@ -8,13 +8,16 @@
 #             (no recovery) and its tests
 #   web       the browser pages in chromium
 #   fuzz      each fuzzer a while (GLYPH_FUZZ_SECONDS, default 30)
-# "quick" is the build stage alone.
+# "quick" is another name of the build stage (./test.sh quick lint).
 set -euo pipefail
 cd "$(dirname "$0")"
 all_stages=(build tidy lint sanitize web fuzz)
-stages=("$@")
+stages=()
+for stage in "$@"; do
+  [ "$stage" = quick ] && stage=build
+  stages+=("$stage")
+done
 [ ${#stages[@]} -eq 0 ] && stages=("${all_stages[@]}")
-[ "${stages[*]}" = quick ] && stages=(build)
 for stage in "${stages[@]}"; do
   case " ${all_stages[*]} " in
     *" $stage "*) ;;

@@ -52,7 +52,8 @@
     const made = makeDialog('Export the font', [
       element('div', {className: 'toolset-field'}, [element('label', {htmlFor: 'export-format', textContent: 'Format'}), format]),
       ...controls,
-      element('p', {className: 'note', textContent: 'Empty fields take glyphkit\'s defaults. The font is exported as it is now, unsaved changes included.'}),
+      element('p', {className: 'note', textContent: 'Empty fields take glyphkit\'s defaults, but the palette is the editor\'s unless you choose one. ' +
+                                                   'The font is exported as it is now, unsaved changes included.'}),
     ], 'Export');
     const showFields = () => {
       const keys = kFormats.find(([value]) => value === format.value)[2];

@@ -15,15 +15,10 @@
 #include "platform/headless/headless.h"
 #include "tests/support/scratch_directory.h"
 
+namespace editor_tests {
 namespace {
 
 using editor::Editor;
-using editor_tests::CellPress;
-using editor_tests::kDismissBanner;
-using editor_tests::MenuItem;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::Wait;
 
 const std::string kSaveCell = CellPress(screen_places::kSaveCell);
 const std::string kLoadCell = CellPress(screen_places::kLoadCell);
@@ -143,3 +138,4 @@ TEST_F(Prompts, TheWindowTitleFollowsTheFont) {
 }
 
 }  // namespace
+}  // namespace editor_tests

@@ -17,16 +17,10 @@
 #include "platform/headless/headless.h"
 #include "tests/support/scratch_directory.h"
 
+namespace editor_tests {
 namespace {
 
 using editor::Editor;
-using editor_tests::CellPress;
-using editor_tests::kDismissBanner;
-using editor_tests::MenuItem;
-using editor_tests::Press;
-using editor_tests::RunGlyphora;
-using editor_tests::RunScripted;
-using editor_tests::Wait;
 using screen_places::GridCell;
 
 const std::string kUndoKey = "key 26\nwait 50\n";
@@ -264,3 +258,4 @@ TEST(MainLoopKeys, WithTheGuidesTheTitleTellsThePointersCell) {
 }
 
 }  // namespace
+}  // namespace editor_tests

@@ -532,17 +532,28 @@ class TrueType(Scratch):
         mono = bytearray(self.font)
         mono[2:140] = bytes([W] * 138)
         write_bytes("mono.fon", mono)
+        # A BDF says "char cell" (110) only of a font of one advance; fontconfig
+        # takes the other for proportional.
         cases = [("f.fon", "ttf", "Pixel Test||True"), ("mono.fon", "ttf", "Pixel Test|100|True"),
                  ("f.fon", "otb", "Pixel Test||False|9"), ("mono.fon", "otb",
-                                                           "Pixel Test|100|False|9")]
+                                                           "Pixel Test|100|False|9"),
+                 ("f.fon", "bdf", "Pixel Test||False|9"), ("mono.fon", "bdf",
+                                                           "Pixel Test|110|False|9")]
         for font, fmt, expected in cases:
             with self.subTest(f"{font} {fmt}"):
                 self.export(font, fmt, "o." + fmt)
                 result = subprocess.run(
                     ["fc-scan", "--format", "%{family}|%{spacing}|%{scalable}" +
-                     ("|%{pixelsize}" if fmt == "otb" else ""), "o." + fmt],
+                     ("" if fmt == "ttf" else "|%{pixelsize}"), "o." + fmt],
                     capture_output=True, text=True, check=True)
                 self.assertEqual(result.stdout, expected)
+                if fmt == "bdf":
+                    # The mean advance in tenths of a pixel, rounded: f.fon's 5.478 px is 55.
+                    advances = read_bytes(font)[2:140]
+                    average = (sum(advances) * 10 + len(advances) // 2) // len(advances)
+                    with open("o.bdf", encoding="utf-8") as f:
+                        written = f.read().split("\nAVERAGE_WIDTH ")[1].split("\n")[0]
+                    self.assertEqual(written, str(average))
 
 
 def ttx_lines(path, keep_checksum=False):
