@@ -1,7 +1,9 @@
 // Every page of the site audited by Lighthouse (the pinned 11.x line, which
 // still has the installable-app category) in the shared chromium, with its
 // mobile preset (a phone, a slow network and a slow processor simulated) and
-// its desktop preset. Each run prints its scores.
+// its desktop preset. Each run prints its scores. The performance score is
+// printed, not held to a floor here: it rests on how fast a busy machine runs
+// the page, so its goal is measured by bench/web/measure_lighthouse.mjs.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -12,8 +14,9 @@ import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 
 import {browser, site, sitePages, useBrowser, waitForProgram} from './harness.mjs';
 
-// The least score of each category (of 100).
-const kLeast = {performance: 95, accessibility: 100, 'best-practices': 100, pwa: 100};
+// The least score of each category held to one (of 100).
+const kLeast = {accessibility: 100, 'best-practices': 100, pwa: 100};
+const kCategories = ['performance', ...Object.keys(kLeast)];
 
 useBrowser();
 
@@ -27,14 +30,14 @@ function shortfalls(result, category) {
 
 for (const name of sitePages) {
   for (const preset of ['mobile', 'desktop']) {
-    test(`${name}, ${preset}: performance, accessibility, best practices and the installable app at their best`,
+    test(`${name}, ${preset}: accessibility, best practices and the installable app at their best`,
          async () => {
            const port = Number(new URL(browser.wsEndpoint()).port);
-           const flags = {port, output: 'json', logLevel: 'error', onlyCategories: Object.keys(kLeast)};
+           const flags = {port, output: 'json', logLevel: 'error', onlyCategories: kCategories};
            const run = await lighthouse(`${site}/${name}`, flags, preset === 'desktop' ? desktopConfig : undefined);
            const result = run.lhr;
            assert.equal(result.runtimeError, undefined, JSON.stringify(result.runtimeError));
-           const scores = Object.fromEntries(Object.keys(kLeast).map(
+           const scores = Object.fromEntries(kCategories.map(
                category => [category, Math.round(result.categories[category].score * 100)]));
            console.log(`${name} ${preset}: ${Object.entries(scores).map(([category, score]) => `${category} ${score}`).join(', ')}`);
            for (const [category, least] of Object.entries(kLeast)) {
