@@ -17,16 +17,11 @@ runs=${2:-300}
 glyphkit=$build/glyphkit/glyphkit
 floor=$build/bench/glyphkit/do_nothing
 make_font=$build/bench/glyphkit/make_bench_font
-for file in "$glyphkit" "$floor" "$make_font"; do
-  [ -x "$file" ] || { echo "measure_glyphkit: $file is not built" >&2; exit 2; }
-done
+source "$repo/bench/glyphkit/bench_setup.sh"
+bench_needs measure_glyphkit "$glyphkit" "$floor" "$make_font"
 command -v hyperfine >/dev/null || { echo "measure_glyphkit: hyperfine is missing" >&2; exit 2; }
 
-base=${GLYPHKIT_BENCH_DIR:-}
-[ -z "$base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
-work=$(mktemp -d "${base:-${TMPDIR:-/tmp}}/glyphkit-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_work_dir bench
 "$make_font" font.fon
 "$glyphkit" sheet font.fon sheet.bmp
 "$glyphkit" sheet font.fon sheet.png

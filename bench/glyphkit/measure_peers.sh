@@ -21,9 +21,8 @@ build=$(realpath "${1:-$repo/build/test}")
 runs=${2:-100}
 glyphkit=$build/glyphkit/glyphkit
 make_font=$build/bench/glyphkit/make_bench_font
-for file in "$glyphkit" "$make_font"; do
-  [ -x "$file" ] || { echo "measure_peers: $file is not built" >&2; exit 2; }
-done
+source "$repo/bench/glyphkit/bench_setup.sh"
+bench_needs measure_peers "$glyphkit" "$make_font"
 "$repo/tools/ensure-packages.sh" hyperfine xfonts-utils console-setup pcf2bdf otf2bdf \
   python3-fontforge xfonts-terminus || exit 2
 terminus=/usr/share/fonts/X11/misc/ter-u16n_iso-8859-2.pcf.gz
@@ -31,11 +30,7 @@ pixel_ttf="/usr/bin/python3 $repo/bench/glyphkit/fontforge_pixel_ttf.py"
 sets=/usr/share/bdf2psf/fontsets/Lat2.256+/usr/share/bdf2psf/useful.set
 equivalents=/usr/share/bdf2psf/standard.equivalents
 
-base=${GLYPHKIT_BENCH_DIR:-}
-[ -z "$base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
-work=$(mktemp -d "${base:-${TMPDIR:-/tmp}}/glyphkit-peers-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_work_dir peers
 
 # The sources, each job's peer and glyphkit reading the same file: Terminus
 # as Debian ships it (unpacked) and as pcf2bdf writes it out; the whole font
